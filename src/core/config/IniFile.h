@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// An INI file kept as its lines, so that writing one key leaves every other line exactly as it
+// was. Section and key names match without regard to case; values are read trimmed. QSettings
+// does not fit: it reorders keys and rewrites lines it did not change.
+class IniFile
+{
+public:
+    IniFile() = default;
+
+    // Windows-1252 bytes; CR LF, LF and CR line ends are all accepted.
+    static IniFile fromBytes(const QByteArray &bytes);
+    // Every line ends in CR LF.
+    QByteArray toBytes() const;
+
+    // A missing file is not an error: it reads as an empty file.
+    bool load(const QString &path, QString *errorText = nullptr);
+    // Written through QSaveFile: a failed save leaves the old file untouched.
+    bool save(const QString &path, QString *errorText = nullptr) const;
+
+    bool hasSection(const QString &section) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    // Key names of a section in file order.
+    QStringList keys(const QString &section) const;
+
+    // Replaces the value of the key, or appends the key to its section, or appends the section.
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+    int lineCount() const { return int(m_lines.size()); }
+
+private:
+    struct Line
+    {
+        QString text;
+    };
+    int findSection(const QString &section) const; // index of the header line or -1
+    int findKey(int sectionLine, const QString &key) const;
+    int sectionEnd(int sectionLine) const; // one past the last line belonging to the section
+
+    std::vector<Line> m_lines;
+};
