@@ -1,0 +1,159 @@
+#include "captions/Captions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TCaptions english()
+{
+    TCaptions c;
+    c.AddScene = u"Add scene"_s;
+    c.InsertScene = u"Insert scene"_s;
+    c.DeleteScene = u"Delete Scene"_s;
+    c.SceneSummary = u"Scene summary"_s;
+    c.RedLabel = u"Red"_s;
+    c.GreenLabel = u"Green"_s;
+    c.BlueLabel = u"Blue"_s;
+    c.WhiteLabel = u"White"_s;
+    c.PlayingScene = {u"playing scene "_s, u" of "_s};
+    c.ColourBarSelection = u"Colour bar selection"_s;
+    c.AllBars = u"All bars"_s;
+    c.UpperBars = u"Upper bars"_s;
+    c.LowerBars = u"Lower bars"_s;
+    c.ExportWhite = u"Export data\r\nfor white LEDs "_s;
+    c.MenuFile = u"File"_s;
+    c.MenuNew = u"New"_s;
+    c.MenuOpen = u"Open"_s;
+    c.MenuSave = u"Save"_s;
+    c.MenuQuit = u"Quit"_s;
+    c.MenuDevice = u"Device"_s;
+    c.MenuImportExport = u"Import/Export"_s;
+    c.MenuImportFrom = u"Import from"_s;
+    c.MenuExportTo = u"Export to"_s;
+    c.MenuLanguage = u"Language"_s;
+    c.MenuHelp = u"Help"_s;
+    c.MenuInfo = u"Information"_s;
+    c.MenuUserManual = u"User manual"_s;
+    c.FileAccessError = u"data access error"_s;
+    c.WhiteNotice = {u"The white LEDs are part of this sequence."_s,
+                     u"Please note that the option \"Include white LEDs\""_s,
+                     u"has to be checked for all other sequences "_s, u"for this luminaire!"_s,
+                     u"Continue?"_s};
+    c.FileExportedAs = u"File exported as "_s;
+    c.ImportTitle = u"Import sequence from Vantix"_s;
+    c.AssignSequenceTo = u"Assign Sequence to..."_s;
+    c.AssignNone = u"No Assignment"_s;
+    c.AssignPowerOn = u"Power On Level "_s;
+    c.AssignRedLevel1 = u"Reduction Level 1"_s;
+    c.AssignRedLevel2 = u"Reduction Level 2"_s;
+    c.SelectedDeviceLabel = u"Selected Device: "_s;
+    c.FileNotCompatible = u"File is not compatible"_s;
+    c.BasicSettingsTab = u"Basic Settings"_s;
+    c.MemoryTab = u"Memory"_s;
+    c.PowerOnLevelLabel = u"PowerOnLevel "_s;
+    c.RedLevel1Label = u"Reduction Level 1"_s;
+    c.RedLevel2Label = u"Reduction Level 2"_s;
+    c.ReductionMode = u"Reduction Mode"_s;
+    c.ReductionOff = u"Reduction Off"_s;
+    c.ReductionAt0V = u"Reduction at Signal 0V"_s;
+    c.ReductionAt230V = u"Reduction at Signal 230V"_s;
+    c.ReductionByTimer = u"Reduction by Timer"_s;
+    c.TimeARed1 = u"Time A red1"_s;
+    c.TimeBRed1 = u"Time B red1"_s;
+    c.TimeARed2 = u"Time A red2"_s;
+    c.TimeBRed2 = u"Time B red2"_s;
+    c.HourUnit = u"h"_s;
+    c.ConfigValueError =
+        u"Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number.\r\n"
+        u"The standard value is used instead."_s;
+    c.ConfigWriteError = u"The configuration file \"%1\" could not be written:\r\n%2"_s;
+    return c;
+}
+
+TCaptions german()
+{
+    TCaptions c;
+    c.AddScene = u"Szene hinzufügen"_s;
+    c.InsertScene = u"Szene einfügen"_s;
+    c.DeleteScene = u"Szene löschen"_s;
+    c.SceneSummary = u"Szenenübersicht"_s;
+    c.RedLabel = u"Rot"_s;
+    c.GreenLabel = u"Grün"_s;
+    c.BlueLabel = u"Blau"_s;
+    c.WhiteLabel = u"Weiß"_s;
+    c.PlayingScene = {u"Es läuft Szene "_s, u" von "_s};
+    c.ColourBarSelection = u"Auswahl Farbstreifen"_s;
+    c.AllBars = u"alle Streifen"_s;
+    c.UpperBars = u"obere Streifen"_s;
+    c.LowerBars = u"untere Streifen"_s;
+    c.ExportWhite = u"Daten für\r\nweiße LEDs\r\nexportieren "_s;
+    c.MenuFile = u"Datei"_s;
+    c.MenuNew = u"Neu"_s;
+    c.MenuOpen = u"Öffnen"_s;
+    c.MenuSave = u"Speichern"_s;
+    c.MenuQuit = u"Beenden"_s;
+    c.MenuDevice = u"Gerät"_s;
+    c.MenuImportExport = u"Importieren/Exportieren"_s;
+    c.MenuImportFrom = u"Importieren von"_s;
+    c.MenuExportTo = u"Exportieren nach"_s;
+    c.MenuLanguage = u"Sprache"_s;
+    c.MenuHelp = u"Hilfe"_s;
+    c.MenuInfo = u"Info"_s;
+    c.MenuUserManual = u"Bedienungsanleitung"_s;
+    c.FileAccessError = u"Fehler im Dateizugriff"_s;
+    c.WhiteNotice = {u"Die weissen LEDs sind Bestandteil dieser Sequenz."_s,
+                     u"Bitte beachten Sie, dass das Häckchen und ggf."_s,
+                     u"die Werte auch bei allen anderen Sequenzen "_s,
+                     u"für diese Leuchte gesetzt sein müssen!"_s, u"Fortfahren?"_s};
+    c.FileExportedAs = u"Datei exportiert unter "_s;
+    c.ImportTitle = u"Sequenzen von der Vantix importieren"_s;
+    c.AssignSequenceTo = u"Sequenz zuweisen..."_s;
+    c.AssignNone = u"keine Zuweisung"_s;
+    c.AssignPowerOn = u"Einschaltwert "_s;
+    c.AssignRedLevel1 = u"Reduzierwert 1"_s;
+    c.AssignRedLevel2 = u"Reduzierwert 2"_s;
+    c.SelectedDeviceLabel = u"Gewähltes Gerät: "_s;
+    c.FileNotCompatible = u"Datei ist nicht kompatibel"_s;
+    c.BasicSettingsTab = u"Grundeinstellungen"_s;
+    c.MemoryTab = u"Speicherplatz"_s;
+    c.PowerOnLevelLabel = u"Einschaltwert "_s;
+    c.RedLevel1Label = u"Reduzierwert 1"_s;
+    c.RedLevel2Label = u"Reduzierwert 2"_s;
+    c.ReductionMode = u"Reduzierbetrieb"_s;
+    c.ReductionOff = u"Reduzierbetrieb aus"_s;
+    c.ReductionAt0V = u"Reduzierung bei Signal 0V"_s;
+    c.ReductionAt230V = u"Reduzierung bei Signal 230V"_s;
+    c.ReductionByTimer = u"Reduzierung durch int. Timer"_s;
+    c.TimeARed1 = u"Zeit A red1"_s;
+    c.TimeBRed1 = u"Zeit B red1"_s;
+    c.TimeARed2 = u"Zeit A red2"_s;
+    c.TimeBRed2 = u"Zeit B red2"_s;
+    c.HourUnit = u"std"_s;
+    c.ConfigValueError =
+        u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
+        u"Stattdessen wird der Standardwert verwendet."_s;
+    c.ConfigWriteError =
+        u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    return c;
+}
+
+} // namespace
+
+bool isEnglish(const QString &language)
+{
+    return language == u"English";
+}
+
+TCaptions captionsFor(const QString &language)
+{
+    static const TCaptions en = english();
+    static const TCaptions de = german();
+    return isEnglish(language) ? en : de;
+}
+
+QString userGuideName(const QString &fileName, const QString &language)
+{
+    QString name = fileName;
+    name.chop(7);
+    return name + (isEnglish(language) ? u"eng.pdf"_s : u"ger.pdf"_s);
+}

@@ -1,0 +1,336 @@
+#include "config/Configuration.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString General = QStringLiteral("General");
+const QString Devices = QStringLiteral("Devices");
+
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+QString trimBlanksAndControls(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlankOrControl(s[b]))
+        ++b;
+    while (e > b && isBlankOrControl(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+std::optional<int32_t> parseHexDigits(QStringView digits)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    // Leading zeros don't count towards the 32-bit limit.
+    qsizetype first = 0;
+    while (first < digits.size() - 1 && digits[first] == u'0')
+        ++first;
+    if (digits.size() - first > 8)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (QChar c : digits) {
+        const int d = (c >= u'0' && c <= u'9')   ? c.unicode() - '0'
+                      : (c >= u'a' && c <= u'f') ? c.unicode() - 'a' + 10
+                      : (c >= u'A' && c <= u'F') ? c.unicode() - 'A' + 10
+                                                 : -1;
+        if (d < 0)
+            return std::nullopt;
+        value = value * 16 + uint32_t(d);
+    }
+    return int32_t(value);
+}
+
+// Reads key into target with conv; on a conversion error the target keeps its default.
+class ProfileReader
+{
+public:
+    ProfileReader(const IniFile &ini, QString section, QString file, QList<ConfigError> &errors)
+        : m_ini(ini), m_section(std::move(section)), m_file(std::move(file)), m_errors(errors)
+    {
+    }
+
+    QString text(const QString &key, const QString &def) const
+    {
+        return m_ini.readString(m_section, key, def);
+    }
+
+    template <typename T>
+    void number(const QString &key, const QString &def, T &target, bool hex)
+    {
+        const QString value = text(key, def);
+        const auto parsed = hex ? convertHex(value) : convertDecimal(value);
+        if (!parsed) {
+            m_errors.append({m_file, m_section, key, value});
+            const auto fallback = hex ? convertHex(def) : convertDecimal(def);
+            target = T(fallback.value_or(0));
+            return;
+        }
+        target = T(*parsed);
+    }
+    void hex(const char *key, const char *def, int32_t &target)
+    {
+        number(QLatin1String(key), QLatin1String(def), target, true);
+    }
+    void dec(const char *key, const char *def, int32_t &target)
+    {
+        number(QLatin1String(key), QLatin1String(def), target, false);
+    }
+    void str(const char *key, const char *def, QString &target)
+    {
+        target = text(QLatin1String(key), QLatin1String(def));
+    }
+
+private:
+    const IniFile &m_ini;
+    QString m_section;
+    QString m_file;
+    QList<ConfigError> &m_errors;
+};
+
+void readProfileKeys(ProfileReader &r, tDevices &d)
+{
+    const QString gtin = r.text(QStringLiteral("GTIN"), QStringLiteral("FF"));
+    const QString gtinAddr = r.text(QStringLiteral("GTIN_ADDR"), QStringLiteral("FF"));
+    d.GTIN = slices(gtin, 2);
+    d.GTIN_ADDR = slices(gtinAddr, 4);
+    r.str("Header", "FF", d.Header);
+    r.dec("RGB", "0", d.RGB);
+    r.hex("FW", "FF", d.FW);
+    r.hex("FluxConst", "0", d.FluxConst);
+    r.hex("Standard_PONLevel", "FF", d.Standard_PONLevel);
+    r.hex("Standard_RedLevel1", "FF", d.Standard_RedLevel1);
+    r.hex("Standard_RedLevel2", "FF", d.Standard_RedLevel2);
+    r.hex("Standard_TimeA", "FF", d.Standard_TimeA);
+    r.hex("Standard_TimeB", "FF", d.Standard_TimeB);
+    r.hex("Standard_TimeC", "FF", d.Standard_TimeC);
+    r.hex("Standard_TimeD", "FF", d.Standard_TimeD);
+    r.str("FW_addr_HH", "FF", d.FW_addr_HH);
+    r.str("FW_addr_LL", "FF", d.FW_addr_LL);
+    r.str("Feature_Word_Addr_HH", "FF", d.Feature_Word_Addr_HH);
+    r.str("Feature_Word_Addr_LL", "FF", d.Feature_Word_Addr_LL);
+    r.number(QStringLiteral("Feature_Word_Preset"), QStringLiteral("00"), d.Feature_Word_Preset,
+             true);
+    r.str("PON_Level_W1_Addr_HH", "FF", d.PON_Level_W1_Addr_HH);
+    r.str("PON_Level_W1_Addr_LL", "FF", d.PON_Level_W1_Addr_LL);
+    r.str("PON_Level_W2_Addr_HH", "FF", d.PON_Level_W2_Addr_HH);
+    r.str("PON_Level_W2_Addr_LL", "FF", d.PON_Level_W2_Addr_LL);
+    r.str("Red_Level1_W1_Addr_HH", "FF", d.Red_Level1_W1_Addr_HH);
+    r.str("Red_Level1_W1_Addr_LL", "FF", d.Red_Level1_W1_Addr_LL);
+    r.str("Red_Level1_W2_Addr_HH", "FF", d.Red_Level1_W2_Addr_HH);
+    r.str("Red_Level1_W2_Addr_LL", "FF", d.Red_Level1_W2_Addr_LL);
+    r.str("Red_Level2_W1_Addr_HH", "FF", d.Red_Level2_W1_Addr_HH);
+    r.str("Red_Level2_W1_Addr_LL", "FF", d.Red_Level2_W1_Addr_LL);
+    r.str("Red_Level2_W2_Addr_HH", "FF", d.Red_Level2_W2_Addr_HH);
+    r.str("Red_Level2_W2_Addr_LL", "FF", d.Red_Level2_W2_Addr_LL);
+    r.str("TimeA_Addr_HH", "00", d.TimeA_Addr_HH);
+    r.str("TimeA_Addr_LL", "00", d.TimeA_Addr_LL);
+    r.str("TimeB_Addr_HH", "00", d.TimeB_Addr_HH);
+    r.str("TimeB_Addr_LL", "00", d.TimeB_Addr_LL);
+    r.str("TimeC_Addr_HH", "00", d.TimeC_Addr_HH);
+    r.str("TimeC_Addr_LL", "00", d.TimeC_Addr_LL);
+    r.str("TimeD_Addr_HH", "00", d.TimeD_Addr_HH);
+    r.str("TimeD_Addr_LL", "00", d.TimeD_Addr_LL);
+    r.str("Assignment_Addr_HH", "FF", d.Assignment_Addr_HH);
+    r.str("Assignment_Addr_LL", "FF", d.Assignment_Addr_LL);
+    r.str("extMem1_Addr_HH", "FF", d.extMem1_Addr_HH);
+    r.str("extMem1_Addr_LL", "FF", d.extMem1_Addr_LL);
+    r.str("extMem2_Addr_HH", "FF", d.extMem2_Addr_HH);
+    r.str("extMem2_Addr_LL", "FF", d.extMem2_Addr_LL);
+    r.str("extMem3_Addr_HH", "FF", d.extMem3_Addr_HH);
+    r.str("extMem3_Addr_LL", "FF", d.extMem3_Addr_LL);
+}
+
+} // namespace
+
+QString configFileName()
+{
+    return QStringLiteral("Lumetrytool_V") + QLatin1String(ProgramVersion).toString().replace(u'.', u'_') +
+           QStringLiteral(".ini");
+}
+
+QString ConfigError::message() const
+{
+    return QStringLiteral("Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number; the default is used.")
+        .arg(file, section, key, text);
+}
+
+QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware)
+{
+    QStringList result;
+    QString current;
+    bool insideQuotes = false;
+    for (QChar c : text) {
+        const bool splitPoint = c == separator && (!quoteAware || !insideQuotes);
+        if (splitPoint) {
+            if (trim)
+                current = trimBlanksAndControls(current);
+            if (current.startsWith(separator))
+                current.remove(0, 1);
+            result.append(current);
+            current.clear();
+        }
+        if (quoteAware) {
+            if (c == u'"')
+                insideQuotes = !insideQuotes;
+            else if (!(c == separator && !insideQuotes))
+                current.append(c);
+        } else if (c != separator) {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty())
+        result.append(trim ? trimBlanksAndControls(current) : current);
+    return result;
+}
+
+std::optional<int32_t> convertDecimal(const QString &text)
+{
+    QStringView v(text);
+    bool negative = false;
+    if (!v.isEmpty() && (v[0] == u'-' || v[0] == u'+')) {
+        negative = v[0] == u'-';
+        v = v.mid(1);
+    }
+    if (v.startsWith(u'$') || v.startsWith(u"0x", Qt::CaseInsensitive)) {
+        const auto hex = parseHexDigits(v.mid(v[0] == u'$' ? 1 : 2));
+        if (!hex)
+            return std::nullopt;
+        return negative ? int32_t(0u - uint32_t(*hex)) : *hex;
+    }
+    if (v.isEmpty())
+        return std::nullopt;
+    int64_t value = 0;
+    for (QChar c : v) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX || value < INT32_MIN)
+        return std::nullopt;
+    return int32_t(value);
+}
+
+std::optional<int32_t> convertHex(const QString &text)
+{
+    return parseHexDigits(text);
+}
+
+std::array<QString, 6> slices(const QString &text, int width)
+{
+    std::array<QString, 6> result;
+    for (int i = 0; i < 6; ++i)
+        result[size_t(i)] = text.mid(qsizetype(i) * width, width);
+    return result;
+}
+
+DeviceList readDeviceList(const IniFile &ini)
+{
+    DeviceList list;
+    list.DeviceNames = ini.keys(Devices);
+    for (const QString &name : std::as_const(list.DeviceNames))
+        list.DeviceGTINs << ini.readString(Devices, name, QStringLiteral("FFFFFFFFFFFF"));
+    return list;
+}
+
+std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &name,
+                                             tDevices &profile, const QString &fileName)
+{
+    QList<ConfigError> errors;
+    ProfileReader reader(ini, name, fileName, errors);
+    readProfileKeys(reader, profile);
+    if (errors.isEmpty())
+        return std::nullopt;
+    return errors.first();
+}
+
+tDevices defaultProfile()
+{
+    tDevices d;
+    IniFile empty;
+    QList<ConfigError> errors;
+    ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
+    readProfileKeys(reader, d);
+    ProfileReader general(empty, General, {}, errors);
+    general.str("Built", "030510", d.Built);
+    general.dec("PosY", "0", d.PosY);
+    general.dec("PosX", "0", d.PosX);
+    general.dec("Height", "893", d.Height);
+    general.dec("Width", "803", d.Width);
+    d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
+    d.DeviceName = QStringLiteral("VL60_RGBW");
+    return d;
+}
+
+ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
+                                   const std::function<QString(const QStringList &)> &askLanguage)
+{
+    ConfigReadResult result;
+    IniFile ini;
+    result.fileFound = QFileInfo::exists(path);
+    QString loadError;
+    if (!ini.load(path, &loadError))
+        result.writeError = loadError;
+
+    state.Language = ini.readString(General, QStringLiteral("Language"), QStringLiteral("NoLanguage"));
+    tDevices device = defaultProfile();
+    device.Available_Languages = SplitText(
+        ini.readString(General, QStringLiteral("Available_Languages"), QStringLiteral("Deutsch")),
+        u',', false, false);
+
+    if (state.Language == u"NoLanguage" || state.Language.isEmpty()) {
+        result.languageAsked = true;
+        state.Language = askLanguage ? askLanguage(device.Available_Languages) : QString();
+        ini.writeString(General, QStringLiteral("Language"), state.Language);
+        QString error;
+        if (!ini.save(path, &error))
+            result.writeError = QStringLiteral("%1: %2").arg(path, error);
+    }
+
+    ProfileReader general(ini, General, path, result.conversionErrors);
+    general.str("Built", "030510", device.Built);
+    general.dec("PosY", "0", device.PosY);
+    general.dec("PosX", "0", device.PosX);
+    general.dec("Height", "893", device.Height);
+    general.dec("Width", "803", device.Width);
+    state.UserGuideFile = general.text(QStringLiteral("UserGuide"), QStringLiteral("VX_LumS_V2_00_ger.pdf"));
+
+    const DeviceList list = readDeviceList(ini);
+    state.DeviceNames = list.DeviceNames;
+    state.DeviceGTINs = list.DeviceGTINs;
+
+    state.SelectedDevice =
+        ini.readString(QStringLiteral("Device"), QStringLiteral("Selected Device"), QStringLiteral("VL60_RGBW"));
+    device.DeviceName = state.SelectedDevice;
+
+    ProfileReader profile(ini, state.SelectedDevice, path, result.conversionErrors);
+    readProfileKeys(profile, device);
+    state.Device = device;
+    return result;
+}
+
+std::optional<QString> writeConfiguration(const QString &path, const ConfigState &state)
+{
+    IniFile ini;
+    QString error;
+    if (!ini.load(path, &error))
+        return QStringLiteral("%1: %2").arg(path, error);
+    ini.writeString(General, QStringLiteral("Language"), state.Language);
+    ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"), state.SelectedDevice);
+    ini.writeString(General, QStringLiteral("PosY"), QString::number(state.Device.PosY));
+    ini.writeString(General, QStringLiteral("PosX"), QString::number(state.Device.PosX));
+    ini.writeString(General, QStringLiteral("Height"), QString::number(state.Device.Height));
+    ini.writeString(General, QStringLiteral("Width"), QString::number(state.Device.Width));
+    if (!ini.save(path, &error))
+        return QStringLiteral("%1: %2").arg(path, error);
+    return std::nullopt;
+}

@@ -1,0 +1,199 @@
+#include "config/IniFile.h"
+
+#include "config/TextCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Section header "[name]": returns the name, or a null string for any other line.
+QString sectionName(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'['))
+        return {};
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return {};
+    return t.mid(1, close - 1).trimmed();
+}
+
+bool isComment(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(u';');
+}
+
+// Key name of a "key=value" line, or a null string.
+QString keyName(const QString &line)
+{
+    if (isComment(line))
+        return {};
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return {};
+    const QString k = line.left(eq).trimmed();
+    return k.isEmpty() ? QString() : k;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile IniFile::fromBytes(const QByteArray &bytes)
+{
+    IniFile ini;
+    const QString text = textcodec::fromWindows1252(bytes);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && text[i] != u'\r' && text[i] != u'\n')
+            ++i;
+        ini.m_lines.push_back({text.mid(start, i - start)});
+        if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            i += 2;
+        else if (i < n)
+            ++i;
+        start = i;
+    }
+    return ini;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QString text;
+    for (const Line &l : m_lines) {
+        text += l.text;
+        text += u"\r\n";
+    }
+    return textcodec::toWindows1252(text);
+}
+
+bool IniFile::load(const QString &path, QString *errorText)
+{
+    m_lines.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    *this = fromBytes(file.readAll());
+    return true;
+}
+
+bool IniFile::save(const QString &path, QString *errorText) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = toBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+int IniFile::findSection(const QString &section) const
+{
+    for (int i = 0; i < lineCount(); ++i) {
+        const QString name = sectionName(m_lines[size_t(i)].text);
+        if (!name.isNull() && sameName(name, section))
+            return i;
+    }
+    return -1;
+}
+
+int IniFile::sectionEnd(int sectionLine) const
+{
+    int i = sectionLine + 1;
+    while (i < lineCount() && sectionName(m_lines[size_t(i)].text).isNull())
+        ++i;
+    return i;
+}
+
+int IniFile::findKey(int sectionLine, const QString &key) const
+{
+    const int end = sectionEnd(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        const QString k = keyName(m_lines[size_t(i)].text);
+        if (!k.isNull() && sameName(k, key))
+            return i;
+    }
+    return -1;
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return findSection(section) >= 0;
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const int s = findSection(section);
+    return s >= 0 && findKey(s, key) >= 0;
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const int s = findSection(section);
+    if (s < 0)
+        return defaultValue;
+    const int k = findKey(s, key);
+    if (k < 0)
+        return defaultValue;
+    const QString &line = m_lines[size_t(k)].text;
+    return line.mid(line.indexOf(u'=') + 1).trimmed();
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList result;
+    const int s = findSection(section);
+    if (s < 0)
+        return result;
+    const int end = sectionEnd(s);
+    for (int i = s + 1; i < end; ++i) {
+        const QString k = keyName(m_lines[size_t(i)].text);
+        if (!k.isNull() && !result.contains(k, Qt::CaseInsensitive))
+            result << k;
+    }
+    return result;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    int s = findSection(section);
+    if (s < 0) {
+        if (!m_lines.empty() && !m_lines.back().text.trimmed().isEmpty())
+            m_lines.push_back({QString()});
+        m_lines.push_back({u'[' + section + u']'});
+        m_lines.push_back({key + u'=' + value});
+        return;
+    }
+    const int k = findKey(s, key);
+    if (k >= 0) {
+        // Keep the key's spelling as the file has it.
+        m_lines[size_t(k)].text = keyName(m_lines[size_t(k)].text) + u'=' + value;
+        return;
+    }
+    // A new key goes after the section's last non-blank line, before the blank lines that
+    // separate it from the next section.
+    int insertAt = sectionEnd(s);
+    while (insertAt > s + 1 && m_lines[size_t(insertAt - 1)].text.trimmed().isEmpty())
+        --insertAt;
+    m_lines.insert(m_lines.begin() + insertAt, {key + u'=' + value});
+}
