@@ -1,0 +1,284 @@
+#include "files/ProjectFile.h"
+
+#include "config/TextCodec.h"
+#include "files/SaveFile.h"
+
+#include <QFile>
+
+namespace {
+
+void appendNumber(QByteArray &out, int32_t value)
+{
+    out += QByteArray::number(value);
+}
+
+std::array<int32_t, 13> sceneFields(const TScene &s)
+{
+    return {s.RedLower,  s.RedUpper,  s.GreenLower, s.GreenUpper, s.BlueLower,
+            s.BlueUpper, s.White,     s.WhiteAux,   s.FadeStep,   s.HoldStep,
+            s.FadeMs,    s.HoldMs,    s.ColourRange};
+}
+
+TScene sceneFromFields(const int32_t *f)
+{
+    TScene s;
+    s.RedLower = f[0];
+    s.RedUpper = f[1];
+    s.GreenLower = f[2];
+    s.GreenUpper = f[3];
+    s.BlueLower = f[4];
+    s.BlueUpper = f[5];
+    s.White = f[6];
+    s.WhiteAux = f[7];
+    s.FadeStep = f[8];
+    s.HoldStep = f[9];
+    s.FadeMs = f[10];
+    s.HoldMs = f[11];
+    s.ColourRange = f[12];
+    return s;
+}
+
+const QString TrueText = QStringLiteral("TRUE");
+const QString FalseText = QStringLiteral("FALSE");
+
+class Parser
+{
+public:
+    Parser(const QString &fileName, QList<FileProblem> &problems)
+        : m_file(fileName), m_problems(problems)
+    {
+    }
+
+    // The line split at its commas as the program has always done it (trimmed, quote-aware),
+    // each of the first `count` items read as a decimal number. Surplus items are ignored.
+    bool numbers(int lineNo, const QString &text, int count, std::vector<int32_t> &out)
+    {
+        if (text.isEmpty())
+            return fail(lineNo, text, QStringLiteral("empty line"));
+        const QStringList items = SplitText(text, QLatin1Char(','), true, true);
+        if (items.size() < count)
+            return fail(lineNo, text,
+                        QStringLiteral("too few items: %1 where %2 are needed")
+                            .arg(items.size())
+                            .arg(count));
+        out.clear();
+        for (int i = 0; i < count; ++i) {
+            const auto v = convertDecimal(items.at(i));
+            if (!v)
+                return fail(lineNo, text,
+                            QStringLiteral("item %1 (\u00AB%2\u00BB) is no whole number")
+                                .arg(i + 1)
+                                .arg(items.at(i)));
+            out.push_back(*v);
+        }
+        return true;
+    }
+
+    bool fail(int lineNo, const QString &text, const QString &message)
+    {
+        m_problems.append({m_file, lineNo, text, message});
+        return false;
+    }
+
+private:
+    QString m_file;
+    QList<FileProblem> &m_problems;
+};
+
+const DeviceCatalog::Entry *knownDevice(const DeviceCatalog &devices, const QString &name,
+                                        Parser &parser, int lineNo, const QString &text,
+                                        const QString &message)
+{
+    const DeviceCatalog::Entry *entry = devices.find(name);
+    if (!entry)
+        parser.fail(lineNo, text, message);
+    return entry;
+}
+
+} // namespace
+
+QByteArray ProjectFileBytes(const Work &work)
+{
+    QByteArray out;
+    int sceneTotal = 0;
+    for (const TSceneList &list : work.Sequences)
+        sceneTotal += list.Count();
+    out.reserve(64 + 48 * sceneTotal);
+
+    out += textcodec::toWindows1252(work.DeviceName);
+    out += "\r\n";
+    const TBasicSettings &b = work.Settings();
+    for (int32_t v : {b.PONLevel, b.RedLevel1, b.RedLevel2, b.TimeA, b.TimeB, b.TimeC, b.TimeD,
+                      b.FeatureWord}) {
+        appendNumber(out, v);
+        out += ',';
+    }
+    appendNumber(out, work.Assignment());
+    out += "\r\n";
+    for (int k = 0; k < Work::SequenceCount; ++k) {
+        const TSceneList &list = work.Sequences[size_t(k)];
+        for (int n = 1; n <= list.Count(); ++n) {
+            appendNumber(out, k);
+            for (int32_t v : sceneFields(list.Scene(n))) {
+                out += ',';
+                appendNumber(out, v);
+            }
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+std::optional<FileProblem> WriteProjectFile(const QString &path, const Work &work)
+{
+    return saveFileAtomically(path, ProjectFileBytes(work));
+}
+
+ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileName,
+                                 const DeviceCatalog &devices)
+{
+    ReadResult<Work> result;
+    Parser parser(fileName, result.problems);
+    QStringList lines;
+    for (const QByteArray &l : splitFileLines(bytes))
+        lines.append(textcodec::fromWindows1252(l));
+    if (lines.isEmpty()) {
+        parser.fail(1, {}, QStringLiteral("the file is empty; a project file begins with the "
+                                          "device name"));
+        return result;
+    }
+    const QString &first = lines.at(0);
+    std::vector<int32_t> items;
+
+    if (first == TrueText || first == FalseText) {
+        const QString legacyDevice = QLatin1String(LegacyProjectDevice);
+        const auto *entry = knownDevice(
+            devices, legacyDevice, parser, 1, first,
+            QStringLiteral("a project file of the older form belongs to the device %1, which "
+                           "the configuration does not list")
+                .arg(legacyDevice));
+        QList<TScene> scenes;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const int lineNo = int(i) + 1;
+            if (!parser.numbers(lineNo, lines.at(i), 13, items))
+                continue;
+            if (scenes.size() == TSceneList::MaxScenes) {
+                parser.fail(lineNo, lines.at(i),
+                            QStringLiteral("more than %1 scenes in sequence 1")
+                                .arg(TSceneList::MaxScenes));
+                continue;
+            }
+            scenes.append(sceneFromFields(items.data()));
+        }
+        if (!entry || !result.problems.isEmpty())
+            return result;
+        auto profile = profileForWork(*entry, fileName, 1, first);
+        if (auto *p = std::get_if<FileProblem>(&profile)) {
+            result.problems.append(*p);
+            return result;
+        }
+        Work work = NewWork(std::get<tDevices>(profile));
+        if (!scenes.isEmpty())
+            work.Sequences[0].ReplaceScenes(scenes);
+        // The older form keeps its white flag apart from the Assignment byte, which stays 0.
+        work.Assign.SetIncludeWhite(first == TrueText);
+        result.value = std::move(work);
+        return result;
+    }
+
+    const DeviceCatalog::Entry *entry = nullptr;
+    if (first.isEmpty())
+        parser.fail(1, first, QStringLiteral("empty line where the device name belongs"));
+    else
+        entry = knownDevice(devices, first, parser, 1, first,
+                            QStringLiteral("the configuration lists no device of this name"));
+
+    std::vector<int32_t> basic;
+    if (lines.size() < 2)
+        parser.fail(2, {}, QStringLiteral("the line of the basic settings is missing"));
+    else
+        parser.numbers(2, lines.at(1), 9, basic);
+
+    // A scene line whose sequence differs from the line before starts that sequence anew.
+    std::array<std::optional<QList<TScene>>, Work::SequenceCount> sequences;
+    int previous = -1;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const int lineNo = int(i) + 1;
+        const QString &text = lines.at(i);
+        if (!parser.numbers(lineNo, text, 14, items))
+            continue;
+        const int32_t index = items[0];
+        if (index < 0 || index >= Work::SequenceCount) {
+            parser.fail(lineNo, text,
+                        QStringLiteral("sequence index %1; it must be 0, 1 or 2").arg(index));
+            continue;
+        }
+        auto &list = sequences[size_t(index)];
+        if (index != previous)
+            list = QList<TScene>{};
+        previous = index;
+        if (list->size() == TSceneList::MaxScenes) {
+            parser.fail(lineNo, text,
+                        QStringLiteral("more than %1 scenes in sequence %2")
+                            .arg(TSceneList::MaxScenes)
+                            .arg(index + 1));
+            continue;
+        }
+        list->append(sceneFromFields(items.data() + 1));
+    }
+
+    if (!entry || !result.problems.isEmpty())
+        return result;
+    auto profile = profileForWork(*entry, fileName, 1, first);
+    if (auto *p = std::get_if<FileProblem>(&profile)) {
+        result.problems.append(*p);
+        return result;
+    }
+
+    Work work = NewWork(std::get<tDevices>(profile));
+    work.DeviceName = entry->Name;
+    TBasicSettingsModel &page = work.Basic;
+    page.PutLevel(TLevel::PON, basic[0]);
+    page.PutLevel(TLevel::RedLevel1, basic[1]);
+    page.PutLevel(TLevel::RedLevel2, basic[2]);
+    page.EnableTimeControls(true);
+    for (int t = 0; t < 4; ++t)
+        page.PutTime(t, basic[size_t(3 + t)]);
+    page.EnableTimeControls(false);
+    page.Settings.FeatureWord = basic[7];
+    page.ShowFeatureWord(uint8_t(basic[7]), work.Assign);
+    work.Assign.ApplyAssignmentByte(uint8_t(basic[8]));
+    for (int k = 0; k < Work::SequenceCount; ++k)
+        if (sequences[size_t(k)])
+            work.Sequences[size_t(k)].ReplaceScenes(*sequences[size_t(k)]);
+    result.value = std::move(work);
+    return result;
+}
+
+ReadResult<Work> ReadProjectFile(QIODevice &in, const QString &fileName,
+                                 const DeviceCatalog &devices)
+{
+    auto bytes = readWholeDevice(in, fileName);
+    if (auto *p = std::get_if<FileProblem>(&bytes)) {
+        ReadResult<Work> failed;
+        failed.problems.append(*p);
+        return failed;
+    }
+    return ReadProjectFile(std::get<QByteArray>(bytes), fileName, devices);
+}
+
+ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devices)
+{
+    QFile file(path);
+    return ReadProjectFile(file, path, devices);
+}
+
+bool LooksLikeProjectFile(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = splitFileLines(bytes);
+    if (lines.isEmpty())
+        return false;
+    if (lines.at(0) == "TRUE" || lines.at(0) == "FALSE")
+        return true;
+    return lines.size() > 1 && lines.at(1).contains(',');
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "files/FileProblem.h"
+#include "files/Work.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// The project file (*.lmt): Windows-1252 text, CR LF after every line.
+//   line 1  the selected device's name
+//   line 2  PONLevel,RedLevel1,RedLevel2,TimeA,TimeB,TimeC,TimeD,FeatureWord,Assignment
+//   line 3… sequence index (0 … 2) followed by the 13 TScene fields, one line per scene,
+//           sequence 1 first
+// The older form, still read, begins with TRUE or FALSE (white LEDs included) and holds only
+// the scenes of sequence 1, 13 fields each; it belongs to the device LegacyProjectDevice.
+
+inline constexpr const char *LegacyProjectDevice = "VL60_RGBW";
+
+QByteArray ProjectFileBytes(const Work &work);
+
+// Writes the current form through QSaveFile; on failure the old file stays as it was.
+std::optional<FileProblem> WriteProjectFile(const QString &path, const Work &work);
+
+// Reads either form. The device must be one the configuration lists. The work starts as New
+// leaves it for that device; a file with any fault gives no work at all, and every fault found
+// (one per line) is reported.
+ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileName,
+                                 const DeviceCatalog &devices);
+ReadResult<Work> ReadProjectFile(QIODevice &in, const QString &fileName,
+                                 const DeviceCatalog &devices);
+ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devices);
+
+// True when the content is a project file (either form) rather than a settings file: its first
+// line is TRUE or FALSE, or its second line holds a comma.
+bool LooksLikeProjectFile(const QByteArray &bytes);

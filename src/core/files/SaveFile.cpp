@@ -1,0 +1,51 @@
+#include "files/SaveFile.h"
+
+#include <QFileDevice>
+#include <QSaveFile>
+
+std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileProblem{path, 0, {}, QStringLiteral("cannot create the file: ") + file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return FileProblem{path, 0, {}, QStringLiteral("cannot write the file: ") + why};
+    }
+    if (!file.commit())
+        return FileProblem{path, 0, {}, QStringLiteral("cannot write the file: ") + file.errorString()};
+    return std::nullopt;
+}
+
+QList<QByteArray> splitFileLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            lines.append(bytes.mid(start));
+            break;
+        }
+        qsizetype textEnd = end;
+        if (textEnd > start && bytes.at(textEnd - 1) == '\r')
+            --textEnd;
+        lines.append(bytes.mid(start, textEnd - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName)
+{
+    if (!in.isOpen() && !in.open(QIODevice::ReadOnly))
+        return FileProblem{fileName, 0, {}, QStringLiteral("cannot open the file: ") + in.errorString()};
+    if (!in.isReadable())
+        return FileProblem{fileName, 0, {}, QStringLiteral("the file is not open for reading")};
+    QByteArray bytes = in.readAll();
+    if (auto *file = qobject_cast<QFileDevice *>(&in); file && file->error() != QFileDevice::NoError)
+        return FileProblem{fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
+    return bytes;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "files/FileProblem.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <variant>
+#include <optional>
+
+// Writes the whole file through QSaveFile: either the new content is complete on disk, or the
+// file that stood there before is left exactly as it was.
+std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Splits file bytes into lines. A line ends at CR LF or at a lone LF; a last line without an
+// end still counts, and the end of the last line adds no empty line.
+QList<QByteArray> splitFileLines(const QByteArray &bytes);
+
+// Reads everything from in, opening it for reading first when it is not open yet.
+std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName);

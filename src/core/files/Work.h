@@ -1,0 +1,71 @@
+#pragma once
+
+#include "basic/BasicSettingsModel.h"
+#include "config/Configuration.h"
+#include "config/Device.h"
+#include "files/FileProblem.h"
+#include "sequences/Assignment.h"
+#include "sequences/SceneList.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// Everything the user works on, as one value: what a project file holds and what a settings
+// file carries. The editor keeps its pages in step with it; the command-line tool uses it
+// alone. Readers build a whole new Work and hand it over only when the file was read without
+// fault, so a damaged file never leaves the work half loaded.
+struct Work
+{
+    static constexpr int SequenceCount = 3;
+
+    QString DeviceName;         // the selected device, as the configuration names its section
+    TBasicSettingsModel Basic;  // TBasicSettings and the state of the controls that show it
+    TAssignmentState Assign;    // the Assignment byte, IncludeWhite and the panels' looks
+    std::array<TSceneList, SequenceCount> Sequences;
+
+    uint8_t Assignment() const { return Assign.Assignment(); }
+    const TBasicSettings &Settings() const { return Basic.Settings; }
+};
+
+// The work as New leaves it in an editor that has just been started with `profile` selected:
+// the profile's standard values through the controls, the reduction mode from
+// Feature_Word_Preset, the fresh list on every sequence, no assignment and Assignment 0.
+Work NewWork(const tDevices &profile);
+
+// The devices the configuration file lists under [Devices], in file order, each with its GTIN
+// entry and its profile (or the conversion error that reading its profile gave).
+class DeviceCatalog
+{
+public:
+    struct Entry
+    {
+        QString Name;
+        QString GTIN;
+        std::variant<tDevices, ConfigError> Profile;
+    };
+
+    DeviceCatalog() = default;
+    static DeviceCatalog fromIni(const IniFile &ini, const QString &fileName = {});
+
+    void add(const QString &name, const QString &gtin, tDevices profile);
+    void addBroken(const QString &name, const QString &gtin, const ConfigError &error);
+
+    const std::vector<Entry> &entries() const { return m_entries; }
+    // The entry named exactly `name`; the last one when a name is listed twice.
+    const Entry *find(const QString &name) const;
+    // The last entry whose GTIN equals identity exactly, as the import picks it.
+    const Entry *findByIdentity(const QString &identity) const;
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+// The profile of a catalogue entry, or a problem (at `line` of `file`) that says why the
+// device cannot be used.
+std::variant<tDevices, FileProblem> profileForWork(const DeviceCatalog::Entry &entry,
+                                                   const QString &file, int line,
+                                                   const QString &lineText);
