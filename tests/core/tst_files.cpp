@@ -1,0 +1,760 @@
+#include "files/ProjectFile.h"
+#include "files/SettingsFile.h"
+#include "sequences/TimeScale.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray crlfLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &l : lines)
+        out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+// The device profile of the worked examples: GTIN 112233445566 at 00F0…00F5, firmware 23 at
+// 00F6, levels at 0010…0015, feature word 0016, times 0017…001A, Assignment 001B, blocks at
+// 1000, 2000, 3000.
+tDevices exampleProfile()
+{
+    tDevices d;
+    d.DeviceName = QStringLiteral("VL60_RGBW");
+    d.Header = QStringLiteral("L1");
+    const QString gtin = QStringLiteral("112233445566");
+    const QString gtinAddr = QStringLiteral("00F000F100F200F300F400F5");
+    for (int i = 0; i < 6; ++i) {
+        d.GTIN[size_t(i)] = gtin.mid(2 * i, 2);
+        d.GTIN_ADDR[size_t(i)] = gtinAddr.mid(4 * i, 4);
+    }
+    d.RGB = 1;
+    d.FW = 0x23;
+    d.FluxConst = 1;
+    auto zero = QStringLiteral("00");
+    d.FW_addr_HH = zero;
+    d.FW_addr_LL = QStringLiteral("F6");
+    d.PON_Level_W1_Addr_HH = d.PON_Level_W2_Addr_HH = d.Red_Level1_W1_Addr_HH =
+        d.Red_Level1_W2_Addr_HH = d.Red_Level2_W1_Addr_HH = d.Red_Level2_W2_Addr_HH = zero;
+    d.PON_Level_W1_Addr_LL = QStringLiteral("10");
+    d.PON_Level_W2_Addr_LL = QStringLiteral("11");
+    d.Red_Level1_W1_Addr_LL = QStringLiteral("12");
+    d.Red_Level1_W2_Addr_LL = QStringLiteral("13");
+    d.Red_Level2_W1_Addr_LL = QStringLiteral("14");
+    d.Red_Level2_W2_Addr_LL = QStringLiteral("15");
+    d.Feature_Word_Addr_HH = zero;
+    d.Feature_Word_Addr_LL = QStringLiteral("16");
+    d.TimeA_Addr_HH = d.TimeB_Addr_HH = d.TimeC_Addr_HH = d.TimeD_Addr_HH = zero;
+    d.TimeA_Addr_LL = QStringLiteral("17");
+    d.TimeB_Addr_LL = QStringLiteral("18");
+    d.TimeC_Addr_LL = QStringLiteral("19");
+    d.TimeD_Addr_LL = QStringLiteral("1A");
+    d.Assignment_Addr_HH = zero;
+    d.Assignment_Addr_LL = QStringLiteral("1B");
+    d.extMem1_Addr_HH = QStringLiteral("10");
+    d.extMem2_Addr_HH = QStringLiteral("20");
+    d.extMem3_Addr_HH = QStringLiteral("30");
+    d.extMem1_Addr_LL = d.extMem2_Addr_LL = d.extMem3_Addr_LL = zero;
+    d.Feature_Word_Preset = 0x01;
+    d.Standard_PONLevel = 0xFE;
+    d.Standard_RedLevel1 = 0x7F;
+    d.Standard_RedLevel2 = 0x40;
+    d.Standard_TimeA = d.Standard_TimeB = 0x18;
+    d.Standard_TimeC = d.Standard_TimeD = 0x0C;
+    return d;
+}
+
+DeviceCatalog catalogOf(const tDevices &profile, const QString &gtin = QStringLiteral("112233445566"))
+{
+    DeviceCatalog c;
+    c.add(profile.DeviceName, gtin, profile);
+    return c;
+}
+
+// The work of both worked examples: sequence 1 holds one red and blue scene with fade step 40
+// and hold step `hold`; sequences 2 and 3 hold the fresh scene.
+Work exampleWork(const tDevices &profile, int32_t hold = 0)
+{
+    Work w = NewWork(profile);
+    TBasicSettings &b = w.Basic.Settings;
+    b = {254, 127, 50, 30, 60, 20, 90, 4};
+    w.Assign.ApplyAssignmentByte(1);
+    TScene s;
+    s.RedLower = s.RedUpper = 254;
+    s.BlueLower = s.BlueUpper = 100;
+    s.FadeStep = 40;
+    s.HoldStep = hold;
+    s.FadeMs = 1000;
+    s.HoldMs = 100;
+    w.Sequences[0].ReplaceScenes({s});
+    return w;
+}
+
+QStringList exampleSettingsLines()
+{
+    QStringList l{QStringLiteral("00F011FF"), QStringLiteral("00F122FF"),
+                  QStringLiteral("00F233FF"), QStringLiteral("00F344FF"),
+                  QStringLiteral("00F455FF"), QStringLiteral("00F566FF"),
+                  QStringLiteral("00F623FE"), QStringLiteral("0010FE02"),
+                  QStringLiteral("0011FE02"), QStringLiteral("00127F02"),
+                  QStringLiteral("00137F02"), QStringLiteral("00143202"),
+                  QStringLiteral("00153202"), QStringLiteral("00164402"),
+                  QStringLiteral("00171E02"), QStringLiteral("00183C02"),
+                  QStringLiteral("00191402"), QStringLiteral("001A5A02"),
+                  QStringLiteral("001B0102")};
+    const QStringList scene1{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("FE"),
+                             QStringLiteral("FE"), QStringLiteral("00"), QStringLiteral("00"),
+                             QStringLiteral("64"), QStringLiteral("64"), QStringLiteral("28"),
+                             QStringLiteral("01")};
+    for (int i = 0; i < 10; ++i)
+        l << QStringLiteral("100") + QString::number(i) + scene1[i] + QStringLiteral("03");
+    l << QStringLiteral("100AFF03");
+    for (const char *hi : {"20", "30"}) {
+        for (int i = 0; i < 10; ++i)
+            l << QLatin1String(hi) + QStringLiteral("0") + QString::number(i) +
+                     (i == 9 ? QStringLiteral("01") : QStringLiteral("00")) + QStringLiteral("03");
+        l << QLatin1String(hi) + QStringLiteral("0AFF03");
+    }
+    return l;
+}
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- project file
+    void projectWorkedExample();
+    void projectRoundTrip();
+    void projectOlderForm();
+    void projectStructure_data();
+    void projectStructure();
+    void projectDamaged_data();
+    void projectDamaged();
+    void projectSaveFailureKeepsOldFile();
+
+    // ---- settings file export
+    void exportWorkedExample();
+    void exportAddressCarry_data();
+    void exportAddressCarry();
+    void exportFixedLines();
+    void exportRefusals_data();
+    void exportRefusals();
+    void exportWarnings_data();
+    void exportWarnings();
+    void writeSettingsFileSettlesHoldStepsOnlyOnSuccess();
+
+    // ---- settings file import
+    void importRoundTrip_data();
+    void importRoundTrip();
+    void importModeRule();
+    void importEdgeCases();
+    void importDamaged_data();
+    void importDamaged();
+};
+
+void TestFiles::projectWorkedExample()
+{
+    const tDevices profile = exampleProfile();
+    const Work w = exampleWork(profile, 4);
+    const QByteArray expected = crlfLines({QStringLiteral("VL60_RGBW"),
+                                           QStringLiteral("254,127,50,30,60,20,90,4,1"),
+                                           QStringLiteral("0,254,254,0,0,100,100,0,0,40,4,1000,100,0"),
+                                           QStringLiteral("1,0,0,0,0,0,0,0,0,0,1,0,25,0"),
+                                           QStringLiteral("2,0,0,0,0,0,0,0,0,0,1,0,25,0")});
+    QCOMPARE(ProjectFileBytes(w), expected);
+}
+
+void TestFiles::projectRoundTrip()
+{
+    const tDevices profile = exampleProfile();
+    Work w = exampleWork(profile, 4);
+    w.Basic.Settings = {200, 100, 20, 5, 6, 7, 8, 1};
+    w.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
+    w.Assign.ApplyAssignmentByte(0x80 | 0x30 | 0x08 | 0x02);
+    QList<TScene> scenes;
+    for (int n = 0; n < 100; ++n) {
+        TScene s;
+        s.RedLower = n;
+        s.RedUpper = 254 - n;
+        s.GreenLower = n % 7;
+        s.GreenUpper = n % 11;
+        s.BlueLower = 3;
+        s.BlueUpper = 4;
+        s.White = n;
+        s.WhiteAux = n + 1;
+        s.FadeStep = n;
+        s.HoldStep = n + 1;
+        s.FadeMs = -n; // stored as it stands, not recomputed
+        s.HoldMs = 123456 + n;
+        s.ColourRange = n % 3;
+        scenes << s;
+    }
+    w.Sequences[2].ReplaceScenes(scenes);
+
+    const QByteArray bytes = ProjectFileBytes(w);
+    const auto read = ReadProjectFile(bytes, QStringLiteral("w.lmt"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    QCOMPARE(read.value->DeviceName, w.DeviceName);
+    QCOMPARE(read.value->Settings(), w.Settings());
+    QCOMPARE(read.value->Assignment(), w.Assignment());
+    QVERIFY(read.value->Assign.IncludeWhite());
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(read.value->Sequences[size_t(k)].Scenes(), w.Sequences[size_t(k)].Scenes());
+    QCOMPARE(ProjectFileBytes(*read.value), bytes);
+}
+
+void TestFiles::projectOlderForm()
+{
+    const tDevices profile = exampleProfile();
+    const QByteArray file = crlfLines({QStringLiteral("TRUE"),
+                                       QStringLiteral("254,254,0,0,100,100,0,0,40,4,1000,100,0"),
+                                       QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,1")});
+    const auto read = ReadProjectFile(file, QStringLiteral("old.lmt"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    const Work &w = *read.value;
+    const Work fresh = NewWork(profile);
+    QCOMPARE(w.DeviceName, QStringLiteral("VL60_RGBW"));
+    QCOMPARE(w.Settings(), fresh.Settings());
+    QCOMPARE(w.Sequences[0].Count(), 2);
+    QCOMPARE(w.Sequences[0].Scene(1), exampleWork(profile, 4).Sequences[0].Scene(1));
+    QCOMPARE(w.Sequences[0].Scene(2).ColourRange, 1);
+    QCOMPARE(w.Sequences[1].Scenes(), fresh.Sequences[1].Scenes());
+    QCOMPARE(w.Sequences[2].Scenes(), fresh.Sequences[2].Scenes());
+    // The white flag of the older form lives beside the byte, whose bit 7 stays clear.
+    QVERIFY(w.Assign.IncludeWhite());
+    QCOMPARE(w.Assignment(), uint8_t(0));
+
+    // Without the device the older form belongs to, the file cannot be opened.
+    tDevices other = profile;
+    other.DeviceName = QStringLiteral("VL60_W");
+    const auto refused = ReadProjectFile(file, QStringLiteral("old.lmt"), catalogOf(other));
+    QVERIFY(!refused.ok());
+    QCOMPARE(refused.problems.value(0).line, 1);
+}
+
+void TestFiles::projectStructure_data()
+{
+    QTest::addColumn<QStringList>("sceneLines");
+    QTest::addColumn<QList<int>>("counts"); // scenes per sequence; 0 = the fresh list
+    QTest::addColumn<QList<int>>("firstRed"); // RedLower of scene 1 per sequence
+
+    QTest::newRow("no scene line") << QStringList{} << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
+    QTest::newRow("index returns to sequence 1")
+        << QStringList{QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0"),
+                       QStringLiteral("0,2,0,0,0,0,0,0,0,0,1,0,25,0"),
+                       QStringLiteral("1,3,0,0,0,0,0,0,0,0,1,0,25,0"),
+                       QStringLiteral("0,4,0,0,0,0,0,0,0,0,1,0,25,0")}
+        << QList<int>{1, 1, 0} << QList<int>{4, 3, 0};
+    QTest::newRow("sequences 1 and 3 only")
+        << QStringList{QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0"),
+                       QStringLiteral("2,9,0,0,0,0,0,0,0,0,1,0,25,0"),
+                       QStringLiteral("2,8,0,0,0,0,0,0,0,0,1,0,25,0")}
+        << QList<int>{1, 0, 2} << QList<int>{1, 0, 9};
+    QTest::newRow("blanks, quotes and surplus items")
+        << QStringList{QStringLiteral(" 0 , \"5\",0,0,0,0,0,0,0,0,1,0,25,0,77,88")}
+        << QList<int>{1, 0, 0} << QList<int>{5, 0, 0};
+}
+
+void TestFiles::projectStructure()
+{
+    QFETCH(QStringList, sceneLines);
+    QFETCH(QList<int>, counts);
+    QFETCH(QList<int>, firstRed);
+    const tDevices profile = exampleProfile();
+    const QByteArray file = crlfLines(QStringList{QStringLiteral("VL60_RGBW"),
+                                                  QStringLiteral("1,2,3,4,5,6,7,1,0")} +
+                                      sceneLines);
+    const auto read = ReadProjectFile(file, QStringLiteral("p.lmt"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    const Work fresh = NewWork(profile);
+    for (int k = 0; k < 3; ++k) {
+        const TSceneList &list = read.value->Sequences[size_t(k)];
+        if (counts[k] == 0) {
+            QCOMPARE(list.Scenes(), fresh.Sequences[size_t(k)].Scenes());
+            continue;
+        }
+        QCOMPARE(list.Count(), counts[k]);
+        QCOMPARE(list.Scene(1).RedLower, firstRed[k]);
+    }
+    QCOMPARE(read.value->Settings(), (TBasicSettings{1, 2, 3, 4, 5, 6, 7, 1}));
+}
+
+void TestFiles::projectDamaged_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    const QString head = QStringLiteral("VL60_RGBW");
+    const QString basic = QStringLiteral("254,127,50,30,60,20,90,4,1");
+    const QString scene = QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0");
+    QTest::newRow("empty file") << QByteArray() << 1 << QString();
+    QTest::newRow("unknown device") << crlfLines({QStringLiteral("VL99"), basic}) << 1
+                                    << QStringLiteral("VL99");
+    QTest::newRow("true in lower case is a device name")
+        << crlfLines({QStringLiteral("true"), scene}) << 1 << QStringLiteral("true");
+    QTest::newRow("settings line missing") << crlfLines({head}) << 2 << QString();
+    QTest::newRow("settings not a number")
+        << crlfLines({head, QStringLiteral("254,12x,50,30,60,20,90,4,1"), scene}) << 2
+        << QStringLiteral("254,12x,50,30,60,20,90,4,1");
+    QTest::newRow("settings too few items")
+        << crlfLines({head, QStringLiteral("254,127,50,30,60,20,90,4"), scene}) << 2
+        << QStringLiteral("254,127,50,30,60,20,90,4");
+    QTest::newRow("empty scene line") << crlfLines({head, basic, scene, QString(), scene}) << 4
+                                      << QString();
+    QTest::newRow("scene too few items")
+        << crlfLines({head, basic, QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12")}) << 3
+        << QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12");
+    QTest::newRow("sequence index 3")
+        << crlfLines({head, basic, scene, QStringLiteral("3,1,0,0,0,0,0,0,0,0,1,0,25,0")}) << 4
+        << QStringLiteral("3,1,0,0,0,0,0,0,0,0,1,0,25,0");
+    QTest::newRow("negative sequence index")
+        << crlfLines({head, basic, QStringLiteral("-1,1,0,0,0,0,0,0,0,0,1,0,25,0")}) << 3
+        << QStringLiteral("-1,1,0,0,0,0,0,0,0,0,1,0,25,0");
+    QStringList many{head, basic};
+    for (int i = 0; i < 101; ++i)
+        many << scene;
+    QTest::newRow("101 scenes") << crlfLines(many) << 103 << scene;
+    QTest::newRow("older form, not a number")
+        << crlfLines({QStringLiteral("FALSE"), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a")})
+        << 2 << QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a");
+}
+
+void TestFiles::projectDamaged()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const auto read = ReadProjectFile(file, QStringLiteral("bad.lmt"), catalogOf(exampleProfile()));
+    QVERIFY(!read.ok());
+    QVERIFY(!read.problems.isEmpty());
+    const FileProblem &p = read.problems.first();
+    QCOMPARE(p.file, QStringLiteral("bad.lmt"));
+    QCOMPARE(p.line, line);
+    QCOMPARE(p.text, text);
+    QVERIFY(p.toString().startsWith(QStringLiteral("bad.lmt:%1: ").arg(line)));
+}
+
+void TestFiles::projectSaveFailureKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.lmt"));
+    const Work w = exampleWork(exampleProfile(), 4);
+    QVERIFY(!WriteProjectFile(path, w));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), ProjectFileBytes(w));
+
+    const auto problem = WriteProjectFile(dir.filePath(QStringLiteral("missing/p.lmt")), w);
+    QVERIFY(problem.has_value());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/p.lmt"))));
+}
+
+void TestFiles::exportWorkedExample()
+{
+    const tDevices profile = exampleProfile();
+    const Work w = exampleWork(profile, 0);
+    const SettingsExport e = BuildSettingsFile(w, profile);
+    QVERIFY(e.ok());
+    QVERIFY(e.Warnings.isEmpty());
+    QCOMPARE(e.Bytes, crlfLines(exampleSettingsLines()));
+}
+
+void TestFiles::exportAddressCarry_data()
+{
+    QTest::addColumn<QString>("hh");
+    QTest::addColumn<QString>("ll");
+    QTest::addColumn<QStringList>("addresses"); // of the ten lines and the end marker
+
+    QTest::newRow("10F8 carries into the high byte")
+        << QStringLiteral("10") << QStringLiteral("F8")
+        << QStringList{QStringLiteral("10F8"), QStringLiteral("10F9"), QStringLiteral("10FA"),
+                       QStringLiteral("10FB"), QStringLiteral("10FC"), QStringLiteral("10FD"),
+                       QStringLiteral("10FE"), QStringLiteral("10FF"), QStringLiteral("1100"),
+                       QStringLiteral("1101"), QStringLiteral("1102")};
+    QTest::newRow("FFF8 wraps to 0000")
+        << QStringLiteral("FF") << QStringLiteral("f8")
+        << QStringList{QStringLiteral("FFF8"), QStringLiteral("FFF9"), QStringLiteral("FFFA"),
+                       QStringLiteral("FFFB"), QStringLiteral("FFFC"), QStringLiteral("FFFD"),
+                       QStringLiteral("FFFE"), QStringLiteral("FFFF"), QStringLiteral("0000"),
+                       QStringLiteral("0001"), QStringLiteral("0002")};
+}
+
+void TestFiles::exportAddressCarry()
+{
+    QFETCH(QString, hh);
+    QFETCH(QString, ll);
+    QFETCH(QStringList, addresses);
+    tDevices profile = exampleProfile();
+    profile.extMem1_Addr_HH = hh;
+    profile.extMem1_Addr_LL = ll;
+    const SettingsExport e = BuildSettingsFile(exampleWork(profile), profile);
+    QVERIFY(e.ok());
+    const QStringList lines = QString::fromLatin1(e.Bytes).split(QStringLiteral("\r\n"));
+    const QStringList example = exampleSettingsLines();
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(lines.at(19 + i), addresses.at(i) + example.at(19 + i).mid(4));
+}
+
+void TestFiles::exportFixedLines()
+{
+    // RGB other than 1: eighteen lines, no Assignment and no blocks.
+    tDevices white = exampleProfile();
+    white.RGB = 2;
+    SettingsExport e = BuildSettingsFile(exampleWork(white), white);
+    QCOMPARE(e.Bytes, crlfLines(exampleSettingsLines().mid(0, 18)));
+
+    // A profile without GTIN values copies the texts as they stand; FluxConst 2 adds no bit;
+    // the address texts of setting lines are copied, lower case included.
+    tDevices bare = exampleProfile();
+    bare.GTIN = {QStringLiteral("FF"), {}, {}, {}, {}, {}};
+    bare.GTIN_ADDR = {QStringLiteral("FF"), {}, {}, {}, {}, {}};
+    bare.FluxConst = 2;
+    bare.TimeD_Addr_LL = QStringLiteral("1a");
+    e = BuildSettingsFile(exampleWork(bare), bare);
+    const QStringList lines = QString::fromLatin1(e.Bytes).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(0, 6),
+             (QStringList{QStringLiteral("FFFFFF"), QStringLiteral("FF"), QStringLiteral("FF"),
+                          QStringLiteral("FF"), QStringLiteral("FF"), QStringLiteral("FF")}));
+    QCOMPARE(lines.at(13), QStringLiteral("00160402"));
+    QCOMPARE(lines.at(17), QStringLiteral("001a5A02"));
+
+    // FluxConst 1 with bit 6 already set writes the value unchanged; small values get a 0.
+    tDevices flux = exampleProfile();
+    Work w = exampleWork(flux);
+    w.Basic.Settings.FeatureWord = 0x41;
+    w.Basic.Settings.TimeA = 5;
+    e = BuildSettingsFile(w, flux);
+    QVERIFY(e.Bytes.contains("\r\n00164102\r\n"));
+    QVERIFY(e.Bytes.contains("\r\n00170502\r\n"));
+}
+
+void TestFiles::exportRefusals_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::addColumn<QString>("expected"); // part of the message
+
+    QTest::newRow("scene value 255") << 0 << QStringLiteral("sequence 2, scene 1: BlueUpper is 255");
+    QTest::newRow("negative scene value") << 1 << QStringLiteral("sequence 1, scene 1: White is -1");
+    QTest::newRow("level above 255") << 2 << QStringLiteral("PONLevel is 300");
+    QTest::newRow("blocks overlap")
+        << 3 << QStringLiteral("the block of sequence 1 (1000\u2013100A) overlaps the block of "
+                               "sequence 2 (1005\u201300F) at address 1005")
+                    .replace(QStringLiteral("\u201300F"), QStringLiteral("\u2013100F"));
+    QTest::newRow("block over a setting address, compared in any case")
+        << 4 << QStringLiteral("the block of sequence 3 (0010\u201301A) overlaps the address of "
+                               "TimeD (TimeD_Addr) at 001A")
+                    .replace(QStringLiteral("\u201301A"), QStringLiteral("\u2013001A"));
+    QTest::newRow("block over a GTIN address")
+        << 5 << QStringLiteral("overlaps the address of GTIN line 1 (GTIN_ADDR) at 00F0");
+    QTest::newRow("start address no hex number")
+        << 6 << QStringLiteral("start address of sequence 2 (extMem2_Addr_HH \u00ABG0\u00BB");
+}
+
+void TestFiles::exportRefusals()
+{
+    QFETCH(int, what);
+    QFETCH(QString, expected);
+    tDevices profile = exampleProfile();
+    Work w = exampleWork(profile);
+    switch (what) {
+    case 0:
+        w.Sequences[1].Scene(1).BlueUpper = 255;
+        break;
+    case 1:
+        w.Sequences[0].Scene(1).White = -1;
+        break;
+    case 2:
+        w.Basic.Settings.PONLevel = 300;
+        break;
+    case 3:
+        profile.extMem2_Addr_HH = QStringLiteral("10");
+        profile.extMem2_Addr_LL = QStringLiteral("05");
+        break;
+    case 4:
+        profile.TimeD_Addr_LL = QStringLiteral("1a");
+        profile.extMem3_Addr_HH = QStringLiteral("00");
+        profile.extMem3_Addr_LL = QStringLiteral("10");
+        break;
+    case 5:
+        profile.extMem3_Addr_HH = QStringLiteral("00");
+        profile.extMem3_Addr_LL = QStringLiteral("EA");
+        break;
+    case 6:
+        profile.extMem2_Addr_HH = QStringLiteral("G0");
+        break;
+    }
+    const SettingsExport e = BuildSettingsFile(w, profile);
+    QVERIFY(!e.ok());
+    QVERIFY(e.Bytes.isEmpty());
+    QStringList messages;
+    for (const FileProblem &p : e.Errors)
+        messages << p.message;
+    QVERIFY2(messages.join(u'\n').contains(expected), qPrintable(messages.join(u'\n')));
+}
+
+void TestFiles::exportWarnings_data()
+{
+    QTest::addColumn<QString>("hh");
+    QTest::addColumn<QString>("ll");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("block leaves its first digit")
+        << QStringLiteral("4F") << QStringLiteral("FA")
+        << QStringLiteral("runs from 4FFA to 5004 and leaves the addresses that begin with 4");
+    QTest::newRow("lower-case extMem letter")
+        << QStringLiteral("a0") << QStringLiteral("00")
+        << QStringLiteral("(extMem1_Addr_HH \u00ABa0\u00BB) does not begin with the digit A");
+}
+
+void TestFiles::exportWarnings()
+{
+    QFETCH(QString, hh);
+    QFETCH(QString, ll);
+    QFETCH(QString, expected);
+    tDevices profile = exampleProfile();
+    profile.extMem1_Addr_HH = hh;
+    profile.extMem1_Addr_LL = ll;
+    const SettingsExport e = BuildSettingsFile(exampleWork(profile), profile);
+    QVERIFY(e.ok());
+    QVERIFY(!e.Bytes.isEmpty());
+    QCOMPARE(e.Warnings.size(), 1);
+    QVERIFY2(e.Warnings.first().message.contains(expected), qPrintable(e.Warnings.first().message));
+}
+
+void TestFiles::writeSettingsFileSettlesHoldStepsOnlyOnSuccess()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("L1Seq1.SET"));
+    const tDevices profile = exampleProfile();
+
+    // Refused: the file that stood there stays, the work is untouched.
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous");
+    old.close();
+    Work bad = exampleWork(profile, 0);
+    bad.Sequences[2].Scene(1).RedLower = 255;
+    QVERIFY(!WriteSettingsFile(path, bad, profile).isEmpty());
+    QCOMPARE(bad.Sequences[0].Scene(1).HoldStep, 0);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("previous"));
+    old.close();
+
+    // Written: HoldStep 0 becomes 1, HoldMs is left alone.
+    Work good = exampleWork(profile, 0);
+    QVERIFY(WriteSettingsFile(path, good, profile).isEmpty());
+    QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 1);
+    QCOMPARE(good.Sequences[0].Scene(1).HoldMs, 100);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), crlfLines(exampleSettingsLines()));
+}
+
+void TestFiles::importRoundTrip_data()
+{
+    QTest::addColumn<int>("rgb");
+    QTest::newRow("RGB profile") << 1;
+    QTest::newRow("white-only profile") << 0;
+}
+
+void TestFiles::importRoundTrip()
+{
+    QFETCH(int, rgb);
+    tDevices profile = exampleProfile();
+    profile.RGB = rgb;
+    Work w = exampleWork(profile, 4);
+    w.Basic.Settings = {200, 100, 20, 102, 60, 20, 90, 1};
+    w.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
+    w.Assign.ApplyAssignmentByte(rgb ? 0xB9 : 0);
+    QList<TScene> scenes;
+    for (int n = 0; n < 100; ++n) {
+        TScene s;
+        s.RedLower = s.RedUpper = n;
+        s.GreenLower = s.GreenUpper = 254 - n;
+        s.BlueLower = 2 * n;
+        s.BlueUpper = n % 2 ? 2 * n : 7; // differs in blue only on even scenes
+        s.White = n;
+        s.WhiteAux = 254;
+        s.FadeStep = 2 * n + 10;
+        s.HoldStep = 254 - n;
+        s.ColourRange = n % 2 ? 2 : 0; // range 2 never comes back
+        scenes << s;
+    }
+    w.Sequences[1].ReplaceScenes(scenes);
+
+    const SettingsExport e = BuildSettingsFile(w, profile);
+    QVERIFY(e.ok());
+    const auto read = ReadSettingsFile(e.Bytes, QStringLiteral("r.SET"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    const Work &r = *read.value;
+    // The mode is the one New left, so the feature word keeps the FluxConst bit as read.
+    TBasicSettings expectedSettings = w.Settings();
+    expectedSettings.FeatureWord |= 0x40;
+    QCOMPARE(r.Settings(), expectedSettings);
+    if (!rgb) {
+        const Work fresh = NewWork(profile);
+        QCOMPARE(r.Assignment(), uint8_t(0));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(r.Sequences[size_t(k)].Scenes(), fresh.Sequences[size_t(k)].Scenes());
+        return;
+    }
+    QCOMPARE(r.Assignment(), uint8_t(0xB9));
+    QVERIFY(r.Assign.IncludeWhite());
+    QCOMPARE(r.Sequences[1].Count(), 100);
+    for (int n = 1; n <= 100; ++n) {
+        TScene expected = scenes.at(n - 1);
+        expected.ColourRange = expected.BlueLower == expected.BlueUpper ? 0 : 1;
+        expected.FadeMs = StepDuration(expected.FadeStep);
+        expected.HoldMs = StepDuration(expected.HoldStep);
+        QCOMPARE(r.Sequences[1].Scene(n), expected);
+    }
+    TScene first = w.Sequences[0].Scene(1);
+    first.HoldMs = 100;
+    QCOMPARE(r.Sequences[0].Scene(1), first);
+    QCOMPARE(BuildSettingsFile(r, profile).Bytes, e.Bytes);
+}
+
+void TestFiles::importModeRule()
+{
+    // New leaves the timer mode (preset 01). A file in another mode switches to its code and
+    // drops what that mode disables; a file in the same mode keeps every bit as read.
+    const tDevices profile = exampleProfile();
+    QStringList lines = exampleSettingsLines();
+    lines[13] = QStringLiteral("00164402"); // 0 V mode, bit 6
+    lines[18] = QStringLiteral("001BB902"); // white, PON 1, red1 2, red2 3
+    auto read = ReadSettingsFile(crlfLines(lines), QStringLiteral("m.SET"), catalogOf(profile));
+    QVERIFY(read.ok());
+    QCOMPARE(read.value->Settings().FeatureWord, 4);
+    QCOMPARE(read.value->Assignment(), uint8_t(0x89));
+
+    lines[13] = QStringLiteral("00164102"); // timer mode, bit 6
+    read = ReadSettingsFile(crlfLines(lines), QStringLiteral("m.SET"), catalogOf(profile));
+    QVERIFY(read.ok());
+    QCOMPARE(read.value->Settings().FeatureWord, 0x41);
+    QCOMPARE(read.value->Assignment(), uint8_t(0xB9));
+}
+
+void TestFiles::importEdgeCases()
+{
+    const tDevices profile = exampleProfile();
+    const QStringList lines = exampleSettingsLines();
+    const QString name = QStringLiteral("e.SET");
+
+    // Two devices with the same identity: the later one in the list wins.
+    {
+        tDevices second = profile;
+        second.Standard_PONLevel = 10;
+        DeviceCatalog c;
+        c.add(QStringLiteral("First"), QStringLiteral("112233445566"), profile);
+        c.add(QStringLiteral("Second"), QStringLiteral("112233445566"), second);
+        c.add(QStringLiteral("Other"), QStringLiteral("112233445567"), profile);
+        const auto read = ReadSettingsFile(crlfLines(lines.mid(0, 6)), name, c);
+        QVERIFY(read.ok());
+        QCOMPARE(read.value->DeviceName, QStringLiteral("Second"));
+        QCOMPARE(read.value->Settings().PONLevel, 10);
+    }
+    // Only the GTIN lines: the work as New leaves it.
+    {
+        const auto read = ReadSettingsFile(crlfLines(lines.mid(0, 6)), name, catalogOf(profile));
+        QVERIFY(read.ok());
+        const Work fresh = NewWork(profile);
+        QCOMPARE(read.value->Settings(), fresh.Settings());
+        QCOMPARE(read.value->Sequences[0].Scenes(), fresh.Sequences[0].Scenes());
+    }
+    // The identity is compared exactly: a lower-case GTIN entry does not match.
+    {
+        const auto read = ReadSettingsFile(crlfLines(lines), name,
+                                           catalogOf(profile, QStringLiteral("112233445566 ")));
+        QVERIFY(!read.ok());
+        QVERIFY(read.problems.first().message.startsWith(QStringLiteral("File is not compatible")));
+    }
+    // A block of only its end marker leaves the fresh list.
+    {
+        QStringList l = lines.mid(0, 30);
+        l << QStringLiteral("2000FF03") << lines.mid(41);
+        const auto read = ReadSettingsFile(crlfLines(l), name, catalogOf(profile));
+        QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+        QCOMPARE(read.value->Sequences[1].Scenes(), NewWork(profile).Sequences[1].Scenes());
+        QCOMPARE(read.value->Sequences[0].Scene(1).RedLower, 254);
+    }
+    // Lower-case address texts in the profile: the setting lines written with them are found.
+    {
+        tDevices lower = profile;
+        lower.TimeD_Addr_LL = QStringLiteral("1a");
+        lower.PON_Level_W1_Addr_LL = QStringLiteral("0a");
+        lower.PON_Level_W2_Addr_LL = QStringLiteral("0b");
+        Work w = exampleWork(lower, 1);
+        w.Basic.Settings.TimeD = 77;
+        w.Basic.Settings.PONLevel = 33;
+        const SettingsExport e = BuildSettingsFile(w, lower);
+        QVERIFY(e.Bytes.contains("\r\n000a2102\r\n"));
+        const auto read = ReadSettingsFile(e.Bytes, name, catalogOf(lower));
+        QVERIFY(read.ok());
+        QCOMPARE(read.value->Settings().TimeD, 77);
+        QCOMPARE(read.value->Settings().PONLevel, 33);
+    }
+    // A lower-case letter at the start of extMem1_Addr_HH hides sequence 1's block.
+    {
+        tDevices hidden = profile;
+        hidden.extMem1_Addr_HH = QStringLiteral("a0");
+        const SettingsExport e = BuildSettingsFile(exampleWork(hidden, 1), hidden);
+        QVERIFY(e.Bytes.contains("\r\nA002FE03\r\n"));
+        const auto read = ReadSettingsFile(e.Bytes, name, catalogOf(hidden));
+        QVERIFY(read.ok());
+        QCOMPARE(read.value->Sequences[0].Scenes(), NewWork(hidden).Sequences[0].Scenes());
+    }
+}
+
+void TestFiles::importDamaged_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    const QStringList l = exampleSettingsLines();
+    QTest::newRow("unknown identity") << crlfLines(QStringList{QStringLiteral("00F099FF")} + l.mid(1))
+                                      << 1 << QStringLiteral("00F099FF");
+    QTest::newRow("fewer than six lines") << crlfLines(l.mid(0, 5)) << 1 << l.at(0);
+    QStringList badData = l;
+    badData[9] = QStringLiteral("0012G102");
+    QTest::newRow("setting data no hex number") << crlfLines(badData) << 10 << badData[9];
+    QStringList badScene = l;
+    badScene[22] = QStringLiteral("1003Z003");
+    QTest::newRow("scene data no hex number") << crlfLines(badScene) << 23 << badScene[22];
+    QStringList lowerFF = l;
+    lowerFF[29] = QStringLiteral("100Aff03"); // collected as data; the block runs on
+    QTest::newRow("lower-case ff is no end marker") << crlfLines(lowerFF) << 41 << l.at(40);
+    QStringList eleven = l;
+    eleven.insert(29, QStringLiteral("10090503"));
+    QTest::newRow("eleven lines") << crlfLines(eleven) << 31 << l.at(29);
+    QStringList single = l.mid(0, 19);
+    single << QStringLiteral("10000503") << QStringLiteral("1001FF03");
+    QTest::newRow("one line, then the end marker") << crlfLines(single) << 21
+                                                   << QStringLiteral("1001FF03");
+    QTest::newRow("block never closed") << crlfLines(l.mid(0, 29)) << 20 << l.at(19);
+    QStringList many = l.mid(0, 19);
+    for (int i = 0; i < 1010; ++i)
+        many << QStringLiteral("1%1").arg(i, 3, 16, QLatin1Char('0')).toUpper() +
+                    (i % 10 == 9 ? QStringLiteral("0103") : QStringLiteral("0003"));
+    many << QStringLiteral("13F2FF03");
+    QTest::newRow("101 scenes") << crlfLines(many) << 1030 << QStringLiteral("13F2FF03");
+}
+
+void TestFiles::importDamaged()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const auto read = ReadSettingsFile(file, QStringLiteral("bad.SET"), catalogOf(exampleProfile()));
+    QVERIFY(!read.ok());
+    QVERIFY(!read.problems.isEmpty());
+    QCOMPARE(read.problems.first().line, line);
+    QCOMPARE(read.problems.first().text, text);
+    QCOMPARE(read.problems.first().file, QStringLiteral("bad.SET"));
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
