@@ -1,0 +1,275 @@
+#include "files/ProjectFile.h"
+#include "files/SettingsFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QString toolPath()
+{
+    return QStringLiteral(LUMETRY_BIN_DIR "/lumetrytool-cli");
+}
+
+QString shippedConfig()
+{
+    return QStringLiteral(LUMETRY_BIN_DIR "/Lumetrytool_V2_05.ini");
+}
+
+Run runTool(const QStringList &args)
+{
+    QProcess p;
+    p.start(toolPath(), args);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+DeviceCatalog shippedCatalog()
+{
+    IniFile ini;
+    ini.load(shippedConfig());
+    return DeviceCatalog::fromIni(ini);
+}
+
+// A project for the shipped VL60_RGBW: white LEDs included, sequence 2 for every state.
+const QByteArray Project = "VL60_RGBW\r\n"
+                           "200,100,50,30,60,20,90,1,170\r\n"
+                           "0,254,254,0,0,100,100,0,0,40,0,1000,100,0\r\n"
+                           "1,10,20,30,40,50,60,70,80,90,100,0,0,1\r\n"
+                           "1,1,1,1,1,1,1,1,1,1,1,0,0,0\r\n"
+                           "2,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n";
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void help();
+    void usageErrors_data();
+    void usageErrors();
+    void exportWritesTheEditorsBytes();
+    void importWritesTheImportedWork();
+    void invalidInputWritesNothing_data();
+    void invalidInputWritesNothing();
+    void check();
+    void describe();
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY2(QFile::exists(toolPath()), qPrintable(toolPath()));
+    QVERIFY2(QFile::exists(shippedConfig()), qPrintable(shippedConfig()));
+}
+
+void TestCli::help()
+{
+    const Run r = runTool({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains("Usage: lumetrytool-cli"));
+    QVERIFY(r.err.isEmpty());
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("convert"), QStringLiteral("a")};
+    QTest::newRow("export with one file") << QStringList{QStringLiteral("export"), QStringLiteral("a.lmt")};
+    QTest::newRow("check with two files")
+        << QStringList{QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("--config without a file") << QStringList{QStringLiteral("check"), QStringLiteral("--config")};
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("check"), QStringLiteral("a")};
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, args);
+    const Run r = runTool(args);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.contains("lumetrytool-cli: "));
+}
+
+void TestCli::exportWritesTheEditorsBytes()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString output = dir.filePath(QStringLiteral("out.set")); // used as given
+    writeFile(project, Project);
+
+    const Run r = runTool({QStringLiteral("export"), project, output});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.contains("The white LEDs are part of this sequence."));
+    QVERIFY(r.out.startsWith("File exported as "));
+    QVERIFY(!QFile::exists(output + QStringLiteral(".SET")));
+
+    const DeviceCatalog catalog = shippedCatalog();
+    const auto work = ReadProjectFile(Project, project, catalog);
+    QVERIFY(work.ok());
+    const auto profile = std::get<tDevices>(catalog.find(QStringLiteral("VL60_RGBW"))->Profile);
+    const SettingsExport expected = BuildSettingsFile(*work.value, profile);
+    QVERIFY(expected.ok());
+    QCOMPARE(readFile(output), expected.Bytes);
+}
+
+void TestCli::importWritesTheImportedWork()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString settings = dir.filePath(QStringLiteral("p.SET"));
+    const QString back = dir.filePath(QStringLiteral("back.lmt"));
+    writeFile(project, Project);
+    QCOMPARE(runTool({QStringLiteral("--config"), shippedConfig(), QStringLiteral("export"),
+                      project, settings})
+                 .exitCode,
+             0);
+    const Run r = runTool({QStringLiteral("import"), settings, back});
+    QCOMPARE(r.exitCode, 0);
+
+    const DeviceCatalog catalog = shippedCatalog();
+    const auto imported = ReadSettingsFile(readFile(settings), settings, catalog);
+    QVERIFY(imported.ok());
+    QCOMPARE(readFile(back), ProjectFileBytes(*imported.value));
+    // What came back: the settings and assignments as exported, times from the steps.
+    const QList<QByteArray> lines = readFile(back).split('\n');
+    QCOMPARE(lines.at(1), QByteArray("200,100,50,30,60,20,90,65,170\r"));
+    QCOMPARE(lines.at(2), QByteArray("0,254,254,0,0,100,100,0,0,40,1,1000,25,0\r"));
+    QCOMPARE(lines.at(3), QByteArray("1,10,20,30,40,50,60,70,80,90,100,42000,52000,1\r"));
+}
+
+void TestCli::invalidInputWritesNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expectedError");
+
+    QByteArray badLine = Project;
+    badLine.replace("1,1,1,1,1,1,1,1,1,1,1,0,0,0", "1,1,1,x,1,1,1,1,1,1,1,0,0,0");
+    QTest::newRow("export, damaged project") << QStringLiteral("export") << badLine
+                                             << QByteArray("in:5: item 4");
+    QByteArray value255 = Project;
+    value255.replace("1,10,20,30", "1,10,255,30");
+    QTest::newRow("export, scene value 255") << QStringLiteral("export") << value255
+                                             << QByteArray("sequence 2, scene 1: RedUpper is 255");
+    QTest::newRow("import, unknown identity")
+        << QStringLiteral("import") << QByteArray("00F099FF\r\n00F101FF\r\n")
+        << QByteArray("in:1: File is not compatible");
+    QTest::newRow("import, block never closed")
+        << QStringLiteral("import")
+        << QByteArray("00F004FF\r\n00F101FF\r\n00F223FF\r\n00F345FF\r\n00F400FF\r\n00F501FF\r\n"
+                      "10000003\r\n10010003\r\n")
+        << QByteArray("in:7: a sequence block");
+}
+
+void TestCli::invalidInputWritesNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expectedError);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(QStringLiteral("in"), input);
+
+    // No output where there was none...
+    Run r = runTool({command, QStringLiteral("in"), QStringLiteral("fresh")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(expectedError), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(QStringLiteral("fresh")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("in")});
+
+    // ...and an existing output stays as it was.
+    writeFile(QStringLiteral("old"), "keep me");
+    r = runTool({command, QStringLiteral("in"), QStringLiteral("old")});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(readFile(QStringLiteral("old")), QByteArray("keep me"));
+}
+
+void TestCli::check()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.lmt"));
+    const QString settings = dir.filePath(QStringLiteral("good.SET"));
+    const QString bad = dir.filePath(QStringLiteral("bad.lmt"));
+    writeFile(good, Project);
+    QByteArray damaged = Project;
+    damaged.replace("0,254,254", "5,254,254");
+    damaged.replace("2,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n", "2,0,0\r\n");
+    writeFile(bad, damaged);
+    QCOMPARE(runTool({QStringLiteral("export"), good, settings}).exitCode, 0);
+
+    for (const QString &file : {good, settings}) {
+        const Run r = runTool({QStringLiteral("check"), file});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.contains("VL60_RGBW"));
+    }
+    const Run r = runTool({QStringLiteral("check"), bad});
+    QCOMPARE(r.exitCode, 1);
+    const QList<QByteArray> lines = r.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(bad.toUtf8() + ":3: sequence index 5"));
+    QVERIFY(lines.at(1).startsWith(bad.toUtf8() + ":6: too few items"));
+
+    // Another configuration that does not know the device.
+    const QString config = dir.filePath(QStringLiteral("other.ini"));
+    writeFile(config, "[Devices]\r\nVL60_W=040123450002\r\n");
+    const Run other = runTool({QStringLiteral("--config"), config, QStringLiteral("check"), good});
+    QCOMPARE(other.exitCode, 1);
+    QVERIFY(other.err.contains(":1: the configuration lists no device"));
+}
+
+void TestCli::describe()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString settings = dir.filePath(QStringLiteral("p.SET"));
+    writeFile(project, Project);
+    QCOMPARE(runTool({QStringLiteral("export"), project, settings}).exitCode, 0);
+    const Run r = runTool({QStringLiteral("describe"), settings});
+    QCOMPARE(r.exitCode, 0);
+    const QString text = QString::fromUtf8(r.out);
+    for (const QString &expected :
+         {QStringLiteral("Device: VL60_RGBW (GTIN 040123450001)"),
+          QStringLiteral("Power-on level = C8 (200), 78%"),
+          QStringLiteral("Time A red1 = 1E (30), 2 h 30 min"),
+          QStringLiteral("Feature word = 41: mode Reduction by Timer, bit 6 (FluxConst) set"),
+          QStringLiteral("Assignment = AA: power-on level: sequence 2; reduction level 1: "
+                         "sequence 2; reduction level 2: sequence 2; white LEDs included"),
+          QStringLiteral("Sequence 2, 2 scene(s):"),
+          QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
+          QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
