@@ -103,11 +103,14 @@ void TestCli::usageErrors_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("unknown command") << QStringList{QStringLiteral("convert"), QStringLiteral("a")};
-    QTest::newRow("export with one file") << QStringList{QStringLiteral("export"), QStringLiteral("a.lmt")};
+    QTest::newRow("export with one file")
+        << QStringList{QStringLiteral("export"), QStringLiteral("a.lmt")};
     QTest::newRow("check with two files")
         << QStringList{QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("--config without a file") << QStringList{QStringLiteral("check"), QStringLiteral("--config")};
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("check"), QStringLiteral("a")};
+    QTest::newRow("--config without a file")
+        << QStringList{QStringLiteral("check"), QStringLiteral("--config")};
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--fast"), QStringLiteral("check"), QStringLiteral("a")};
 }
 
 void TestCli::usageErrors()
@@ -174,8 +177,8 @@ void TestCli::invalidInputWritesNothing_data()
 
     QByteArray badLine = Project;
     badLine.replace("1,1,1,1,1,1,1,1,1,1,1,0,0,0", "1,1,1,x,1,1,1,1,1,1,1,0,0,0");
-    QTest::newRow("export, damaged project") << QStringLiteral("export") << badLine
-                                             << QByteArray("in:5: item 4");
+    QTest::newRow("export, damaged project")
+        << QStringLiteral("export") << badLine << QByteArray("in:5: item 4");
     QByteArray value255 = Project;
     value255.replace("1,10,20,30", "1,10,255,30");
     QTest::newRow("export, scene value 255") << QStringLiteral("export") << value255

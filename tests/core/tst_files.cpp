@@ -65,7 +65,8 @@ tDevices exampleProfile()
     return d;
 }
 
-DeviceCatalog catalogOf(const tDevices &profile, const QString &gtin = QStringLiteral("112233445566"))
+DeviceCatalog catalogOf(const tDevices &profile,
+                        const QString &gtin = QStringLiteral("112233445566"))
 {
     DeviceCatalog c;
     c.add(profile.DeviceName, gtin, profile);
@@ -93,16 +94,14 @@ Work exampleWork(const tDevices &profile, int32_t hold = 0)
 
 QStringList exampleSettingsLines()
 {
-    QStringList l{QStringLiteral("00F011FF"), QStringLiteral("00F122FF"),
-                  QStringLiteral("00F233FF"), QStringLiteral("00F344FF"),
-                  QStringLiteral("00F455FF"), QStringLiteral("00F566FF"),
-                  QStringLiteral("00F623FE"), QStringLiteral("0010FE02"),
-                  QStringLiteral("0011FE02"), QStringLiteral("00127F02"),
-                  QStringLiteral("00137F02"), QStringLiteral("00143202"),
-                  QStringLiteral("00153202"), QStringLiteral("00164402"),
-                  QStringLiteral("00171E02"), QStringLiteral("00183C02"),
-                  QStringLiteral("00191402"), QStringLiteral("001A5A02"),
-                  QStringLiteral("001B0102")};
+    QStringList l{
+        QStringLiteral("00F011FF"), QStringLiteral("00F122FF"), QStringLiteral("00F233FF"),
+        QStringLiteral("00F344FF"), QStringLiteral("00F455FF"), QStringLiteral("00F566FF"),
+        QStringLiteral("00F623FE"), QStringLiteral("0010FE02"), QStringLiteral("0011FE02"),
+        QStringLiteral("00127F02"), QStringLiteral("00137F02"), QStringLiteral("00143202"),
+        QStringLiteral("00153202"), QStringLiteral("00164402"), QStringLiteral("00171E02"),
+        QStringLiteral("00183C02"), QStringLiteral("00191402"), QStringLiteral("001A5A02"),
+        QStringLiteral("001B0102")};
     const QStringList scene1{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("FE"),
                              QStringLiteral("FE"), QStringLiteral("00"), QStringLiteral("00"),
                              QStringLiteral("64"), QStringLiteral("64"), QStringLiteral("28"),
@@ -160,11 +159,11 @@ void TestFiles::projectWorkedExample()
 {
     const tDevices profile = exampleProfile();
     const Work w = exampleWork(profile, 4);
-    const QByteArray expected = crlfLines({QStringLiteral("VL60_RGBW"),
-                                           QStringLiteral("254,127,50,30,60,20,90,4,1"),
-                                           QStringLiteral("0,254,254,0,0,100,100,0,0,40,4,1000,100,0"),
-                                           QStringLiteral("1,0,0,0,0,0,0,0,0,0,1,0,25,0"),
-                                           QStringLiteral("2,0,0,0,0,0,0,0,0,0,1,0,25,0")});
+    const QByteArray expected =
+        crlfLines({QStringLiteral("VL60_RGBW"), QStringLiteral("254,127,50,30,60,20,90,4,1"),
+                   QStringLiteral("0,254,254,0,0,100,100,0,0,40,4,1000,100,0"),
+                   QStringLiteral("1,0,0,0,0,0,0,0,0,0,1,0,25,0"),
+                   QStringLiteral("2,0,0,0,0,0,0,0,0,0,1,0,25,0")});
     QCOMPARE(ProjectFileBytes(w), expected);
 }
 
@@ -239,7 +238,7 @@ void TestFiles::projectOlderForm()
 void TestFiles::projectStructure_data()
 {
     QTest::addColumn<QStringList>("sceneLines");
-    QTest::addColumn<QList<int>>("counts"); // scenes per sequence; 0 = the fresh list
+    QTest::addColumn<QList<int>>("counts");   // scenes per sequence; 0 = the fresh list
     QTest::addColumn<QList<int>>("firstRed"); // RedLower of scene 1 per sequence
 
     QTest::newRow("no scene line") << QStringList{} << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
@@ -265,9 +264,8 @@ void TestFiles::projectStructure()
     QFETCH(QList<int>, counts);
     QFETCH(QList<int>, firstRed);
     const tDevices profile = exampleProfile();
-    const QByteArray file = crlfLines(QStringList{QStringLiteral("VL60_RGBW"),
-                                                  QStringLiteral("1,2,3,4,5,6,7,1,0")} +
-                                      sceneLines);
+    const QByteArray file = crlfLines(
+        QStringList{QStringLiteral("VL60_RGBW"), QStringLiteral("1,2,3,4,5,6,7,1,0")} + sceneLines);
     const auto read = ReadProjectFile(file, QStringLiteral("p.lmt"), catalogOf(profile));
     QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
     const Work fresh = NewWork(profile);
@@ -293,8 +291,8 @@ void TestFiles::projectDamaged_data()
     const QString basic = QStringLiteral("254,127,50,30,60,20,90,4,1");
     const QString scene = QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0");
     QTest::newRow("empty file") << QByteArray() << 1 << QString();
-    QTest::newRow("unknown device") << crlfLines({QStringLiteral("VL99"), basic}) << 1
-                                    << QStringLiteral("VL99");
+    QTest::newRow("unknown device")
+        << crlfLines({QStringLiteral("VL99"), basic}) << 1 << QStringLiteral("VL99");
     QTest::newRow("true in lower case is a device name")
         << crlfLines({QStringLiteral("true"), scene}) << 1 << QStringLiteral("true");
     QTest::newRow("settings line missing") << crlfLines({head}) << 2 << QString();
@@ -304,8 +302,8 @@ void TestFiles::projectDamaged_data()
     QTest::newRow("settings too few items")
         << crlfLines({head, QStringLiteral("254,127,50,30,60,20,90,4"), scene}) << 2
         << QStringLiteral("254,127,50,30,60,20,90,4");
-    QTest::newRow("empty scene line") << crlfLines({head, basic, scene, QString(), scene}) << 4
-                                      << QString();
+    QTest::newRow("empty scene line")
+        << crlfLines({head, basic, scene, QString(), scene}) << 4 << QString();
     QTest::newRow("scene too few items")
         << crlfLines({head, basic, QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12")}) << 3
         << QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12");
@@ -320,8 +318,8 @@ void TestFiles::projectDamaged_data()
         many << scene;
     QTest::newRow("101 scenes") << crlfLines(many) << 103 << scene;
     QTest::newRow("older form, not a number")
-        << crlfLines({QStringLiteral("FALSE"), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a")})
-        << 2 << QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a");
+        << crlfLines({QStringLiteral("FALSE"), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a")}) << 2
+        << QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,a");
 }
 
 void TestFiles::projectDamaged()
@@ -438,17 +436,21 @@ void TestFiles::exportRefusals_data()
     QTest::addColumn<int>("what");
     QTest::addColumn<QString>("expected"); // part of the message
 
-    QTest::newRow("scene value 255") << 0 << QStringLiteral("sequence 2, scene 1: BlueUpper is 255");
-    QTest::newRow("negative scene value") << 1 << QStringLiteral("sequence 1, scene 1: White is -1");
+    QTest::newRow("scene value 255")
+        << 0 << QStringLiteral("sequence 2, scene 1: BlueUpper is 255");
+    QTest::newRow("negative scene value")
+        << 1 << QStringLiteral("sequence 1, scene 1: White is -1");
     QTest::newRow("level above 255") << 2 << QStringLiteral("PONLevel is 300");
     QTest::newRow("blocks overlap")
-        << 3 << QStringLiteral("the block of sequence 1 (1000\u2013100A) overlaps the block of "
-                               "sequence 2 (1005\u201300F) at address 1005")
-                    .replace(QStringLiteral("\u201300F"), QStringLiteral("\u2013100F"));
+        << 3
+        << QStringLiteral("the block of sequence 1 (1000\u2013100A) overlaps the block of "
+                          "sequence 2 (1005\u201300F) at address 1005")
+               .replace(QStringLiteral("\u201300F"), QStringLiteral("\u2013100F"));
     QTest::newRow("block over a setting address, compared in any case")
-        << 4 << QStringLiteral("the block of sequence 3 (0010\u201301A) overlaps the address of "
-                               "TimeD (TimeD_Addr) at 001A")
-                    .replace(QStringLiteral("\u201301A"), QStringLiteral("\u2013001A"));
+        << 4
+        << QStringLiteral("the block of sequence 3 (0010\u201301A) overlaps the address of "
+                          "TimeD (TimeD_Addr) at 001A")
+               .replace(QStringLiteral("\u201301A"), QStringLiteral("\u2013001A"));
     QTest::newRow("block over a GTIN address")
         << 5 << QStringLiteral("overlaps the address of GTIN line 1 (GTIN_ADDR) at 00F0");
     QTest::newRow("start address no hex number")
@@ -715,8 +717,9 @@ void TestFiles::importDamaged_data()
     QTest::addColumn<QString>("text");
 
     const QStringList l = exampleSettingsLines();
-    QTest::newRow("unknown identity") << crlfLines(QStringList{QStringLiteral("00F099FF")} + l.mid(1))
-                                      << 1 << QStringLiteral("00F099FF");
+    QTest::newRow("unknown identity")
+        << crlfLines(QStringList{QStringLiteral("00F099FF")} + l.mid(1)) << 1
+        << QStringLiteral("00F099FF");
     QTest::newRow("fewer than six lines") << crlfLines(l.mid(0, 5)) << 1 << l.at(0);
     QStringList badData = l;
     badData[9] = QStringLiteral("0012G102");
@@ -732,8 +735,8 @@ void TestFiles::importDamaged_data()
     QTest::newRow("eleven lines") << crlfLines(eleven) << 31 << l.at(29);
     QStringList single = l.mid(0, 19);
     single << QStringLiteral("10000503") << QStringLiteral("1001FF03");
-    QTest::newRow("one line, then the end marker") << crlfLines(single) << 21
-                                                   << QStringLiteral("1001FF03");
+    QTest::newRow("one line, then the end marker")
+        << crlfLines(single) << 21 << QStringLiteral("1001FF03");
     QTest::newRow("block never closed") << crlfLines(l.mid(0, 29)) << 20 << l.at(19);
     QStringList many = l.mid(0, 19);
     for (int i = 0; i < 1010; ++i)
@@ -748,7 +751,8 @@ void TestFiles::importDamaged()
     QFETCH(QByteArray, file);
     QFETCH(int, line);
     QFETCH(QString, text);
-    const auto read = ReadSettingsFile(file, QStringLiteral("bad.SET"), catalogOf(exampleProfile()));
+    const auto read =
+        ReadSettingsFile(file, QStringLiteral("bad.SET"), catalogOf(exampleProfile()));
     QVERIFY(!read.ok());
     QVERIFY(!read.problems.isEmpty());
     QCOMPARE(read.problems.first().line, line);

@@ -19,8 +19,7 @@ struct FileProblem
 };
 
 // The outcome of reading a file: a value only when the whole input was read and checked.
-template <typename T>
-struct ReadResult
+template <typename T> struct ReadResult
 {
     std::optional<T> value;
     QList<FileProblem> problems;

@@ -14,9 +14,8 @@ void appendNumber(QByteArray &out, int32_t value)
 
 std::array<int32_t, 13> sceneFields(const TScene &s)
 {
-    return {s.RedLower,  s.RedUpper,  s.GreenLower, s.GreenUpper, s.BlueLower,
-            s.BlueUpper, s.White,     s.WhiteAux,   s.FadeStep,   s.HoldStep,
-            s.FadeMs,    s.HoldMs,    s.ColourRange};
+    return {s.RedLower, s.RedUpper, s.GreenLower, s.GreenUpper, s.BlueLower, s.BlueUpper,  s.White,
+            s.WhiteAux, s.FadeStep, s.HoldStep,   s.FadeMs,     s.HoldMs,    s.ColourRange};
 }
 
 TScene sceneFromFields(const int32_t *f)
@@ -139,12 +138,11 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 {
     ReadResult<Work> result;
     Parser parser(fileName, result.problems);
-    QStringList lines;
-    for (const QByteArray &l : splitFileLines(bytes))
-        lines.append(textcodec::fromWindows1252(l));
+    const QStringList lines = decodeFileLines(bytes);
     if (lines.isEmpty()) {
-        parser.fail(1, {}, QStringLiteral("the file is empty; a project file begins with the "
-                                          "device name"));
+        parser.fail(1, {},
+                    QStringLiteral("the file is empty; a project file begins with the "
+                                   "device name"));
         return result;
     }
     const QString &first = lines.at(0);
@@ -163,9 +161,9 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
             if (!parser.numbers(lineNo, lines.at(i), 13, items))
                 continue;
             if (scenes.size() == TSceneList::MaxScenes) {
-                parser.fail(lineNo, lines.at(i),
-                            QStringLiteral("more than %1 scenes in sequence 1")
-                                .arg(TSceneList::MaxScenes));
+                parser.fail(
+                    lineNo, lines.at(i),
+                    QStringLiteral("more than %1 scenes in sequence 1").arg(TSceneList::MaxScenes));
                 continue;
             }
             scenes.append(sceneFromFields(items.data()));

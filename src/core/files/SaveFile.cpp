@@ -1,5 +1,7 @@
 #include "files/SaveFile.h"
 
+#include "config/TextCodec.h"
+
 #include <QFileDevice>
 #include <QSaveFile>
 
@@ -7,14 +9,16 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileProblem{path, 0, {}, QStringLiteral("cannot create the file: ") + file.errorString()};
+        return FileProblem{
+            path, 0, {}, QStringLiteral("cannot create the file: ") + file.errorString()};
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return FileProblem{path, 0, {}, QStringLiteral("cannot write the file: ") + why};
     }
     if (!file.commit())
-        return FileProblem{path, 0, {}, QStringLiteral("cannot write the file: ") + file.errorString()};
+        return FileProblem{
+            path, 0, {}, QStringLiteral("cannot write the file: ") + file.errorString()};
     return std::nullopt;
 }
 
@@ -41,11 +45,36 @@ QList<QByteArray> splitFileLines(const QByteArray &bytes)
 std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName)
 {
     if (!in.isOpen() && !in.open(QIODevice::ReadOnly))
-        return FileProblem{fileName, 0, {}, QStringLiteral("cannot open the file: ") + in.errorString()};
+        return FileProblem{
+            fileName, 0, {}, QStringLiteral("cannot open the file: ") + in.errorString()};
     if (!in.isReadable())
         return FileProblem{fileName, 0, {}, QStringLiteral("the file is not open for reading")};
     QByteArray bytes = in.readAll();
-    if (auto *file = qobject_cast<QFileDevice *>(&in); file && file->error() != QFileDevice::NoError)
-        return FileProblem{fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
+    if (auto *file = qobject_cast<QFileDevice *>(&in);
+        file && file->error() != QFileDevice::NoError)
+        return FileProblem{
+            fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
     return bytes;
+}
+
+QStringList decodeFileLines(const QByteArray &bytes)
+{
+    // One decoder for the whole file: setting one up costs more than decoding a line.
+    const QString text = textcodec::fromWindows1252(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        qsizetype textEnd = end;
+        if (textEnd > start && text.at(textEnd - 1) == QLatin1Char('\r'))
+            --textEnd;
+        lines.append(text.mid(start, textEnd - start));
+        start = end + 1;
+    }
+    return lines;
 }

@@ -30,12 +30,12 @@ QString settingAddress(const QString &hh, const QString &ll)
 // The ten values of a scene in the order of its block lines.
 std::array<int32_t, 10> blockValues(const TScene &s)
 {
-    return {s.White,     s.WhiteAux,   s.RedLower,  s.RedUpper, s.GreenLower,
+    return {s.White,      s.WhiteAux,  s.RedLower,  s.RedUpper, s.GreenLower,
             s.GreenUpper, s.BlueLower, s.BlueUpper, s.FadeStep, s.HoldStep};
 }
 
 constexpr std::array<const char *, 10> BlockFieldNames{
-    "White",     "WhiteAux",  "RedLower",  "RedUpper", "GreenLower",
+    "White",      "WhiteAux",  "RedLower",  "RedUpper", "GreenLower",
     "GreenUpper", "BlueLower", "BlueUpper", "FadeStep", "HoldStep"};
 
 struct Block
@@ -45,10 +45,7 @@ struct Block
     bool Valid = false;
 
     int last() const { return (Start + Length - 1) & 0xFFFF; }
-    bool contains(int address) const
-    {
-        return Valid && ((address - Start) & 0xFFFF) < Length;
-    }
+    bool contains(int address) const { return Valid && ((address - Start) & 0xFFFF) < Length; }
 };
 
 struct NamedAddress
@@ -110,10 +107,14 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
          settingAddress(profile.Red_Level2_W2_Addr_HH, profile.Red_Level2_W2_Addr_LL), b.RedLevel2},
         {"FeatureWord", "Feature_Word_Addr",
          settingAddress(profile.Feature_Word_Addr_HH, profile.Feature_Word_Addr_LL), featureWord},
-        {"TimeA", "TimeA_Addr", settingAddress(profile.TimeA_Addr_HH, profile.TimeA_Addr_LL), b.TimeA},
-        {"TimeB", "TimeB_Addr", settingAddress(profile.TimeB_Addr_HH, profile.TimeB_Addr_LL), b.TimeB},
-        {"TimeC", "TimeC_Addr", settingAddress(profile.TimeC_Addr_HH, profile.TimeC_Addr_LL), b.TimeC},
-        {"TimeD", "TimeD_Addr", settingAddress(profile.TimeD_Addr_HH, profile.TimeD_Addr_LL), b.TimeD},
+        {"TimeA", "TimeA_Addr", settingAddress(profile.TimeA_Addr_HH, profile.TimeA_Addr_LL),
+         b.TimeA},
+        {"TimeB", "TimeB_Addr", settingAddress(profile.TimeB_Addr_HH, profile.TimeB_Addr_LL),
+         b.TimeB},
+        {"TimeC", "TimeC_Addr", settingAddress(profile.TimeC_Addr_HH, profile.TimeC_Addr_LL),
+         b.TimeC},
+        {"TimeD", "TimeD_Addr", settingAddress(profile.TimeD_Addr_HH, profile.TimeD_Addr_LL),
+         b.TimeD},
     }};
 
     // Values the line format cannot hold.
@@ -146,9 +147,10 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
                                .arg(n)
                                .arg(QLatin1String(BlockFieldNames[f]))
                                .arg(v)
-                               .arg(v == 255 ? QStringLiteral("the value 255 would read back as "
-                                                              "the end of the sequence")
-                                             : QStringLiteral("a scene value lies in 0 \u2026 254")));
+                               .arg(v == 255
+                                        ? QStringLiteral("the value 255 would read back as "
+                                                         "the end of the sequence")
+                                        : QStringLiteral("a scene value lies in 0 \u2026 254")));
                 }
             }
         }
@@ -165,8 +167,9 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             const auto h = convertHex(hh);
             const auto l = convertHex(ll);
             if (!h || !l) {
-                refuse(QStringLiteral("the start address of sequence %1 (extMem%1_Addr_HH \u00AB%2\u00BB, "
-                                      "extMem%1_Addr_LL \u00AB%3\u00BB) is no hexadecimal number")
+                refuse(QStringLiteral(
+                           "the start address of sequence %1 (extMem%1_Addr_HH \u00AB%2\u00BB, "
+                           "extMem%1_Addr_LL \u00AB%3\u00BB) is no hexadecimal number")
                            .arg(k + 1)
                            .arg(hh, ll));
                 continue;
@@ -217,13 +220,14 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         // Blocks against every other address the file writes.
         std::vector<NamedAddress> named;
         for (size_t i = 0; i < 6; ++i)
-            named.push_back({QStringLiteral("GTIN line %1 (GTIN_ADDR)").arg(i + 1), profile.GTIN_ADDR[i]});
+            named.push_back(
+                {QStringLiteral("GTIN line %1 (GTIN_ADDR)").arg(i + 1), profile.GTIN_ADDR[i]});
         named.push_back({QStringLiteral("the firmware line (FW_addr)"),
                          settingAddress(profile.FW_addr_HH, profile.FW_addr_LL)});
         for (const Setting &s : settings)
-            named.push_back({QStringLiteral("%1 (%2)").arg(QLatin1String(s.Name),
-                                                           QLatin1String(s.AddressKey)),
-                             s.Address});
+            named.push_back(
+                {QStringLiteral("%1 (%2)").arg(QLatin1String(s.Name), QLatin1String(s.AddressKey)),
+                 s.Address});
         named.push_back({QStringLiteral("Assignment (Assignment_Addr)"),
                          settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL)});
         for (const NamedAddress &n : named) {
@@ -248,31 +252,28 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         sceneTotal += list.Count();
     out.reserve(10 * (19 + (rgb ? 3 + 10 * sceneTotal : 0)));
 
-    const QByteArray lineEnd("\r\n");
-    for (size_t i = 0; i < 6; ++i) {
-        out += textcodec::toWindows1252(profile.GTIN_ADDR[i]);
-        out += textcodec::toWindows1252(profile.GTIN[i]);
-        out += "FF";
-        out += lineEnd;
-    }
-    out += textcodec::toWindows1252(settingAddress(profile.FW_addr_HH, profile.FW_addr_LL));
-    appendHexByte(out, profile.FW);
-    out += "FE";
-    out += lineEnd;
-    for (const Setting &s : settings) {
-        out += textcodec::toWindows1252(s.Address);
-        appendHexByte(out, s.Name == std::string_view("FeatureWord") ? featureWord : s.Value);
-        out += "02";
-        out += lineEnd;
-    }
+    // The fixed lines copy configuration texts as they stand: put them together as text and
+    // encode them once.
+    QString head;
+    auto hexText = [](int value) {
+        return QString(QLatin1Char(HexDigits[(value >> 4) & 0xF])) +
+               QLatin1Char(HexDigits[value & 0xF]);
+    };
+    const QString lineEnd = QStringLiteral("\r\n");
+    for (size_t i = 0; i < 6; ++i)
+        head += profile.GTIN_ADDR[i] + profile.GTIN[i] + QStringLiteral("FF") + lineEnd;
+    head += settingAddress(profile.FW_addr_HH, profile.FW_addr_LL) + hexText(profile.FW) +
+            QStringLiteral("FE") + lineEnd;
+    for (const Setting &s : settings)
+        head += s.Address +
+                hexText(s.Name == std::string_view("FeatureWord") ? featureWord : s.Value) +
+                QStringLiteral("02") + lineEnd;
+    if (rgb)
+        head += settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL) +
+                hexText(work.Assignment()) + QStringLiteral("02") + lineEnd;
+    out += textcodec::toWindows1252(head);
     if (!rgb)
         return result;
-
-    out += textcodec::toWindows1252(
-        settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL));
-    appendHexByte(out, work.Assignment());
-    out += "02";
-    out += lineEnd;
 
     for (int k = 0; k < Work::SequenceCount; ++k) {
         const TSceneList &list = work.Sequences[size_t(k)];
@@ -281,8 +282,7 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             appendHexByte(out, address >> 8);
             appendHexByte(out, address & 0xFF);
             appendHexByte(out, value);
-            out += "03";
-            out += lineEnd;
+            out += "03\r\n";
             address = (address + 1) & 0xFFFF;
         };
         for (int n = 1; n <= list.Count(); ++n) {
@@ -294,8 +294,7 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         }
         appendHexByte(out, address >> 8);
         appendHexByte(out, address & 0xFF);
-        out += "FF03";
-        out += lineEnd;
+        out += "FF03\r\n";
     }
     return result;
 }
@@ -360,8 +359,8 @@ QList<TScene> decodeBlock(const std::vector<int32_t> &values)
         s.BlueUpper = values[g + 7];
         s.FadeStep = values[g + 8];
         s.HoldStep = values[g + 9];
-        const bool allBars = s.RedLower == s.RedUpper && s.GreenLower == s.GreenUpper &&
-                             s.BlueLower == s.BlueUpper;
+        const bool allBars =
+            s.RedLower == s.RedUpper && s.GreenLower == s.GreenUpper && s.BlueLower == s.BlueUpper;
         s.ColourRange = allBars ? 0 : 1;
         SetDurationsFromSteps(s);
         scenes.append(s);
@@ -379,11 +378,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
         result.problems.append({fileName, line, text, message});
     };
 
-    const QList<QByteArray> raw = splitFileLines(bytes);
-    QStringList lines;
-    lines.reserve(raw.size());
-    for (const QByteArray &l : raw)
-        lines.append(textcodec::fromWindows1252(l));
+    const QStringList lines = decodeFileLines(bytes);
 
     SettingsFileContent content;
     for (int i = 0; i < 6; ++i)

@@ -17,9 +17,9 @@
 
 struct SettingsExport
 {
-    QByteArray Bytes;             // the whole file; empty when refused
-    QList<FileProblem> Errors;    // reasons to refuse; nothing may be written then
-    QList<FileProblem> Warnings;  // the file can be written but not imported back as it is
+    QByteArray Bytes;            // the whole file; empty when refused
+    QList<FileProblem> Errors;   // reasons to refuse; nothing may be written then
+    QList<FileProblem> Warnings; // the file can be written but not imported back as it is
 
     bool ok() const { return Errors.isEmpty(); }
 };
@@ -59,9 +59,9 @@ struct SettingsFileContent
     struct Item
     {
         Kind What;
-        int Line;         // 1-based line of the setting, or of the block's end marker
-        int32_t Value;    // the data byte; unused for Sequence
-        int Index = 0;    // the sequence of a block
+        int Line;             // 1-based line of the setting, or of the block's end marker
+        int32_t Value;        // the data byte; unused for Sequence
+        int Index = 0;        // the sequence of a block
         QList<TScene> Scenes; // a block's scenes with FadeMs, HoldMs and ColourRange set
     };
 

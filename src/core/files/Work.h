@@ -22,9 +22,9 @@ struct Work
 {
     static constexpr int SequenceCount = 3;
 
-    QString DeviceName;         // the selected device, as the configuration names its section
-    TBasicSettingsModel Basic;  // TBasicSettings and the state of the controls that show it
-    TAssignmentState Assign;    // the Assignment byte, IncludeWhite and the panels' looks
+    QString DeviceName;        // the selected device, as the configuration names its section
+    TBasicSettingsModel Basic; // TBasicSettings and the state of the controls that show it
+    TAssignmentState Assign;   // the Assignment byte, IncludeWhite and the panels' looks
     std::array<TSceneList, SequenceCount> Sequences;
 
     uint8_t Assignment() const { return Assign.Assignment(); }
