@@ -39,6 +39,11 @@ int32_t &TBasicSettingsModel::TimeField(int time)
     }
 }
 
+int TBasicSettingsModel::TimePosition(int time) const
+{
+    return ValidTime(time) ? m_timePos[time] : 0;
+}
+
 QString TBasicSettingsModel::LevelPercentText(TLevel level) const
 {
     return PercentText(LevelFromPosition(LevelPosition(level)));

@@ -31,7 +31,7 @@ public:
     int LevelPosition(TLevel level) const { return m_levelPos[idx(level)]; }
     QString LevelEditText(TLevel level) const { return m_levelEdit[idx(level)]; }
     QString LevelPercentText(TLevel level) const;
-    int TimePosition(int time) const { return m_timePos[time]; } // time 0 … 3 is A … D
+    int TimePosition(int time) const; // time 0 … 3 is A … D
     int SelectedMode() const { return m_mode; }
     bool TimeControlsEnabled() const { return m_timeControlsEnabled; }
     bool DiagramVisible() const { return m_diagramVisible; }

@@ -3,6 +3,7 @@
 #include "sequences/TimeScale.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 TScene FreshScene()
 {
@@ -23,16 +24,17 @@ TSceneList::TSceneList()
     Reset();
 }
 
+// A wrong number is a programming error; even then the start record stays untouched.
 const TScene &TSceneList::Scene(int n) const
 {
     Q_ASSERT(n >= 1 && n <= Count());
-    return m_scenes[n];
+    return m_scenes[std::clamp(n, 1, Count())];
 }
 
 TScene &TSceneList::Scene(int n)
 {
     Q_ASSERT(n >= 1 && n <= Count());
-    return m_scenes[n];
+    return m_scenes[std::clamp(n, 1, Count())];
 }
 
 QStringList TSceneList::SelectorItems() const
