@@ -1,0 +1,142 @@
+#include "sequences/SceneList.h"
+
+#include "sequences/TimeScale.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+TScene FreshScene()
+{
+    TScene scene;
+    scene.HoldStep = 1;
+    scene.HoldMs = StepDuration(1);
+    return scene;
+}
+
+void SetDurationsFromSteps(TScene &scene)
+{
+    scene.FadeMs = StepDuration(scene.FadeStep & 0xFF);
+    scene.HoldMs = HoldDuration(scene.HoldStep & 0xFF);
+}
+
+TSceneList::TSceneList()
+{
+    Reset();
+}
+
+// A wrong number is a programming error; even then the start record stays untouched.
+const TScene &TSceneList::Scene(int n) const
+{
+    Q_ASSERT(n >= 1 && n <= Count());
+    return m_scenes[std::clamp(n, 1, Count())];
+}
+
+TScene &TSceneList::Scene(int n)
+{
+    Q_ASSERT(n >= 1 && n <= Count());
+    return m_scenes[std::clamp(n, 1, Count())];
+}
+
+QStringList TSceneList::SelectorItems() const
+{
+    QStringList items;
+    items.reserve(Count());
+    for (int n = 1; n <= Count(); ++n)
+        items.append(QString::number(n));
+    return items;
+}
+
+bool TSceneList::Add()
+{
+    if (!CanAdd())
+        return false;
+    const TScene &last = m_scenes.constLast();
+    TScene scene;
+    scene.FadeStep = last.FadeStep;
+    scene.HoldStep = last.HoldStep;
+    scene.ColourRange = last.ColourRange;
+    SetDurationsFromSteps(scene);
+    m_scenes.append(scene);
+    m_current = Count();
+    return true;
+}
+
+bool TSceneList::Insert()
+{
+    if (!CanAdd())
+        return false;
+    const TScene copy = m_scenes[m_current];
+    m_scenes.insert(m_current + 1, copy);
+    return false;
+}
+
+bool TSceneList::Delete()
+{
+    m_scenes.removeAt(m_current);
+    // The replacement for the only scene is the one the page would show: hold step 1 and its
+    // 25 ms, so playback never meets a hold of 0 ms.
+    if (Count() == 0)
+        m_scenes.append(FreshScene());
+    m_current = Count();
+    return true;
+}
+
+bool TSceneList::SceneUp()
+{
+    if (m_current >= Count())
+        return false;
+    ++m_current;
+    return true;
+}
+
+bool TSceneList::SceneDown()
+{
+    if (m_current <= 1)
+        return false;
+    --m_current;
+    return true;
+}
+
+bool TSceneList::GotoScene(int n)
+{
+    if (n < 1 || n > Count())
+        return false;
+    m_current = n;
+    return true;
+}
+
+bool TSceneList::SelectByText(const QString &text)
+{
+    if (text.isEmpty())
+        return GotoScene(1);
+    const int index = int(SelectorItems().indexOf(text));
+    return index >= 0 && GotoScene(index + 1);
+}
+
+bool TSceneList::ReplaceScenes(const QList<TScene> &scenes)
+{
+    const bool all = scenes.size() <= MaxScenes;
+    m_scenes.clear();
+    m_scenes.append(TScene{});
+    m_scenes.append(scenes.first(qMin(scenes.size(), qsizetype(MaxScenes))));
+    if (Count() == 0)
+        m_scenes.append(FreshScene());
+    m_current = 1;
+    return all;
+}
+
+void TSceneList::Reset()
+{
+    m_scenes = {TScene{}, FreshScene()};
+    m_current = 1;
+}
+
+QString TSceneList::StepTime(TPhase phase, uint8_t step)
+{
+    TScene &scene = CurrentScene();
+    if (phase == TPhase::Fade)
+        scene.FadeMs = StepDuration(step);
+    else
+        scene.HoldMs = HoldDuration(step);
+    return StepTimeText(step);
+}

@@ -1,0 +1,275 @@
+#include "sequences/SceneList.h"
+#include "sequences/TimeScale.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A list of count scenes told apart by RedLower = scene number, with scene current.
+TSceneList MakeList(int count, int current)
+{
+    QList<TScene> scenes;
+    for (int n = 1; n <= count; ++n) {
+        TScene scene;
+        scene.RedLower = n;
+        scene.White = 100 + n;
+        scene.FadeStep = 40 + n;
+        scene.HoldStep = 4 + n;
+        scene.ColourRange = n % 3;
+        SetDurationsFromSteps(scene);
+        scenes.append(scene);
+    }
+    TSceneList list;
+    list.ReplaceScenes(scenes);
+    list.GotoScene(current);
+    return list;
+}
+
+QList<int> Numbers(const TSceneList &list)
+{
+    QList<int> numbers;
+    for (int n = 1; n <= list.Count(); ++n)
+        numbers.append(list.Scene(n).RedLower);
+    return numbers;
+}
+
+QStringList Selector(int count)
+{
+    QStringList items;
+    for (int n = 1; n <= count; ++n)
+        items.append(QString::number(n));
+    return items;
+}
+} // namespace
+
+class TestSceneList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshList();
+    void limitOfHundred_data();
+    void limitOfHundred();
+    void addCopiesStepsAndRangeOfLastScene();
+    void insertDuplicatesCurrent();
+    void deleteMakesLastSceneCurrent();
+    void deleteOnlySceneLeavesFreshScene();
+    void stepping_data();
+    void stepping();
+    void selectorText_data();
+    void selectorText();
+    void replaceScenes_data();
+    void replaceScenes();
+    void stepTimeWritesShownSceneOnly();
+};
+
+void TestSceneList::freshList()
+{
+    const TSceneList list;
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Current(), 1);
+    QCOMPARE(list.Scenes().at(0), TScene{});
+    const TScene &scene = list.Scene(1);
+    QCOMPARE(scene.FadeStep, 0);
+    QCOMPARE(scene.HoldStep, 1);
+    QCOMPARE(scene.FadeMs, 0);
+    QCOMPARE(scene.HoldMs, 25);
+    QCOMPARE(scene.RedLower + scene.GreenUpper + scene.White + scene.ColourRange, 0);
+    QCOMPARE(list.SelectorItems(), QStringList{u"1"_s});
+    QCOMPARE(list.SelectorText(), u"1"_s);
+}
+
+void TestSceneList::limitOfHundred_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expectedCount");
+
+    QTest::newRow("add at 99") << false << 99 << 100;
+    QTest::newRow("add at 100") << false << 100 << 100;
+    QTest::newRow("insert at 99") << true << 99 << 100;
+    QTest::newRow("insert at 100") << true << 100 << 100;
+}
+
+void TestSceneList::limitOfHundred()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, count);
+    QFETCH(int, expectedCount);
+
+    TSceneList list = MakeList(count, 50);
+    const TSceneList before = list;
+    insert ? list.Insert() : list.Add();
+    QCOMPARE(list.Count(), expectedCount);
+    QCOMPARE(list.SelectorItems(), Selector(expectedCount));
+    if (count == expectedCount)
+        QCOMPARE(list, before);
+}
+
+void TestSceneList::addCopiesStepsAndRangeOfLastScene()
+{
+    TSceneList list = MakeList(5, 2);
+    QVERIFY(list.Add());
+    QCOMPARE(list.Count(), 6);
+    QCOMPARE(list.Current(), 6);
+    QCOMPARE(list.SelectorItems(), Selector(6));
+    QCOMPARE(list.SelectorText(), u"6"_s);
+
+    TScene expected;
+    expected.FadeStep = list.Scene(5).FadeStep;
+    expected.HoldStep = list.Scene(5).HoldStep;
+    expected.ColourRange = list.Scene(5).ColourRange;
+    expected.FadeMs = StepDuration(expected.FadeStep);
+    expected.HoldMs = StepDuration(expected.HoldStep);
+    QCOMPARE(list.Scene(6), expected);
+    QCOMPARE(Numbers(list), (QList<int>{1, 2, 3, 4, 5, 0}));
+}
+
+void TestSceneList::insertDuplicatesCurrent()
+{
+    TSceneList list = MakeList(3, 2);
+    const TScene second = list.Scene(2);
+    QVERIFY2(!list.Insert(), "the page keeps showing scene 2 without a refresh");
+    QCOMPARE(list.Count(), 4);
+    QCOMPARE(list.Current(), 2);
+    QCOMPARE(list.Scene(2), second);
+    QCOMPARE(list.Scene(3), second);
+    QCOMPARE(Numbers(list), (QList<int>{1, 2, 2, 3}));
+    QCOMPARE(list.SelectorItems(), Selector(4));
+}
+
+void TestSceneList::deleteMakesLastSceneCurrent()
+{
+    TSceneList list = MakeList(3, 2);
+    QVERIFY(list.Delete());
+    QCOMPARE(Numbers(list), (QList<int>{1, 3}));
+    QCOMPARE(list.Current(), 2);
+    QCOMPARE(list.SelectorItems(), Selector(2));
+
+    list.GotoScene(1);
+    list.Delete();
+    QCOMPARE(Numbers(list), QList<int>{3});
+    QCOMPARE(list.Current(), 1);
+    QCOMPARE(list.Scenes().at(0), TScene{});
+}
+
+void TestSceneList::deleteOnlySceneLeavesFreshScene()
+{
+    TSceneList list = MakeList(1, 1);
+    QVERIFY(list.Delete());
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Current(), 1);
+    QCOMPARE(list.Scene(1), FreshScene());
+    QCOMPARE(list.Scene(1).HoldMs, 25);
+    QCOMPARE(list.SelectorItems(), Selector(1));
+}
+
+void TestSceneList::stepping_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("up in the middle") << true << 2 << 3;
+    QTest::newRow("up on the last") << true << 3 << 3;
+    QTest::newRow("down in the middle") << false << 2 << 1;
+    QTest::newRow("down on the first") << false << 1 << 1;
+}
+
+void TestSceneList::stepping()
+{
+    QFETCH(bool, up);
+    QFETCH(int, current);
+    QFETCH(int, expected);
+
+    TSceneList list = MakeList(3, current);
+    const bool moved = up ? list.SceneUp() : list.SceneDown();
+    QCOMPARE(moved, expected != current);
+    QCOMPARE(list.Current(), expected);
+    QCOMPARE(list.Count(), 3);
+}
+
+void TestSceneList::selectorText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("listed number") << u"3"_s << true << 3;
+    QTest::newRow("empty counts as 1") << QString() << true << 1;
+    QTest::newRow("beyond the list") << u"4"_s << false << 2;
+    QTest::newRow("zero") << u"0"_s << false << 2;
+    QTest::newRow("leading zero") << u"03"_s << false << 2;
+    QTest::newRow("letters") << u"x"_s << false << 2;
+}
+
+void TestSceneList::selectorText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(int, expected);
+
+    TSceneList list = MakeList(3, 2);
+    QCOMPARE(list.SelectByText(text), selected);
+    QCOMPARE(list.Current(), expected);
+    QVERIFY(!list.GotoScene(0));
+    QVERIFY(!list.GotoScene(4));
+    QCOMPARE(list.Current(), expected);
+}
+
+void TestSceneList::replaceScenes_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("expectedCount");
+    QTest::addColumn<bool>("allTaken");
+
+    QTest::newRow("none") << 0 << 1 << true;
+    QTest::newRow("three") << 3 << 3 << true;
+    QTest::newRow("hundred") << 100 << 100 << true;
+    QTest::newRow("hundred and one") << 101 << 100 << false;
+}
+
+void TestSceneList::replaceScenes()
+{
+    QFETCH(int, given);
+    QFETCH(int, expectedCount);
+    QFETCH(bool, allTaken);
+
+    QList<TScene> scenes(given);
+    for (int i = 0; i < given; ++i) {
+        scenes[i].RedLower = i + 1;
+        scenes[i].HoldStep = 0; // taken as it is; only the page turns it into 1
+    }
+    TSceneList list = MakeList(5, 4);
+    QCOMPARE(list.ReplaceScenes(scenes), allTaken);
+    QCOMPARE(list.Count(), expectedCount);
+    QCOMPARE(list.Current(), 1);
+    QCOMPARE(list.Scenes().at(0), TScene{});
+    QCOMPARE(list.SelectorItems(), Selector(expectedCount));
+    if (given == 0)
+        QCOMPARE(list.Scene(1), FreshScene());
+    else
+        QCOMPARE(list.Scene(expectedCount), scenes.at(expectedCount - 1));
+}
+
+void TestSceneList::stepTimeWritesShownSceneOnly()
+{
+    TSceneList list = MakeList(4, 3);
+    const TSceneList before = list;
+
+    QCOMPARE(list.StepTime(TPhase::Fade, 41), u"0h 0min 1s 500ms"_s);
+    QCOMPARE(list.Scene(3).FadeMs, 1500);
+    QCOMPARE(list.Scene(3).HoldMs, before.Scene(3).HoldMs);
+
+    QCOMPARE(list.StepTime(TPhase::Hold, 0), u"0h 0min 0s"_s);
+    QCOMPARE(list.Scene(3).HoldMs, 25);
+    list.StepTime(TPhase::Hold, 255);
+    QCOMPARE(list.Scene(3).HoldMs, 0);
+
+    for (int n : {1, 2, 4})
+        QCOMPARE(list.Scene(n), before.Scene(n));
+}
+
+QTEST_GUILESS_MAIN(TestSceneList)
+#include "tst_scenelist.moc"
