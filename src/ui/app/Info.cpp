@@ -36,8 +36,8 @@ TFrm_Info::TFrm_Info(TDialogs &dialogs, QWidget *parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(192, 32, 273, 73);
     QPixmap logo;
-    if (QFile::exists(QStringLiteral(":/logo_info.png")) &&
-        logo.load(QStringLiteral(":/logo_info.png")))
+    if (QFile::exists(QStringLiteral(":/HalvorLogoInfo.png")) &&
+        logo.load(QStringLiteral(":/HalvorLogoInfo.png")))
         imgLogo->setPixmap(logo);
     else {
         imgLogo->setText(QStringLiteral("Halvor"));
