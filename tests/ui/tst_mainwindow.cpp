@@ -387,7 +387,7 @@ void TestMainWindow::tabSwitchShowsIncludeWhite()
     QVERIFY(window->SequenceFrames[2]->isVisible());
     QVERIFY(!window->BasicFrame->isVisible());
     QVERIFY(!window->SequenceFrames[0]->isVisible());
-    QLabel *panel = window->SequenceFrames[2]->pnlIncludeWhite;
+    QLabel *panel = window->SequenceFrames[2]->pnlincludeWhite;
     QCOMPARE(panel->property("included").toBool(), true);
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
 
@@ -396,8 +396,8 @@ void TestMainWindow::tabSwitchShowsIncludeWhite()
     window->IncludeWhite = 2;
     window->pgc1->setCurrentIndex(1);
     QCOMPARE(window->SequenceIndex, 0);
-    QCOMPARE(window->SequenceFrames[0]->pnlIncludeWhite->property("included").toBool(), false);
-    QCOMPARE(window->SequenceFrames[0]->pnlIncludeWhite->frameShadow(), QFrame::Raised);
+    QCOMPARE(window->SequenceFrames[0]->pnlincludeWhite->property("included").toBool(), false);
+    QCOMPARE(window->SequenceFrames[0]->pnlincludeWhite->frameShadow(), QFrame::Raised);
 
     window->pgc1->setCurrentIndex(0);
     QCOMPARE(window->SequenceIndex, -1);

@@ -3,12 +3,18 @@
 #include "captions/Captions.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 TFrame2::TFrame2(QWidget *parent) : QFrame(parent)
 {
     lblDevice = new QLabel(this);
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
-    lblDevice->setGeometry(16, 8, 400, 20);
+    lblDevice->setGeometry(470, 20, 330, 24);
+
+    img1 = new QLabel(this);
+    img1->setObjectName(QStringLiteral("img1"));
+    img1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
+    img1->setGeometry(461, 54, 268, 67);
 }
 
 void TFrame2::ApplyCaptions(const TCaptions &, const QString &deviceText)

@@ -16,4 +16,5 @@ public:
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
 
     QLabel *lblDevice = nullptr;
+    QLabel *img1 = nullptr;
 };

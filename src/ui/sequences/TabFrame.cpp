@@ -3,6 +3,7 @@
 #include "captions/Captions.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 // The panel shows its state as a glyph: a check mark or a cross.
@@ -14,21 +15,28 @@ TFrame1::TFrame1(QWidget *parent) : QFrame(parent)
 {
     lblDevice = new QLabel(this);
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
-    lblDevice->setGeometry(16, 8, 400, 20);
+    lblDevice->move(503, 26);
+    lblDevice->resize(280, 20);
 
-    pnlIncludeWhite = new QLabel(this);
-    pnlIncludeWhite->setObjectName(QStringLiteral("pnlIncludeWhite"));
-    pnlIncludeWhite->setGeometry(16, 40, 32, 32);
-    pnlIncludeWhite->setAlignment(Qt::AlignCenter);
-    pnlIncludeWhite->setFrameShape(QFrame::Panel);
-    QFont glyphFont = pnlIncludeWhite->font();
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
+    Image1->setGeometry(495, 64, 268, 67);
+
+    pnlincludeWhite = new QLabel(this);
+    pnlincludeWhite->setObjectName(QStringLiteral("pnlincludeWhite"));
+    pnlincludeWhite->setGeometry(691, 330, 49, 40);
+    pnlincludeWhite->setAlignment(Qt::AlignCenter);
+    pnlincludeWhite->setFrameShape(QFrame::Panel);
+    QFont glyphFont = pnlincludeWhite->font();
     glyphFont.setPixelSize(22);
     glyphFont.setBold(true);
-    pnlIncludeWhite->setFont(glyphFont);
+    pnlincludeWhite->setFont(glyphFont);
 
     lblincludeWhite = new QLabel(this);
     lblincludeWhite->setObjectName(QStringLiteral("lblincludeWhite"));
-    lblincludeWhite->setGeometry(56, 36, 200, 48);
+    lblincludeWhite->setGeometry(681, 271, 110, 56);
+    lblincludeWhite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowIncludeWhiteLook(false);
 }
 
@@ -40,9 +48,9 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
 
 void TFrame1::ShowIncludeWhiteLook(bool included)
 {
-    pnlIncludeWhite->setText(included ? QString(CheckMark) : QString(Cross));
-    pnlIncludeWhite->setFrameShadow(included ? QFrame::Sunken : QFrame::Raised);
-    pnlIncludeWhite->setStyleSheet(included ? QStringLiteral("color: rgb(0, 128, 0);")
+    pnlincludeWhite->setText(included ? QString(CheckMark) : QString(Cross));
+    pnlincludeWhite->setFrameShadow(included ? QFrame::Sunken : QFrame::Raised);
+    pnlincludeWhite->setStyleSheet(included ? QStringLiteral("color: rgb(0, 128, 0);")
                                             : QStringLiteral("color: rgb(255, 0, 0);"));
-    pnlIncludeWhite->setProperty("included", included);
+    pnlincludeWhite->setProperty("included", included);
 }

@@ -18,6 +18,7 @@ public:
     void ShowIncludeWhiteLook(bool included);
 
     QLabel *lblDevice = nullptr;
-    QLabel *pnlIncludeWhite = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *pnlincludeWhite = nullptr;
     QLabel *lblincludeWhite = nullptr;
 };
