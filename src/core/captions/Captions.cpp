@@ -132,8 +132,7 @@ TCaptions german()
     c.ConfigValueError =
         u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
         u"Stattdessen wird der Standardwert verwendet."_s;
-    c.ConfigWriteError =
-        u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    c.ConfigWriteError = u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
     return c;
 }
 

@@ -60,8 +60,8 @@ struct TCaptions
     QString TimeBRed2;
     QString HourUnit;
     // Texts of this program's own checks, beyond the classic table.
-    QString ConfigValueError;  // %1 file, %2 section, %3 key, %4 offending text
-    QString ConfigWriteError;  // %1 file, %2 reason
+    QString ConfigValueError; // %1 file, %2 section, %3 key, %4 offending text
+    QString ConfigWriteError; // %1 file, %2 reason
 
     bool operator==(const TCaptions &) const = default;
 };

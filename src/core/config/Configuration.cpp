@@ -60,8 +60,7 @@ public:
         return m_ini.readString(m_section, key, def);
     }
 
-    template <typename T>
-    void number(const QString &key, const QString &def, T &target, bool hex)
+    template <typename T> void number(const QString &key, const QString &def, T &target, bool hex)
     {
         const QString value = text(key, def);
         const auto parsed = hex ? convertHex(value) : convertDecimal(value);
@@ -150,13 +149,14 @@ void readProfileKeys(ProfileReader &r, tDevices &d)
 
 QString configFileName()
 {
-    return QStringLiteral("Lumetrytool_V") + QLatin1String(ProgramVersion).toString().replace(u'.', u'_') +
-           QStringLiteral(".ini");
+    return QStringLiteral("Lumetrytool_V") +
+           QLatin1String(ProgramVersion).toString().replace(u'.', u'_') + QStringLiteral(".ini");
 }
 
 QString ConfigError::message() const
 {
-    return QStringLiteral("Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number; the default is used.")
+    return QStringLiteral("Configuration file \"%1\", section [%2], key %3: \"%4\" is not a "
+                          "number; the default is used.")
         .arg(file, section, key, text);
 }
 
@@ -281,7 +281,8 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
     if (!ini.load(path, &loadError))
         result.writeError = loadError;
 
-    state.Language = ini.readString(General, QStringLiteral("Language"), QStringLiteral("NoLanguage"));
+    state.Language =
+        ini.readString(General, QStringLiteral("Language"), QStringLiteral("NoLanguage"));
     tDevices device = defaultProfile();
     device.Available_Languages = SplitText(
         ini.readString(General, QStringLiteral("Available_Languages"), QStringLiteral("Deutsch")),
@@ -302,14 +303,15 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
     general.dec("PosX", "0", device.PosX);
     general.dec("Height", "893", device.Height);
     general.dec("Width", "803", device.Width);
-    state.UserGuideFile = general.text(QStringLiteral("UserGuide"), QStringLiteral("VX_LumS_V2_00_ger.pdf"));
+    state.UserGuideFile =
+        general.text(QStringLiteral("UserGuide"), QStringLiteral("VX_LumS_V2_00_ger.pdf"));
 
     const DeviceList list = readDeviceList(ini);
     state.DeviceNames = list.DeviceNames;
     state.DeviceGTINs = list.DeviceGTINs;
 
-    state.SelectedDevice =
-        ini.readString(QStringLiteral("Device"), QStringLiteral("Selected Device"), QStringLiteral("VL60_RGBW"));
+    state.SelectedDevice = ini.readString(
+        QStringLiteral("Device"), QStringLiteral("Selected Device"), QStringLiteral("VL60_RGBW"));
     device.DeviceName = state.SelectedDevice;
 
     ProfileReader profile(ini, state.SelectedDevice, path, result.conversionErrors);
@@ -325,7 +327,8 @@ std::optional<QString> writeConfiguration(const QString &path, const ConfigState
     if (!ini.load(path, &error))
         return QStringLiteral("%1: %2").arg(path, error);
     ini.writeString(General, QStringLiteral("Language"), state.Language);
-    ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"), state.SelectedDevice);
+    ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"),
+                    state.SelectedDevice);
     ini.writeString(General, QStringLiteral("PosY"), QString::number(state.Device.PosY));
     ini.writeString(General, QStringLiteral("PosX"), QString::number(state.Device.PosX));
     ini.writeString(General, QStringLiteral("Height"), QString::number(state.Device.Height));

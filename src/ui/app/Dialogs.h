@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TFrm_Question;
+
+// Every modal question and every hand-over to the desktop goes through here, so that the
+// windows can be driven headless in tests by replacing it.
+class TDialogs
+{
+public:
+    virtual ~TDialogs() = default;
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    virtual QString askLanguage(TFrm_Question *form, const QStringList &languages) = 0;
+    // Asks the desktop to open a file or a web address; the result is not examined.
+    virtual void openDocument(const QString &pathOrUrl) = 0;
+};
+
+// The real thing: message boxes, the modal question window, the desktop's open action.
+class WidgetDialogs : public TDialogs
+{
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
+    void openDocument(const QString &pathOrUrl) override;
+};

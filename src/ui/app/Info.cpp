@@ -1,0 +1,115 @@
+#include "app/Info.h"
+
+#include "app/Dialogs.h"
+#include "config/Configuration.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QFont makeFont(const char *family, int pixels, bool bold)
+{
+    QFont f(QLatin1String(family).toString());
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+TFrm_Info::TFrm_Info(TDialogs &dialogs, QWidget *parent)
+    : QDialog(parent, Qt::Tool), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Frm_Info"));
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(630, 320);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 251, 240));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(192, 32, 273, 73);
+    QPixmap logo;
+    if (QFile::exists(QStringLiteral(":/HalvorLogoInfo.png")) &&
+        logo.load(QStringLiteral(":/HalvorLogoInfo.png")))
+        imgLogo->setPixmap(logo);
+    else {
+        imgLogo->setText(QStringLiteral("Halvor"));
+        imgLogo->setFont(makeFont("DejaVu Serif", 48, true));
+        imgLogo->setAlignment(Qt::AlignCenter);
+    }
+
+    lblVL60Tool = new QLabel(QStringLiteral("VL60 Lumetry Suite"), this);
+    lblVL60Tool->setObjectName(QStringLiteral("lblVL60Tool"));
+    lblVL60Tool->setGeometry(107, 120, 416, 43);
+    lblVL60Tool->setFont(makeFont("Baskerville Old Face", 37, true));
+    lblVL60Tool->setAlignment(Qt::AlignCenter);
+
+    lblInfo = new QLabel(this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setGeometry(40, 184, 560, 90);
+    QFont fixed = makeFont("Courier New", 16, true);
+    fixed.setStyleHint(QFont::TypeWriter);
+    lblInfo->setFont(fixed);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblLink = new QLabel(QLatin1String(WebAddress).toString(), this);
+    lblLink->setObjectName(QStringLiteral("lblLink"));
+    lblLink->setGeometry(40, 294, 420, 20);
+    QFont linkFont = makeFont("Arial", 16, true);
+    linkFont.setItalic(true);
+    linkFont.setUnderline(true);
+    lblLink->setFont(linkFont);
+    lblLink->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblLink->setCursor(Qt::PointingHandCursor);
+    lblLink->installEventFilter(this);
+
+    btnExit = new QPushButton(QStringLiteral("Exit"), this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    btnExit->setGeometry(509, 280, 113, 33);
+    btnExit->setFont(makeFont("Arial", 13, true));
+    connect(btnExit, &QPushButton::clicked, this, &TFrm_Info::btnExitClick);
+}
+
+QString TFrm_Info::InfoText(const QString &userGuideFile, const QString &built)
+{
+    // Fixed-width labels so the values line up in the box's fixed-pitch font.
+    const QStringList lines{
+        QStringLiteral("SW Release:               ") + QLatin1String(ProgramVersion),
+        QStringLiteral("HelpFileRelease:          ") + userGuideFile,
+        QStringLiteral("Ini Release:              ") + built,
+        QStringLiteral("Date:                     ") + QLatin1String(ReleaseDate)};
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TFrm_Info::ShowInfo(const QString &userGuideFile, const QString &built)
+{
+    lblInfo->setText(InfoText(userGuideFile, built));
+    show();
+    raise();
+}
+
+void TFrm_Info::lblLinkClick()
+{
+    m_dialogs.openDocument(QLatin1String(WebAddress).toString());
+}
+
+void TFrm_Info::btnExitClick()
+{
+    hide();
+}
+
+bool TFrm_Info::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblLink && event->type() == QEvent::MouseButtonRelease) {
+        lblLinkClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TDialogs;
+
+// The about box of the Help menu.
+class TFrm_Info : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFrm_Info(TDialogs &dialogs, QWidget *parent = nullptr);
+
+    // Refreshes the four lines and shows the box without blocking the main window.
+    void ShowInfo(const QString &userGuideFile, const QString &built);
+    static QString InfoText(const QString &userGuideFile, const QString &built);
+
+    void lblLinkClick();
+    void btnExitClick();
+
+    QLabel *imgLogo = nullptr;
+    QLabel *lblVL60Tool = nullptr;
+    QLabel *lblInfo = nullptr;
+    QLabel *lblLink = nullptr;
+    QPushButton *btnExit = nullptr;
+
+    static constexpr const char *WebAddress = "https://www.halvor.example";
+    static constexpr const char *ReleaseDate = "05.04.2010";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TDialogs &m_dialogs;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "captions/Captions.h"
+#include "config/Configuration.h"
+#include "config/Device.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTabBar;
+class QTimer;
+class TDialogs;
+class TFrame1;
+class TFrame2;
+class TFrm_Info;
+class TFrm_Question;
+class TSplashscreen;
+
+// The program's one working window: menus, tab bar, the four pages, start-up and shut-down.
+class TFrm_VX_Lum : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line without the program name; configPath: the configuration
+    // file; dialogs: the seam for message boxes and questions (null: real widgets).
+    TFrm_VX_Lum(const QStringList &arguments, const QString &configPath,
+                std::shared_ptr<TDialogs> dialogs = nullptr, QWidget *parent = nullptr);
+    ~TFrm_VX_Lum() override;
+
+    // Start-up, run by the splash timer; public so tests need not wait two seconds.
+    void SplashTimerTimer();
+
+    void ConfigReadWrite(const QString &mode);
+    void SelectDevice(const QString &name);
+    void ApplyCaptions(const QString &language);
+    void ShowIncludeWhite(uint8_t flag);
+
+    // Handlers of the menus and the tab bar.
+    void mniDeviceClick(const QString &name);
+    void mnuLanguageClick(const QString &language);
+    void pgc1Change(int index);
+    void Beenden1Click();
+    void About1Click();
+    void Bedienungsanleitung1Click();
+
+    // What ends the program; tests replace it.
+    std::function<void()> Terminate;
+
+    // Members shared with the pages and dialogs.
+    TSplashscreen *SplashForm = nullptr;
+    TFrm_Question *QuestionForm = nullptr;
+    TFrm_Info *InfoForm = nullptr;
+    QStringList DeviceNames;
+    QStringList DeviceGTINs;
+    uint8_t Assignment = 0;
+    std::array<TFrame1 *, 3> SequenceFrames{};
+    TFrame2 *BasicFrame = nullptr;
+    uint8_t IncludeWhite = 0;
+    int32_t SequenceIndex = 0;
+    tDevices Device;
+    QString SelectedDevice;
+    QString Language;
+    TCaptions Captions;
+    QString UserGuideFile;
+    QString StartFile;
+
+    // Controls.
+    QTabBar *pgc1 = nullptr;
+    QTimer *SplashTimer = nullptr;
+    QMenu *Datei1 = nullptr;
+    QAction *mnuNeu = nullptr;
+    QAction *ffnen2 = nullptr;
+    QAction *Speichern1 = nullptr;
+    QAction *Beenden1 = nullptr;
+    QMenu *mniDevice = nullptr;
+    QMenu *ImportExport1 = nullptr;
+    QMenu *Importfrom1 = nullptr;
+    QAction *Vantix1 = nullptr;
+    std::array<QAction *, 2> ImportFurther{};
+    QMenu *Exportierennach1 = nullptr;
+    QAction *Vantix2 = nullptr;
+    std::array<QAction *, 2> ExportFurther{};
+    QMenu *mnuLanguage = nullptr;
+    QMenu *Hilfe1 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *Bedienungsanleitung1 = nullptr;
+
+    QString configPath() const { return m_configPath; }
+    TDialogs &dialogs() { return *m_dialogs; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void rebuildLanguageMenu();
+    void rebuildDeviceMenu();
+    void commonTail();
+    void layoutPages();
+    void applySizeConstraints();
+    ConfigState configState() const;
+    void takeConfigState(const ConfigState &state);
+
+    QString m_configPath;
+    std::shared_ptr<TDialogs> m_dialogs;
+    QWidget *m_client = nullptr;
+    bool m_quitting = false;
+    bool m_started = false;
+};
+
+// The one main window, for the pages and dialogs.
+extern TFrm_VX_Lum *Frm_VX_Lum;

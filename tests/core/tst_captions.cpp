@@ -1,0 +1,80 @@
+#include "captions/Captions.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCaptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void languageChoice_data();
+    void languageChoice();
+    void exactTexts();
+    void userGuideName_data();
+    void userGuideName();
+};
+
+void TestCaptions::languageChoice_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("menuFile");
+    QTest::newRow("English") << u"English"_s << u"File"_s;
+    QTest::newRow("english") << u"english"_s << u"Datei"_s;
+    QTest::newRow("blank English") << u" English"_s << u"Datei"_s;
+    QTest::newRow("Deutsch") << u"Deutsch"_s << u"Datei"_s;
+    QTest::newRow("empty") << QString() << u"Datei"_s;
+    QTest::newRow("unknown") << u"Français"_s << u"Datei"_s;
+}
+
+void TestCaptions::languageChoice()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, menuFile);
+    QCOMPARE(captionsFor(language).MenuFile, menuFile);
+}
+
+void TestCaptions::exactTexts()
+{
+    // Blanks and line breaks inside these texts are part of them.
+    const TCaptions en = captionsFor(u"English"_s);
+    const TCaptions de = captionsFor(u"Deutsch"_s);
+    QCOMPARE(en.ExportWhite, u"Export data\r\nfor white LEDs "_s);
+    QCOMPARE(de.ExportWhite, u"Daten für\r\nweiße LEDs\r\nexportieren "_s);
+    QCOMPARE(en.SelectedDeviceLabel, u"Selected Device: "_s);
+    QCOMPARE(de.SelectedDeviceLabel, u"Gewähltes Gerät: "_s);
+    QCOMPARE(en.WhiteNotice[1], u"Please note that the option \"Include white LEDs\""_s);
+    QCOMPARE(en.PlayingScene[1], u" of "_s);
+    QCOMPARE(de.HourUnit, u"std"_s);
+    QCOMPARE(en.PowerOnLevelLabel, u"PowerOnLevel "_s);
+    QCOMPARE(en.AssignPowerOn, u"Power On Level "_s);
+    QCOMPARE(de.FileAccessError, u"Fehler im Dateizugriff"_s);
+    QVERIFY(!(en == de));
+}
+
+void TestCaptions::userGuideName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("to English") << u"VX_LumS_V2_00_ger.pdf"_s << u"English"_s
+                                << u"VX_LumS_V2_00_eng.pdf"_s;
+    QTest::newRow("back to German")
+        << u"VX_LumS_V2_00_eng.pdf"_s << u"Deutsch"_s << u"VX_LumS_V2_00_ger.pdf"_s;
+    QTest::newRow("twice the same")
+        << u"VX_LumS_V2_00_eng.pdf"_s << u"English"_s << u"VX_LumS_V2_00_eng.pdf"_s;
+    QTest::newRow("five characters") << u"a.pdf"_s << u"English"_s << u"eng.pdf"_s;
+    QTest::newRow("empty") << QString() << u"Deutsch"_s << u"ger.pdf"_s;
+}
+
+void TestCaptions::userGuideName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(QString, result);
+    QCOMPARE(::userGuideName(file, language), result);
+}
+
+QTEST_GUILESS_MAIN(TestCaptions)
+#include "tst_captions.moc"
