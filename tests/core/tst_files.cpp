@@ -120,12 +120,16 @@ QStringList exampleSettingsLines()
 
 } // namespace
 
+Q_DECLARE_METATYPE(TBasicSettings)
+
 class TestFiles : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    // ---- project file
+    // ---- New and the project file
+    void newWork_data();
+    void newWork();
     void projectWorkedExample();
     void projectRoundTrip();
     void projectOlderForm();
@@ -154,6 +158,40 @@ private Q_SLOTS:
     void importDamaged_data();
     void importDamaged();
 };
+
+void TestFiles::newWork_data()
+{
+    QTest::addColumn<int>("standard"); // every standard value
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<TBasicSettings>("expected");
+    QTest::newRow("in range, timer mode")
+        << 12 << 0x01 << TBasicSettings{12, 12, 12, 12, 12, 12, 12, 1};
+    QTest::newRow("missing values read as FF are clamped")
+        << 0xFF << 0x41 << TBasicSettings{254, 254, 254, 102, 102, 102, 102, 1};
+    QTest::newRow("0 V mode") << 0 << 0x04 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 4};
+    QTest::newRow("no mode in bits 0-2") << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void TestFiles::newWork()
+{
+    QFETCH(int, standard);
+    QFETCH(int, preset);
+    QFETCH(TBasicSettings, expected);
+    tDevices d = exampleProfile();
+    d.Standard_PONLevel = d.Standard_RedLevel1 = d.Standard_RedLevel2 = standard;
+    d.Standard_TimeA = d.Standard_TimeB = d.Standard_TimeC = d.Standard_TimeD = standard;
+    d.Feature_Word_Preset = uint16_t(preset);
+    const Work w = NewWork(d);
+    QCOMPARE(w.DeviceName, QStringLiteral("VL60_RGBW"));
+    QCOMPARE(w.Settings(), expected);
+    QCOMPARE(w.Assignment(), uint8_t(0));
+    QVERIFY(!w.Assign.IncludeWhite());
+    TScene fresh;
+    fresh.HoldStep = 1;
+    fresh.HoldMs = 25;
+    for (const TSceneList &list : w.Sequences)
+        QCOMPARE(list.Scenes(), (QList<TScene>{TScene{}, fresh}));
+}
 
 void TestFiles::projectWorkedExample()
 {
