@@ -146,40 +146,41 @@ Pixels FilledPolygon(std::span<const QPoint> corners)
     return result;
 }
 
-void Plot(QImage &image, std::span<const QPoint> pixels, QRgb colour)
-{
-    const int w = image.width(), h = image.height();
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *bits = reinterpret_cast<QRgb *>(image.bits());
-    colour |= 0xff000000u;
-    for (const QPoint p : pixels) {
-        if (p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h)
-            bits[p.y() * stride + p.x()] = colour;
-    }
-}
-
 void BorderFill(QImage &image, QPoint seed, QRgb colour)
 {
-    const int w = image.width(), h = image.height();
+    BorderFill(Canvas::Of(image), seed, colour);
+}
+
+void BorderFill(Canvas canvas, QPoint seed, QRgb colour)
+{
+    const int w = canvas.Width, h = canvas.Height;
     if (seed.x() < 0 || seed.y() < 0 || seed.x() >= w || seed.y() >= h)
         return;
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *bits = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = canvas.Stride;
+    QRgb *bits = canvas.Bits;
     colour |= 0xff000000u;
     if (bits[seed.y() * stride + seed.x()] == colour)
         return;
 
-    // Each entry is one pixel from which a span still has to be filled.
-    std::vector<QPoint> pending;
-    pending.reserve(64);
-    pending.push_back(seed);
+    // A pixel from which a span still has to be filled, with the span it was found from: that
+    // span is filled already, so the row it lies in need not be looked at there again.
+    struct Pending
+    {
+        int x, y;
+        int fromY, fromLeft, fromRight;
+    };
+    // Kept between calls so a painting allocates nothing.
+    thread_local std::vector<Pending> pending;
+    pending.clear();
+    pending.push_back({seed.x(), seed.y(), -1, 0, -1});
+
     while (!pending.empty()) {
-        const QPoint p = pending.back();
+        const Pending p = pending.back();
         pending.pop_back();
-        QRgb *row = bits + p.y() * stride;
-        if (row[p.x()] == colour)
+        QRgb *row = bits + p.y * stride;
+        if (row[p.x] == colour)
             continue;
-        int left = p.x(), right = p.x();
+        int left = p.x, right = p.x;
         while (left > 0 && row[left - 1] != colour)
             --left;
         while (right < w - 1 && row[right + 1] != colour)
@@ -187,16 +188,23 @@ void BorderFill(QImage &image, QPoint seed, QRgb colour)
         std::fill(row + left, row + right + 1, colour);
 
         // One seed for each run of unfilled pixels in the rows above and below the span.
-        for (const int y : {p.y() - 1, p.y() + 1}) {
+        for (const int y : {p.y - 1, p.y + 1}) {
             if (y < 0 || y >= h)
                 continue;
             const QRgb *next = bits + y * stride;
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool open = next[x] != colour;
-                if (open && !inRun)
-                    pending.emplace_back(x, y);
-                inRun = open;
+            int x = left;
+            while (x <= right) {
+                if (y == p.fromY && x >= p.fromLeft && x <= p.fromRight) {
+                    x = p.fromRight + 1;
+                    continue;
+                }
+                if (next[x] == colour) {
+                    ++x;
+                    continue;
+                }
+                pending.push_back({x, y, p.y, left, right});
+                while (x <= right && next[x] != colour)
+                    ++x;
             }
         }
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The raster canvas operations the luminaire picture is drawn with. Shapes are turned into
-// lists of pixels once, so a figure that is drawn again and again can keep its list; Plot puts a
-// list onto an image and BorderFill fills a region of it.
+// lists of pixels, so a figure that is drawn again and again is rasterised only once;
+// BorderFill fills a region of an image.
 //
 // Boxes are given by their corner pixels: an ellipse in the box (l, t, r, b) reaches exactly
 // from column l to column r and from row t to row b.
@@ -31,13 +31,26 @@ Pixels FilledEllipse(int l, int t, int r, int b);
 // The closed polygon through the corners: its outline and its interior (even-odd rule).
 Pixels FilledPolygon(std::span<const QPoint> corners);
 
-// Sets the listed pixels that lie on the image to `colour`. The image must be Format_RGB32.
-void Plot(QImage &image, std::span<const QPoint> pixels, QRgb colour);
+// The pixels of a Format_RGB32 image, taken once for a run of drawing operations.
+struct Canvas
+{
+    QRgb *Bits;
+    int Width, Height;
+    qsizetype Stride; // in pixels
+
+    static Canvas Of(QImage &image)
+    {
+        return {reinterpret_cast<QRgb *>(image.bits()), image.width(), image.height(),
+                image.bytesPerLine() / qsizetype(sizeof(QRgb))};
+    }
+};
 
 // Border fill: every pixel reachable from `seed` through horizontal and vertical neighbours
 // without crossing a pixel of exactly `colour` takes `colour`. Nothing happens when the seed
 // already has that colour or lies off the image. Works span by span with its own stack, so
-// the size of the region is not limited by the call stack. The image must be Format_RGB32.
+// the size of the region is not limited by the call stack.
+void BorderFill(Canvas canvas, QPoint seed, QRgb colour);
+// The same on a Format_RGB32 image.
 void BorderFill(QImage &image, QPoint seed, QRgb colour);
 
 } // namespace raster

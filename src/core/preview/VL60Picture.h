@@ -27,7 +27,7 @@ public:
     void SetLowerColour(uint32_t colour);
     void SetWhiteColour(uint32_t colour);
 
-    // Always Format_RGB32, 287 x 188 for the luminaire bitmap.
+    // Always Format_RGB32 and 287 x 188; a bitmap of another size is cut or padded with black.
     const QImage &Image() const { return image_; }
 
     static constexpr uint32_t Packed(int red, int green, int blue)
