@@ -42,7 +42,7 @@ void Paint(TVL60Picture &picture, Group group, uint32_t colour)
 struct Ellipse
 {
     double cx, cy, ax, ay;
-    explicit Ellipse(const vl60::ArcSpec &a)
+    explicit Ellipse(const vl60::ArcShape &a)
         : cx((a.Left + a.Right) / 2.0), cy((a.Top + a.Bottom) / 2.0), ax((a.Right - a.Left) / 2.0),
           ay((a.Bottom - a.Top) / 2.0)
     {

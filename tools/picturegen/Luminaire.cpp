@@ -20,7 +20,7 @@ constexpr double SocketRadius = 5.2;
 
 // The arc as a polyline through pixel centres, counter-clockwise on the screen from the ray
 // through From to the ray through To, as the editor draws it.
-QPolygonF ArcPolyline(const vl60::ArcSpec &a)
+QPolygonF ArcPolyline(const vl60::ArcShape &a)
 {
     const double cx = (a.Left + a.Right) / 2.0, cy = (a.Top + a.Bottom) / 2.0;
     const double ax = (a.Right - a.Left) / 2.0, ay = (a.Bottom - a.Top) / 2.0;

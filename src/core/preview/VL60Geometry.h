@@ -14,13 +14,13 @@ inline constexpr int PictureHeight = 188;
 
 // An elliptic arc: the part of the ellipse inscribed in Box that runs counter-clockwise (as
 // seen on the screen) from the ray through From to the ray through To.
-struct ArcSpec
+struct ArcShape
 {
     int Left, Top, Right, Bottom;
     QPoint From, To;
 };
 
-struct LineSpec
+struct LineShape
 {
     QPoint From, To; // To itself is not drawn
 };
@@ -28,8 +28,8 @@ struct LineSpec
 // A curved strip: two arc lines with two short end lines between them, filled from Seed.
 struct CurvedStrip
 {
-    ArcSpec Arcs[2];
-    LineSpec Ends[2];
+    ArcShape Arcs[2];
+    LineShape Ends[2];
     QPoint Seed;
 };
 

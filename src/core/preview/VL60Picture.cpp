@@ -43,11 +43,11 @@ Figure ToFigure(const raster::Pixels &pixels)
 Figure CurvedOutline(const vl60::CurvedStrip &strip)
 {
     raster::Pixels outline;
-    for (const vl60::ArcSpec &a : strip.Arcs) {
+    for (const vl60::ArcShape &a : strip.Arcs) {
         const raster::Pixels arc = raster::Arc(a.Left, a.Top, a.Right, a.Bottom, a.From, a.To);
         outline.insert(outline.end(), arc.begin(), arc.end());
     }
-    for (const vl60::LineSpec &l : strip.Ends) {
+    for (const vl60::LineShape &l : strip.Ends) {
         const raster::Pixels line = raster::Line(l.From, l.To);
         outline.insert(outline.end(), line.begin(), line.end());
     }
