@@ -1,0 +1,74 @@
+#include "VL60_Graphics.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TVL60_Graphic::TVL60_Graphic(QWidget *parent) : QWidget(parent)
+{
+    // The picture starts green, blue and black (TVL60Picture's first painting); the control
+    // takes the bitmap's size and sits at its place on a sequence page until its creator moves
+    // it. Qt widgets paint double-buffered already.
+    setFixedSize(picture_.Image().size());
+    move(192, 3);
+    setContentsMargins(0, 0, 0, 0);
+    // Every pixel is drawn from the opaque bitmap.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    show();
+}
+
+TVL60_Graphic::~TVL60_Graphic() = default;
+
+QSize TVL60_Graphic::sizeHint() const
+{
+    return picture_.Image().size();
+}
+
+void TVL60_Graphic::SetUpperColour(uint32_t colour)
+{
+    picture_.SetUpperColour(colour);
+    update();
+}
+
+void TVL60_Graphic::SetLowerColour(uint32_t colour)
+{
+    picture_.SetLowerColour(colour);
+    update();
+}
+
+void TVL60_Graphic::SetWhiteColour(uint32_t colour)
+{
+    picture_.SetWhiteColour(colour);
+    update();
+}
+
+void TVL60_Graphic::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.drawImage(event->rect(), picture_.Image(), event->rect());
+}
+
+void TVL60_Graphic::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TVL60_Graphic::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a left press and release on the picture; the release that ends a
+    // double-click is no further click.
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        Q_EMIT clicked();
+}
+
+void TVL60_Graphic::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed_ = false;
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}

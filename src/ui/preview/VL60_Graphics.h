@@ -1,0 +1,48 @@
+#pragma once
+
+#include "preview/VL60Picture.h"
+
+#include <QWidget>
+#include <cstdint>
+
+// The luminaire picture control: shows the VL60 seen from below at the bitmap's own size,
+// 287 x 188, and paints a scene's colours on it. A new control shows green upper bars, blue
+// lower bars and black white-LED dots. Its creator hears of clicks through clicked() and of
+// double-clicks through doubleClicked().
+class TVL60_Graphic : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Placed at (192, 3) in `parent`; the parent deletes it unless its creator does so first.
+    explicit TVL60_Graphic(QWidget *parent);
+    ~TVL60_Graphic() override;
+
+    // The scene this picture shows in the overview window; 0 until set.
+    int32_t SceneNumber() const { return sceneNumber_; }
+    void SetSceneNumber(int32_t n) { sceneNumber_ = n; }
+
+    // Packed colours: red + 256 * green + 65536 * blue.
+    void SetUpperColour(uint32_t colour);
+    void SetLowerColour(uint32_t colour);
+    void SetWhiteColour(uint32_t colour);
+
+    const QImage &Image() const { return picture_.Image(); }
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    TVL60Picture picture_;
+    int32_t sceneNumber_ = 0;
+    bool pressed_ = false; // a left press that a release here turns into a click
+};

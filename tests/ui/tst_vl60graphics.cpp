@@ -1,0 +1,90 @@
+// The luminaire picture control: its start state, painting what it shows, and the click and
+// double-click its creator listens to.
+
+#include "preview/VL60Geometry.h"
+#include "preview/VL60_Graphics.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+#include <QtTest>
+
+class TestVL60Graphics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAsAPageShowsIt();
+    void showsWhatIsPainted();
+    void reportsClicksAndDoubleClicks();
+};
+
+void TestVL60Graphics::startsAsAPageShowsIt()
+{
+    QWidget page;
+    page.resize(800, 600);
+    auto *picture = new TVL60_Graphic(&page);
+    QCOMPARE(picture->parentWidget(), &page);
+    QCOMPARE(picture->geometry(), QRect(192, 3, 287, 188));
+    QVERIFY(picture->isVisibleTo(&page));
+    QCOMPARE(picture->SceneNumber(), 0);
+    picture->SetSceneNumber(17);
+    QCOMPARE(picture->SceneNumber(), 17);
+
+    // Green upper bars, blue lower bars and black dots.
+    for (const auto &s : vl60::UpperCurved)
+        QCOMPARE(picture->Image().pixel(s.Seed), qRgb(0, 255, 0));
+    QCOMPARE(picture->Image().pixel(vl60::UpperStraight.Seed), qRgb(0, 255, 0));
+    for (const auto &s : vl60::LowerCurved)
+        QCOMPARE(picture->Image().pixel(s.Seed), qRgb(0, 0, 255));
+    for (const QPoint c : vl60::Dots)
+        QCOMPARE(picture->Image().pixel(c), qRgb(0, 0, 0));
+
+    // The creator may free it before the page goes.
+    delete picture;
+    QVERIFY(page.findChildren<TVL60_Graphic *>().isEmpty());
+}
+
+void TestVL60Graphics::showsWhatIsPainted()
+{
+    QWidget page;
+    auto *picture = new TVL60_Graphic(&page);
+    picture->SetUpperColour(0x0000ff); // red
+    picture->SetLowerColour(0x00ffff); // yellow
+    picture->SetWhiteColour(0x7f7f7f); // grey 127
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(287, 188));
+    QCOMPARE(shown, picture->Image());
+    QCOMPARE(shown.pixel(vl60::UpperCurved[0].Seed), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(vl60::LowerCurved[2].Seed), qRgb(255, 255, 0));
+    QCOMPARE(shown.pixel(vl60::Dots[40]), qRgb(127, 127, 127));
+}
+
+void TestVL60Graphics::reportsClicksAndDoubleClicks()
+{
+    QWidget page;
+    auto *picture = new TVL60_Graphic(&page);
+    QSignalSpy clicks(picture, &TVL60_Graphic::clicked);
+    QSignalSpy doubleClicks(picture, &TVL60_Graphic::doubleClicked);
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(140, 90));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(doubleClicks.size(), 0);
+
+    // Other buttons and a press that is released off the picture are no clicks.
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(140, 90));
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(140, 90));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(400, 90));
+    QCOMPARE(clicks.size(), 1);
+
+    // A double-click: the first press and release click, the second press is the double-click
+    // and its release adds no click.
+    clicks.clear();
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(140, 90));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(140, 90));
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(140, 90));
+    QCOMPARE(doubleClicks.size(), 1);
+    QCOMPARE(clicks.size(), 1);
+}
+
+QTEST_MAIN(TestVL60Graphics)
+#include "tst_vl60graphics.moc"
