@@ -1,4 +1,4 @@
-#include "app/Dialogs.h"
+#include "FakeDialogs.h"
 #include "app/Info.h"
 #include "app/Lumetrytool.h"
 #include "app/Question.h"
@@ -20,23 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class FakeDialogs : public TDialogs
-{
-public:
-    QStringList messages;
-    QList<QStringList> questions;
-    QStringList opened;
-    QString answer = u"Deutsch"_s;
-
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
-    QString askLanguage(TFrm_Question *, const QStringList &languages) override
-    {
-        questions << languages;
-        return answer;
-    }
-    void openDocument(const QString &pathOrUrl) override { opened << pathOrUrl; }
-};
 
 QByteArray readFile(const QString &path)
 {

@@ -368,7 +368,20 @@ QList<TScene> decodeBlock(const std::vector<int32_t> &values)
     return scenes;
 }
 
+QString identityOf(const QStringList &lines)
+{
+    QString identity;
+    for (int i = 0; i < 6; ++i)
+        identity += lines.value(i).mid(4, 2);
+    return identity;
+}
+
 } // namespace
+
+QString SettingsFileIdentity(const QByteArray &bytes)
+{
+    return identityOf(decodeFileLines(bytes));
+}
 
 ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const QString &fileName,
                                                   const DeviceCatalog &devices)
@@ -381,8 +394,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     const QStringList lines = decodeFileLines(bytes);
 
     SettingsFileContent content;
-    for (int i = 0; i < 6; ++i)
-        content.Identity += lines.value(i).mid(4, 2);
+    content.Identity = identityOf(lines);
     const DeviceCatalog::Entry *entry = devices.findByIdentity(content.Identity);
     if (!entry) {
         problem(1, lines.value(0),

@@ -71,6 +71,9 @@ struct SettingsFileContent
     std::vector<Item> Items; // in file order
 };
 
+// The identity a settings file carries: the data bytes of its first six lines, joined.
+QString SettingsFileIdentity(const QByteArray &bytes);
+
 // Reads and checks the whole file: identity, device, every recognised line and every block.
 ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const QString &fileName,
                                                   const DeviceCatalog &devices);

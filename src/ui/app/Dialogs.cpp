@@ -3,6 +3,7 @@
 #include "app/Question.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -20,4 +21,22 @@ void WidgetDialogs::openDocument(const QString &pathOrUrl)
 {
     const QUrl url = pathOrUrl.contains(u"://") ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
     QDesktopServices::openUrl(url);
+}
+
+QString WidgetDialogs::openFileName(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString WidgetDialogs::saveFileName(QWidget *parent, const QString &defaultName,
+                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), defaultName, filter);
+}
+
+bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
+{
+    return QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::Yes) != QMessageBox::No;
 }

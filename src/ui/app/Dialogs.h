@@ -16,6 +16,13 @@ public:
     virtual QString askLanguage(TFrm_Question *form, const QStringList &languages) = 0;
     // Asks the desktop to open a file or a web address; the result is not examined.
     virtual void openDocument(const QString &pathOrUrl) = 0;
+    // File dialogs; an empty name means the user cancelled. The save dialog asks before an
+    // existing file is overwritten.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &defaultName,
+                                 const QString &filter) = 0;
+    // Yes/No question; only the answer No gives false.
+    virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
 };
 
 // The real thing: message boxes, the modal question window, the desktop's open action.
@@ -25,4 +32,8 @@ public:
     void showMessage(QWidget *parent, const QString &text) override;
     QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
     void openDocument(const QString &pathOrUrl) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &defaultName,
+                         const QString &filter) override;
+    bool askYesNo(QWidget *parent, const QString &text) override;
 };

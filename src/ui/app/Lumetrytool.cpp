@@ -137,6 +137,9 @@ void TFrm_VX_Lum::buildMenus()
     ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
+    connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
+    connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
+    connect(Speichern1, &QAction::triggered, this, &TFrm_VX_Lum::Speichern1Click);
     connect(Beenden1, &QAction::triggered, this, &TFrm_VX_Lum::Beenden1Click);
     bar->addMenu(Datei1);
 
@@ -148,11 +151,13 @@ void TFrm_VX_Lum::buildMenus()
     Vantix1 = namedAction(Importfrom1, "Vantix1", QStringLiteral("Vantix"));
     ImportFurther = {Importfrom1->addAction(QStringLiteral("Vantix Lite")),
                      Importfrom1->addAction(QStringLiteral("Vantix Net"))};
+    connect(Vantix1, &QAction::triggered, this, &TFrm_VX_Lum::Vantix1Click);
     ImportExport1->addMenu(Importfrom1);
     Exportierennach1 = namedMenu(ImportExport1, "Exportierennach1");
     Vantix2 = namedAction(Exportierennach1, "Vantix2", QStringLiteral("Vantix"));
     ExportFurther = {Exportierennach1->addAction(QStringLiteral("Vantix Lite")),
                      Exportierennach1->addAction(QStringLiteral("Vantix Net"))};
+    connect(Vantix2, &QAction::triggered, this, &TFrm_VX_Lum::Vantix2Click);
     ImportExport1->addMenu(Exportierennach1);
     for (QAction *a : ImportFurther)
         a->setEnabled(false);
@@ -207,6 +212,10 @@ void TFrm_VX_Lum::SplashTimerTimer()
         frame->hide();
     BasicFrame->show();
     layoutPages();
+
+    LoadStandardValues();
+    if (!StartFile.isEmpty())
+        OpenProjectFile(StartFile);
 }
 
 ConfigState TFrm_VX_Lum::configState() const
@@ -318,7 +327,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     Bedienungsanleitung1->setText(Captions.MenuUserManual);
 }
 
-void TFrm_VX_Lum::SelectDevice(const QString &name)
+bool TFrm_VX_Lum::SelectDevice(const QString &name)
 {
     const QString previous = SelectedDevice;
     SelectedDevice = name;
@@ -327,15 +336,24 @@ void TFrm_VX_Lum::SelectDevice(const QString &name)
         SelectedDevice = previous;
         commonTail();
         m_dialogs->showMessage(this, Captions.ConfigWriteError.arg(m_configPath, *error));
-        return;
+        return false;
     }
     commonTail();
     ConfigReadWrite(QStringLiteral("Read"));
+    return true;
+}
+
+void TFrm_VX_Lum::LoadStandardValues()
+{
+    CurrentWork.DeviceName = SelectedDevice;
+    CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
+    Assignment = CurrentWork.Assignment();
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 {
-    SelectDevice(name);
+    if (SelectDevice(name))
+        LoadStandardValues();
     pgc1->setCurrentIndex(0);
     pgc1Change(0);
 }

@@ -3,6 +3,7 @@
 #include "captions/Captions.h"
 #include "config/Configuration.h"
 #include "config/Device.h"
+#include "files/Work.h"
 
 #include <QMainWindow>
 #include <array>
@@ -37,7 +38,10 @@ public:
     void SplashTimerTimer();
 
     void ConfigReadWrite(const QString &mode);
-    void SelectDevice(const QString &name);
+    // False when the choice could not be stored; the old device then stays selected.
+    bool SelectDevice(const QString &name);
+    // The basic settings take the current profile's standard values.
+    void LoadStandardValues();
     void ApplyCaptions(const QString &language);
     void ShowIncludeWhite(uint8_t flag);
 
@@ -48,6 +52,15 @@ public:
     void Beenden1Click();
     void About1Click();
     void Bedienungsanleitung1Click();
+
+    // File and Import/Export menus.
+    void mnuNeuClick();
+    void oeffnen2Click();
+    void OpenProjectFile(const QString &fileName);
+    void Speichern1Click();
+    void Vantix1Click();
+    void Vantix2Click();
+    void ExportSettingsFile(const QString &defaultName);
 
     // What ends the program; tests replace it.
     std::function<void()> Terminate;
@@ -69,6 +82,8 @@ public:
     TCaptions Captions;
     QString UserGuideFile;
     QString StartFile;
+    // Basic settings, assignments and the three scene lists; the pages show and edit it.
+    Work CurrentWork;
 
     // Controls.
     QTabBar *pgc1 = nullptr;
@@ -107,6 +122,11 @@ private:
     void applySizeConstraints();
     ConfigState configState() const;
     void takeConfigState(const ConfigState &state);
+    DeviceCatalog deviceCatalog() const;
+    // Replaces the work with one a reader built, after selecting its device.
+    void takeWork(Work work);
+    void showWorkState();
+    void showProblems(const QList<FileProblem> &problems);
 
     QString m_configPath;
     std::shared_ptr<TDialogs> m_dialogs;

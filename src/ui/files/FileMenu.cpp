@@ -1,0 +1,176 @@
+// The File and Import/Export menus of the main window: New, Open, Save, and the settings file
+// of the programming device. Readers check a whole file before anything changes here.
+#include "app/Dialogs.h"
+#include "app/Lumetrytool.h"
+#include "files/ProjectFile.h"
+#include "files/SaveFile.h"
+#include "files/SettingsFile.h"
+#include "sequences/TabFrame.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
+
+namespace {
+
+const QString ProjectFilter = QStringLiteral("Lumetry Tool Files (*.lmt)");
+const QString ImportFilter = QStringLiteral("Vantix Lumetry Sequence Files (*.set)");
+
+// A name that does not end in the extension exactly (case counts) gets it appended.
+QString withExtension(const QString &name, const QString &extension)
+{
+    return name.endsWith(extension, Qt::CaseSensitive) ? name : name + extension;
+}
+
+std::optional<QByteArray> readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
+{
+    IniFile ini;
+    ini.load(m_configPath);
+    return DeviceCatalog::fromIni(ini, m_configPath);
+}
+
+void TFrm_VX_Lum::showWorkState()
+{
+    Assignment = CurrentWork.Assignment();
+    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
+    for (TFrame1 *frame : SequenceFrames)
+        frame->ShowIncludeWhiteLook(IncludeWhite == 1);
+    pgc1->setCurrentIndex(0);
+    pgc1Change(0);
+}
+
+void TFrm_VX_Lum::showProblems(const QList<FileProblem> &problems)
+{
+    // The first few say enough; a file with hundreds of bad lines needs no longer list.
+    QStringList lines;
+    for (const FileProblem &p : problems.mid(0, 10))
+        lines << p.toString();
+    if (problems.size() > 10)
+        lines << QStringLiteral("… (%1 more)").arg(problems.size() - 10);
+    m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n")));
+}
+
+void TFrm_VX_Lum::takeWork(Work work)
+{
+    if (!SelectDevice(work.DeviceName))
+        return;
+    CurrentWork = std::move(work);
+    showWorkState();
+}
+
+void TFrm_VX_Lum::mnuNeuClick()
+{
+    CurrentWork = NewWork(Device);
+    CurrentWork.DeviceName = SelectedDevice;
+    showWorkState();
+}
+
+void TFrm_VX_Lum::oeffnen2Click()
+{
+    const QString fileName = m_dialogs->openFileName(this, QString(), ProjectFilter);
+    if (!fileName.isEmpty())
+        OpenProjectFile(fileName);
+}
+
+void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
+{
+    const auto bytes = readAll(fileName);
+    if (!bytes) {
+        m_dialogs->showMessage(this, Captions.FileAccessError);
+        return;
+    }
+    ReadResult<Work> result = ReadProjectFile(*bytes, fileName, deviceCatalog());
+    if (!result.ok()) {
+        showProblems(result.problems);
+        return;
+    }
+    takeWork(std::move(*result.value));
+}
+
+void TFrm_VX_Lum::Speichern1Click()
+{
+    const QString chosen = m_dialogs->saveFileName(this, QString(), ProjectFilter);
+    if (chosen.isEmpty())
+        return;
+    if (WriteProjectFile(withExtension(chosen, QStringLiteral(".lmt")), CurrentWork))
+        m_dialogs->showMessage(this, Captions.FileAccessError);
+}
+
+void TFrm_VX_Lum::Vantix1Click()
+{
+    const QString fileName = m_dialogs->openFileName(this, Captions.ImportTitle, ImportFilter);
+    if (fileName.isEmpty())
+        return;
+    const auto bytes = readAll(fileName);
+    if (!bytes) {
+        m_dialogs->showMessage(this, Captions.FileAccessError);
+        return;
+    }
+    const DeviceCatalog catalog = deviceCatalog();
+    if (!catalog.findByIdentity(SettingsFileIdentity(*bytes))) {
+        m_dialogs->showMessage(this, Captions.FileNotCompatible);
+        return;
+    }
+    ReadResult<Work> result = ReadSettingsFile(*bytes, fileName, catalog);
+    if (!result.ok()) {
+        showProblems(result.problems);
+        return;
+    }
+    takeWork(std::move(*result.value));
+}
+
+void TFrm_VX_Lum::Vantix2Click()
+{
+    ExportSettingsFile(Device.Header + QStringLiteral("Seq1.SET"));
+}
+
+void TFrm_VX_Lum::ExportSettingsFile(const QString &defaultName)
+{
+    if (CurrentWork.Assignment() & 0x80) {
+        const QStringList notice{Captions.WhiteNotice[0],
+                                 Captions.WhiteNotice[1],
+                                 Captions.WhiteNotice[2],
+                                 Captions.WhiteNotice[3],
+                                 QString(),
+                                 Captions.WhiteNotice[4]};
+        if (!m_dialogs->askYesNo(this, notice.join(QStringLiteral("\r\n"))))
+            return;
+    }
+    const QString filter =
+        Device.DeviceName + QStringLiteral(" Settings File (max 8 Char) (*.SET)");
+    const QString chosen = m_dialogs->saveFileName(this, defaultName, filter);
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = withExtension(chosen, QStringLiteral(".SET"));
+
+    const SettingsExport exported = BuildSettingsFile(CurrentWork, Device);
+    if (!exported.ok()) {
+        showProblems(exported.Errors);
+        return;
+    }
+    if (!exported.Warnings.isEmpty()) {
+        QStringList lines;
+        for (const FileProblem &p : exported.Warnings)
+            lines << p.toString();
+        lines << QString() << Captions.WhiteNotice[4];
+        if (!m_dialogs->askYesNo(this, lines.join(QStringLiteral("\r\n"))))
+            return;
+    }
+    if (saveFileAtomically(fileName, exported.Bytes)) {
+        m_dialogs->showMessage(this, Captions.FileAccessError);
+        return;
+    }
+    SettleExportedHoldSteps(CurrentWork);
+    m_dialogs->showMessage(this, Captions.FileExportedAs + QStringLiteral("\r\n") +
+                                     QFileInfo(fileName).absoluteFilePath());
+}

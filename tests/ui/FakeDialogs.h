@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Stands in for every message box, question and file dialog: records what the window asked
+// and answers from a script.
+class FakeDialogs : public TDialogs
+{
+public:
+    QStringList messages;
+    QList<QStringList> questions;
+    QStringList opened;
+    QString answer = QStringLiteral("Deutsch");
+
+    struct FileQuestion
+    {
+        QString title; // open dialogs
+        QString name;  // save dialogs: the proposed name
+        QString filter;
+    };
+    QList<FileQuestion> fileQuestions;
+    QString fileAnswer; // empty: cancelled
+
+    QStringList yesNoQuestions;
+    bool yesNoAnswer = true;
+
+    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    QString askLanguage(TFrm_Question *, const QStringList &languages) override
+    {
+        questions << languages;
+        return answer;
+    }
+    void openDocument(const QString &pathOrUrl) override { opened << pathOrUrl; }
+    QString openFileName(QWidget *, const QString &title, const QString &filter) override
+    {
+        fileQuestions.append({title, QString(), filter});
+        return fileAnswer;
+    }
+    QString saveFileName(QWidget *, const QString &defaultName, const QString &filter) override
+    {
+        fileQuestions.append({QString(), defaultName, filter});
+        return fileAnswer;
+    }
+    bool askYesNo(QWidget *, const QString &text) override
+    {
+        yesNoQuestions << text;
+        return yesNoAnswer;
+    }
+};
