@@ -128,6 +128,11 @@ void TestMainWindow::nothingShownBeforeTheSplashTimer()
     QVERIFY(window.SplashForm);
     QVERIFY(window.SplashTimer->isActive());
     QCOMPARE(window.SplashTimer->interval(), 2000);
+    // The embedded pictures are where the windows look for them.
+    QCOMPARE(window.SplashForm->Image1->pixmap().size(), QSize(586, 440));
+    QCOMPARE(window.BasicFrame->img1->pixmap().size(), QSize(268, 67));
+    QCOMPARE(window.SequenceFrames[0]->Image1->pixmap().size(), QSize(268, 67));
+    QVERIFY(!window.windowIcon().isNull());
     QVERIFY(m_dialogs->questions.isEmpty());
     QCOMPARE(window.SequenceIndex, -1);
     QCOMPARE(window.findChild<TFrame1 *>(u"Tessel_2"_s), window.SequenceFrames[2]);
@@ -419,6 +424,7 @@ void TestMainWindow::aboutBoxAndUserManual()
     auto window = start();
     window->About1->trigger();
     QVERIFY(window->InfoForm->isVisible());
+    QCOMPARE(window->InfoForm->imgLogo->pixmap().size(), QSize(273, 73));
     const QStringList lines = window->InfoForm->lblInfo->text().split(u"\r\n"_s);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], u"SW Release:               2.05"_s);

@@ -4,7 +4,6 @@
 #include "config/Configuration.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -35,15 +34,7 @@ TFrm_Info::TFrm_Info(TDialogs &dialogs, QWidget *parent)
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(192, 32, 273, 73);
-    QPixmap logo;
-    if (QFile::exists(QStringLiteral(":/HalvorLogoInfo.png")) &&
-        logo.load(QStringLiteral(":/HalvorLogoInfo.png")))
-        imgLogo->setPixmap(logo);
-    else {
-        imgLogo->setText(QStringLiteral("Halvor"));
-        imgLogo->setFont(makeFont("DejaVu Serif", 48, true));
-        imgLogo->setAlignment(Qt::AlignCenter);
-    }
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/HalvorLogoInfo.png")));
 
     lblVL60Tool = new QLabel(QStringLiteral("VL60 Lumetry Suite"), this);
     lblVL60Tool->setObjectName(QStringLiteral("lblVL60Tool"));

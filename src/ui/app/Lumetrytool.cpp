@@ -68,8 +68,7 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     QFont defaultFont(QStringLiteral("Tahoma"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
-    if (QFile::exists(QStringLiteral(":/ProgramIcon.png")))
-        setWindowIcon(QIcon(QStringLiteral(":/ProgramIcon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/ProgramIcon.png")));
     move(360, 0);
     resize(795, 1008);
 

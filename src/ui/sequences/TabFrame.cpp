@@ -1,6 +1,7 @@
 #include "sequences/TabFrame.h"
 
 #include "captions/Captions.h"
+#include "preview/VL60_Graphics.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -13,6 +14,9 @@ const QChar Cross(0x2718);
 
 TFrame1::TFrame1(QWidget *parent) : QFrame(parent)
 {
+    Graphic = new TVL60_Graphic(this);
+    Graphic->setObjectName(QStringLiteral("Graphic"));
+
     lblDevice = new QLabel(this);
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
     lblDevice->move(503, 26);
