@@ -2,6 +2,7 @@
 #include "app/Info.h"
 #include "app/Lumetrytool.h"
 #include "app/Question.h"
+#include "app/Splashsceen.h"
 #include "app/WindowRules.h"
 #include "basic/Basic_frm.h"
 #include "sequences/TabFrame.h"
