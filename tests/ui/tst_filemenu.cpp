@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "WindowTestSupport.h"
 #include "app/Lumetrytool.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
@@ -12,29 +13,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(u"This plugin does not support"_s))
-        return;
-    previousHandler(type, context, message);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A work that differs from New's in every part a file carries.
 void fillWork(Work &work)
@@ -60,7 +42,7 @@ class TestFileMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void init();
     void cleanup() { m_dir.reset(); }
 

@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "WindowTestSupport.h"
 #include "app/Info.h"
 #include "app/Lumetrytool.h"
 #include "app/Question.h"
@@ -19,21 +20,10 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList actionTexts(const QMenu *menu)
 {
@@ -44,13 +34,6 @@ QStringList actionTexts(const QMenu *menu)
 }
 
 // The offscreen platform says at every window operation what it cannot do; that is noise here.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(u"This plugin does not support"_s))
-        return;
-    previousHandler(type, context, message);
-}
 
 QAction *actionNamed(const QMenu *menu, const QString &text)
 {
@@ -67,7 +50,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void init();
     void cleanup();
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+// Helpers shared by the window tests.
+namespace windowtest {
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The offscreen platform says at every window operation what it cannot do; that is noise.
+inline QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previousHandler()(type, context, message);
+}
+
+inline void silenceOffscreenWarnings()
+{
+    previousHandler() = qInstallMessageHandler(quietHandler);
+}
+
+} // namespace windowtest
