@@ -1,6 +1,7 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 #include "app/Lumetrytool.h"
+#include "basic/Basic_frm.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
 #include "sequences/TabFrame.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void damagedProjectChangesNothing();
     void unreadableFileIsADataAccessError();
     void startFileIsOpenedAtStartUp();
+    void timerDiagramFollowsTheMode();
     void exportWritesTheSettingsFile();
     void exportAsksAboutWhiteLeds();
     void refusedExportWritesNothing();
@@ -215,6 +217,19 @@ void TestFileMenu::startFileIsOpenedAtStartUp()
     QVERIFY(!window->pgc1->isVisible());
     QCOMPARE(window->CurrentWork.Sequences[1].Scene(1).RedLower, 254);
     QVERIFY(readFile(m_config).contains("Selected Device=VL60_W\r\n"));
+}
+
+void TestFileMenu::timerDiagramFollowsTheMode()
+{
+    auto window = start();
+    QVERIFY(window->BasicFrame->img2->isVisible()); // the shipped preset is the timer mode
+    writeFile(path(u"signal.lmt"_s), "VL60_RGBW\r\n254,127,50,30,60,20,90,4,0\r\n");
+    window->OpenProjectFile(path(u"signal.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 4);
+    QVERIFY(!window->BasicFrame->img2->isVisible());
+    window->mnuNeuClick();
+    QVERIFY(window->BasicFrame->img2->isVisible());
 }
 
 void TestFileMenu::exportWritesTheSettingsFile()

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTimer>
@@ -347,6 +348,7 @@ void TFrm_VX_Lum::LoadStandardValues()
     CurrentWork.DeviceName = SelectedDevice;
     CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
     Assignment = CurrentWork.Assignment();
+    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)

@@ -15,6 +15,12 @@ TFrame2::TFrame2(QWidget *parent) : QFrame(parent)
     img1->setObjectName(QStringLiteral("img1"));
     img1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
     img1->setGeometry(461, 54, 268, 67);
+
+    img2 = new QLabel(this);
+    img2->setObjectName(QStringLiteral("img2"));
+    img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
+    img2->setScaledContents(true);
+    img2->setGeometry(293, 324 - 25, 455, 345);
 }
 
 void TFrame2::ApplyCaptions(const TCaptions &, const QString &deviceText)

@@ -17,4 +17,5 @@ public:
 
     QLabel *lblDevice = nullptr;
     QLabel *img1 = nullptr;
+    QLabel *img2 = nullptr; // the timer diagram, shown in the timer mode only
 };

@@ -2,6 +2,7 @@
 // of the programming device. Readers check a whole file before anything changes here.
 #include "app/Dialogs.h"
 #include "app/Lumetrytool.h"
+#include "basic/Basic_frm.h"
 #include "files/ProjectFile.h"
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
@@ -43,6 +45,7 @@ void TFrm_VX_Lum::showWorkState()
 {
     Assignment = CurrentWork.Assignment();
     IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
+    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
     for (TFrame1 *frame : SequenceFrames)
         frame->ShowIncludeWhiteLook(IncludeWhite == 1);
     pgc1->setCurrentIndex(0);
