@@ -52,7 +52,7 @@ private Q_SLOTS:
     void includeWhiteIsSharedByAllPages();
     void applyAssignmentClicksToggle_data();
     void applyAssignmentClicksToggle();
-    void unavailableLevelDropsAndBlocksItsAssignment();
+    void unavailableLevelBlocksClicksAndModeChangeDropsIt();
 };
 
 void TestAssignment::freshState()
@@ -226,7 +226,7 @@ void TestAssignment::applyAssignmentClicksToggle()
     QCOMPARE(state, TAssignmentState{});
 }
 
-void TestAssignment::unavailableLevelDropsAndBlocksItsAssignment()
+void TestAssignment::unavailableLevelBlocksClicksAndModeChangeDropsIt()
 {
     TAssignmentState state;
     state.ApplyAssignmentByte(0x80 | 61);
@@ -242,15 +242,20 @@ void TestAssignment::unavailableLevelDropsAndBlocksItsAssignment()
     state.UpdateAssignment(0, 1, TAssignKind::RED_2);
     QCOMPARE(state.Assignment(), 0x80 | 13);
 
-    // A stored byte cannot bring back an assignment the mode does not allow.
+    // A stored byte is kept as read, so opening and saving a file keeps its bytes; the level's
+    // panels stay unavailable while the mode disables it.
     state.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
     state.ApplyAssignmentByte(0x30 | 2);
-    QCOMPARE(state.Assignment(), 2);
-    QCOMPARE(Looks(state, 2), (PageLooks{On, Na, Off, Na}));
+    QCOMPARE(state.Assignment(), 0x32);
+    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, Na}));
 
     state.SetReductionLevelAvailable(2, true);
+    QCOMPARE(state.Assignment(), 0x32);
+    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, On}));
+
+    // Only a change of mode drops it.
+    state.SetReductionLevelAvailable(2, false);
     QCOMPARE(state.Assignment(), 2);
-    QCOMPARE(Looks(state, 2), (PageLooks{On, Na, Off, Off}));
 }
 
 QTEST_GUILESS_MAIN(TestAssignment)

@@ -675,6 +675,21 @@ void TestFiles::importModeRule()
     QVERIFY(read.ok());
     QCOMPARE(read.value->Settings().FeatureWord, 0x41);
     QCOMPARE(read.value->Assignment(), uint8_t(0xB9));
+
+    // The same holds when New's mode disables a level: a file in that mode keeps even the
+    // assignment to the disabled level, in a settings file and in a project file alike.
+    tDevices signal = profile;
+    signal.Feature_Word_Preset = 0x04;
+    lines[13] = QStringLiteral("00164402");
+    read = ReadSettingsFile(crlfLines(lines), QStringLiteral("m.SET"), catalogOf(signal));
+    QVERIFY(read.ok());
+    QCOMPARE(read.value->Settings().FeatureWord, 0x44);
+    QCOMPARE(read.value->Assignment(), uint8_t(0xB9));
+    const QByteArray project = ProjectFileBytes(*read.value);
+    const auto reopened = ReadProjectFile(project, QStringLiteral("m.lmt"), catalogOf(signal));
+    QVERIFY(reopened.ok());
+    QCOMPARE(reopened.value->Assignment(), uint8_t(0xB9));
+    QCOMPARE(ProjectFileBytes(*reopened.value), project);
 }
 
 void TestFiles::importEdgeCases()

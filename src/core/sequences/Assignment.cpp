@@ -182,12 +182,9 @@ void TAssignmentState::ApplyAssignment(int index, QStringView kind)
 
 void TAssignmentState::ApplyAssignmentByte(uint8_t byte)
 {
+    // The byte stays as given, also for a reduction level the current mode disables: only a
+    // change of mode drops such an assignment, so opening and saving a file keeps its bytes.
     m_assignment = byte;
-    // A state can only be shown as held when its panel is available.
-    for (int level = 1; level <= 2; ++level) {
-        if (!m_levelAvailable[level - 1])
-            SetHolder(level == 1 ? TAssignKind::RED_1 : TAssignKind::RED_2, 0);
-    }
     if (byte & WhiteBit)
         m_includeWhite = true;
 }
