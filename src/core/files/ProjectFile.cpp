@@ -94,6 +94,19 @@ const DeviceCatalog::Entry *knownDevice(const DeviceCatalog &devices, const QStr
     return entry;
 }
 
+// The work New leaves for the device a file names on its first line, or the problem that
+// keeps the device from being used.
+std::optional<Work> newWorkFor(const DeviceCatalog::Entry &entry, const QString &fileName,
+                               const QString &firstLine, QList<FileProblem> &problems)
+{
+    auto profile = profileForWork(entry, fileName, 1, firstLine);
+    if (auto *p = std::get_if<FileProblem>(&profile)) {
+        problems.append(*p);
+        return std::nullopt;
+    }
+    return NewWork(std::get<tDevices>(profile));
+}
+
 } // namespace
 
 QByteArray ProjectFileBytes(const Work &work)
@@ -170,12 +183,10 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
         }
         if (!entry || !result.problems.isEmpty())
             return result;
-        auto profile = profileForWork(*entry, fileName, 1, first);
-        if (auto *p = std::get_if<FileProblem>(&profile)) {
-            result.problems.append(*p);
+        std::optional<Work> fresh = newWorkFor(*entry, fileName, first, result.problems);
+        if (!fresh)
             return result;
-        }
-        Work work = NewWork(std::get<tDevices>(profile));
+        Work work = std::move(*fresh);
         if (!scenes.isEmpty())
             work.Sequences[0].ReplaceScenes(scenes);
         // The older form keeps its white flag apart from the Assignment byte, which stays 0.
@@ -227,13 +238,11 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     if (!entry || !result.problems.isEmpty())
         return result;
-    auto profile = profileForWork(*entry, fileName, 1, first);
-    if (auto *p = std::get_if<FileProblem>(&profile)) {
-        result.problems.append(*p);
+    std::optional<Work> fresh = newWorkFor(*entry, fileName, first, result.problems);
+    if (!fresh)
         return result;
-    }
 
-    Work work = NewWork(std::get<tDevices>(profile));
+    Work work = std::move(*fresh);
     work.DeviceName = entry->Name;
     TBasicSettingsModel &page = work.Basic;
     page.PutLevel(TLevel::PON, basic[0]);
@@ -256,13 +265,9 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 ReadResult<Work> ReadProjectFile(QIODevice &in, const QString &fileName,
                                  const DeviceCatalog &devices)
 {
-    auto bytes = readWholeDevice(in, fileName);
-    if (auto *p = std::get_if<FileProblem>(&bytes)) {
-        ReadResult<Work> failed;
-        failed.problems.append(*p);
-        return failed;
-    }
-    return ReadProjectFile(std::get<QByteArray>(bytes), fileName, devices);
+    return readFromDevice<Work>(in, fileName, [&](const QByteArray &bytes) {
+        return ReadProjectFile(bytes, fileName, devices);
+    });
 }
 
 ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devices)

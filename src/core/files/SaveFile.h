@@ -22,3 +22,17 @@ QStringList decodeFileLines(const QByteArray &bytes);
 
 // Reads everything from in, opening it for reading first when it is not open yet.
 std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName);
+
+// Reads everything from in and hands the bytes to readBytes; a device that cannot be read
+// gives its one problem instead.
+template <typename T, typename ReadBytes>
+ReadResult<T> readFromDevice(QIODevice &in, const QString &fileName, ReadBytes readBytes)
+{
+    auto bytes = readWholeDevice(in, fileName);
+    if (auto *p = std::get_if<FileProblem>(&bytes)) {
+        ReadResult<T> failed;
+        failed.problems.append(*p);
+        return failed;
+    }
+    return readBytes(std::get<QByteArray>(bytes));
+}

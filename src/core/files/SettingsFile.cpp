@@ -565,13 +565,9 @@ ReadResult<Work> ReadSettingsFile(const QByteArray &bytes, const QString &fileNa
 ReadResult<Work> ReadSettingsFile(QIODevice &in, const QString &fileName,
                                   const DeviceCatalog &devices)
 {
-    auto bytes = readWholeDevice(in, fileName);
-    if (auto *p = std::get_if<FileProblem>(&bytes)) {
-        ReadResult<Work> failed;
-        failed.problems.append(*p);
-        return failed;
-    }
-    return ReadSettingsFile(std::get<QByteArray>(bytes), fileName, devices);
+    return readFromDevice<Work>(in, fileName, [&](const QByteArray &bytes) {
+        return ReadSettingsFile(bytes, fileName, devices);
+    });
 }
 
 ReadResult<Work> ReadSettingsFile(const QString &path, const DeviceCatalog &devices)
