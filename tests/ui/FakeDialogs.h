@@ -50,4 +50,12 @@ public:
         yesNoQuestions << text;
         return yesNoAnswer;
     }
+
+    QList<QColor> colourQuestions;      // the colour each dialog started at
+    std::optional<QColor> colourAnswer; // nothing: cancelled
+    std::optional<QColor> pickColour(QWidget *, const QColor &initial) override
+    {
+        colourQuestions << initial;
+        return colourAnswer;
+    }
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@ void fillWork(Work &work)
     scene.BlueUpper = 100;
     scene.FadeStep = 40;
     scene.HoldStep = 0;
+    // Durations as the page keeps them; showing the scene rewrites them from the steps.
+    SetDurationsFromSteps(scene);
     work.Sequences[2].Add();
     work.Sequences[2].CurrentScene().White = 77;
     work.Sequences[2].CurrentScene().WhiteAux = 77;
@@ -107,7 +110,7 @@ void TestFileMenu::newResetsTheWork()
     for (const TSceneList &list : window->CurrentWork.Sequences)
         QCOMPARE(list, TSceneList());
     QCOMPARE(window->pgc1->currentIndex(), 0);
-    QCOMPARE(window->SequenceFrames[1]->pnlincludeWhite->property("included").toBool(), false);
+    QCOMPARE(window->SequenceFrames[1]->pnlincludeWhite->isChecked(), false);
     QVERIFY(m_dialogs->messages.isEmpty());
 }
 

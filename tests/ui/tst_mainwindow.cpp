@@ -359,17 +359,15 @@ void TestMainWindow::tabSwitchShowsIncludeWhite()
     QVERIFY(window->SequenceFrames[2]->isVisible());
     QVERIFY(!window->BasicFrame->isVisible());
     QVERIFY(!window->SequenceFrames[0]->isVisible());
-    QLabel *panel = window->SequenceFrames[2]->pnlincludeWhite;
-    QCOMPARE(panel->property("included").toBool(), true);
-    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+    QPushButton *panel = window->SequenceFrames[2]->pnlincludeWhite;
+    QVERIFY(panel->isChecked());
 
     // A page whose panel shows the check mark gets the cross when the flag is off.
     window->SequenceFrames[0]->ShowIncludeWhiteLook(true);
     window->IncludeWhite = 2;
     window->pgc1->setCurrentIndex(1);
     QCOMPARE(window->SequenceIndex, 0);
-    QCOMPARE(window->SequenceFrames[0]->pnlincludeWhite->property("included").toBool(), false);
-    QCOMPARE(window->SequenceFrames[0]->pnlincludeWhite->frameShadow(), QFrame::Raised);
+    QVERIFY(!window->SequenceFrames[0]->pnlincludeWhite->isChecked());
 
     window->pgc1->setCurrentIndex(0);
     QCOMPARE(window->SequenceIndex, -1);

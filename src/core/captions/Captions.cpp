@@ -67,6 +67,12 @@ TCaptions english()
         u"Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number.\r\n"
         u"The standard value is used instead."_s;
     c.ConfigWriteError = u"The configuration file \"%1\" could not be written:\r\n%2"_s;
+    c.PlayButton = u"Play"_s;
+    c.StopButton = u"Stop"_s;
+    c.SceneDownButton = u"Scene down"_s;
+    c.SceneUpButton = u"Scene up"_s;
+    c.LuminairePicture = u"Luminaire"_s;
+    c.SceneSelector = u"Scene"_s;
     return c;
 }
 
@@ -133,6 +139,12 @@ TCaptions german()
         u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
         u"Stattdessen wird der Standardwert verwendet."_s;
     c.ConfigWriteError = u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    c.PlayButton = u"Abspielen"_s;
+    c.StopButton = u"Stopp"_s;
+    c.SceneDownButton = u"Szene ab"_s;
+    c.SceneUpButton = u"Szene auf"_s;
+    c.LuminairePicture = u"Leuchte"_s;
+    c.SceneSelector = u"Szene"_s;
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Question.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,4 +40,12 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
     return QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
                                     QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::Yes) != QMessageBox::No;
+}
+
+std::optional<QColor> WidgetDialogs::pickColour(QWidget *parent, const QColor &initial)
+{
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 class TFrm_Question;
@@ -23,6 +25,8 @@ public:
                                  const QString &filter) = 0;
     // Yes/No question; only the answer No gives false.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // The standard colour choice, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) = 0;
 };
 
 // The real thing: message boxes, the modal question window, the desktop's open action.
@@ -36,4 +40,5 @@ public:
     QString saveFileName(QWidget *parent, const QString &defaultName,
                          const QString &filter) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
+    std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
 };

@@ -112,9 +112,11 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
 
     // 5., 6. The pages.
     for (int i = 0; i < 3; ++i) {
-        SequenceFrames[size_t(i)] = new TFrame1(m_client);
-        SequenceFrames[size_t(i)]->setObjectName(QStringLiteral("Tessel_%1").arg(i));
-        SequenceFrames[size_t(i)]->hide();
+        auto *frame = new TFrame1(CurrentWork, i, *m_dialogs, m_client);
+        frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
+        frame->hide();
+        connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
+        SequenceFrames[size_t(i)] = frame;
     }
     BasicFrame = new TFrame2(m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
@@ -347,7 +349,7 @@ void TFrm_VX_Lum::LoadStandardValues()
 {
     CurrentWork.DeviceName = SelectedDevice;
     CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
-    Assignment = CurrentWork.Assignment();
+    ShowAssignmentPanels();
     BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
 }
 
@@ -379,6 +381,14 @@ void TFrm_VX_Lum::pgc1Change(int index)
     BasicFrame->hide();
     SequenceFrames[size_t(SequenceIndex)]->show();
     ShowIncludeWhite(IncludeWhite);
+}
+
+void TFrm_VX_Lum::ShowAssignmentPanels()
+{
+    Assignment = CurrentWork.Assignment();
+    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
+    for (TFrame1 *frame : SequenceFrames)
+        frame->ShowAssignment();
 }
 
 void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)

@@ -44,6 +44,8 @@ public:
     void LoadStandardValues();
     void ApplyCaptions(const QString &language);
     void ShowIncludeWhite(uint8_t flag);
+    // The assignment and include-white panels of the three pages from the work.
+    void ShowAssignmentPanels();
 
     // Handlers of the menus and the tab bar.
     void mniDeviceClick(const QString &name);
@@ -125,7 +127,8 @@ private:
     DeviceCatalog deviceCatalog() const;
     // Replaces the work with one a reader built, after selecting its device.
     void takeWork(Work work);
-    void showWorkState();
+    // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
+    void showWorkState(bool fresh);
     void showProblems(const QList<FileProblem> &problems);
 
     QString m_configPath;

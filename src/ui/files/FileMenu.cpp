@@ -41,13 +41,16 @@ DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
     return DeviceCatalog::fromIni(ini, m_configPath);
 }
 
-void TFrm_VX_Lum::showWorkState()
+void TFrm_VX_Lum::showWorkState(bool fresh)
 {
-    Assignment = CurrentWork.Assignment();
-    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
     BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
-    for (TFrame1 *frame : SequenceFrames)
-        frame->ShowIncludeWhiteLook(IncludeWhite == 1);
+    for (TFrame1 *frame : SequenceFrames) {
+        if (fresh)
+            frame->ShowNew();
+        else
+            frame->ApplyImportedSequence();
+    }
+    ShowAssignmentPanels();
     pgc1->setCurrentIndex(0);
     pgc1Change(0);
 }
@@ -68,14 +71,14 @@ void TFrm_VX_Lum::takeWork(Work work)
     if (!SelectDevice(work.DeviceName))
         return;
     CurrentWork = std::move(work);
-    showWorkState();
+    showWorkState(false);
 }
 
 void TFrm_VX_Lum::mnuNeuClick()
 {
     CurrentWork = NewWork(Device);
     CurrentWork.DeviceName = SelectedDevice;
-    showWorkState();
+    showWorkState(true);
 }
 
 void TFrm_VX_Lum::oeffnen2Click()

@@ -1,60 +1,702 @@
 #include "sequences/TabFrame.h"
 
+#include "app/Dialogs.h"
+#include "basic/BasicRules.h"
 #include "captions/Captions.h"
+#include "files/Work.h"
 #include "preview/VL60_Graphics.h"
+#include "sequences/SceneEditing.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+using sceneedit::SliderMax;
 
 namespace {
-// The panel shows its state as a glyph: a check mark or a cross.
-const QChar CheckMark(0x2714);
-const QChar Cross(0x2718);
+
+// Glyphs of the play, stop and scene-step buttons and of the panels.
+const QString PlayGlyph = QStringLiteral("\u25B6");
+const QString StopGlyph = QStringLiteral("\u25A0");
+const QString DownGlyph = QStringLiteral("\u25BC");
+const QString UpGlyph = QStringLiteral("\u25B2");
+const QString CheckMark = QStringLiteral("\u2714");
+const QString Cross = QStringLiteral("\u2718");
+
+const char *const ChannelNames[] = {"Red", "Green", "Blue", "White"};
+const char *const PercentNames[] = {"100", "75", "50", "25", "0"};
+constexpr int ChannelLeft[] = {177, 297, 425, 553};    // sliders and edit boxes
+constexpr int LabelLeft[] = {193, 305, 441, 569};      // captions and percent labels
+constexpr int ButtonLeft[] = {216, 336, 464, 592};     // percent buttons
+constexpr int ButtonTop[] = {252, 300, 348, 396, 444}; // "100%" … "0%"
+
+QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+template <class T> T *named(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QRect &bounds,
+                    const QString &text = {})
+{
+    auto *b = named(new QPushButton(text, parent), name);
+    b->setGeometry(bounds);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name, QPoint at, const QFont &font)
+{
+    auto *l = named(new QLabel(parent), name);
+    l->move(at);
+    l->setFont(font);
+    return l;
+}
+
+QScrollBar *timeBar(QWidget *parent, const QString &name, const QRect &bounds, int position)
+{
+    auto *bar = named(new QScrollBar(Qt::Horizontal, parent), name);
+    bar->setGeometry(bounds);
+    bar->setRange(0, SliderMax);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(position);
+    return bar;
+}
+
+QLineEdit *stepEdit(QWidget *parent, const QString &name, const QRect &bounds, const QString &text)
+{
+    auto *edit = named(new QLineEdit(text, parent), name);
+    edit->setGeometry(bounds);
+    edit->setFont(pixelFont(QStringLiteral("Tahoma"), 9, false, false));
+    edit->setEnabled(false); // shows the step only
+    return edit;
+}
+
+QPushButton *panel(QWidget *parent, const QString &name, const QRect &bounds)
+{
+    auto *p = button(parent, name, bounds);
+    p->setCheckable(true); // the lowered bevel of the "on" look, and a checked state for AT
+    p->setFont(pixelFont(QStringLiteral("DejaVu Sans"), 20, true, true));
+    return p;
+}
+
 } // namespace
 
-TFrame1::TFrame1(QWidget *parent) : QFrame(parent)
+TFrame1::TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent)
+    : QFrame(parent), m_work(work), m_index(index), m_dialogs(dialogs)
 {
-    Graphic = new TVL60_Graphic(this);
-    Graphic->setObjectName(QStringLiteral("Graphic"));
+    // 1. Controls and the picture.
+    createControls();
+    connectControls();
 
-    lblDevice = new QLabel(this);
-    lblDevice->setObjectName(QStringLiteral("lblDevice"));
-    lblDevice->move(503, 26);
-    lblDevice->resize(280, 20);
+    // 2. The fresh list is the work's; the page shows it.
+    // 3. Colour sliders at value 0; their handlers write "0" into the edit boxes.
+    for (int ch = 0; ch < ChannelCount; ++ch)
+        SlidChange(TChannel(ch), Slid[size_t(ch)]->value());
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    // 4. Hold step 1, fade step 0; both edit boxes only show the step.
+    scrlHoldChange(scrlHold->value());
+    scrlFadeChange(scrlFade->value());
+
+    // 5. From now on the page writes into the scene.
+    StoreEnabled = 1;
+    PreviewSliders();
+
+    // 6., 7. Percent labels and the selector.
+    for (QLabel *percent : lblPercent)
+        percent->setText(sceneedit::PercentText(0));
+    fillSelector();
+
+    // 8., 9. Idle page, panels from the assignment state.
+    lblPlayingScene->hide();
+    ShowAssignment();
+
+    // 10. The playback timer, off.
+    tmr1->setInterval(25);
+}
+
+TSceneList &TFrame1::Scenes()
+{
+    return m_work.Sequences[size_t(m_index)];
+}
+
+const TSceneList &TFrame1::Scenes() const
+{
+    return m_work.Sequences[size_t(m_index)];
+}
+
+TScene &TFrame1::shownScene()
+{
+    return Scenes().CurrentScene();
+}
+
+void TFrame1::createControls()
+{
+    const QFont captionFont = pixelFont(QStringLiteral("Arial"), 16, true, true);
+    const QFont valueFont = pixelFont(QStringLiteral("Arial"), 16, true, false);
+
+    RG_ColorRange = named(new QGroupBox(this), QStringLiteral("RG_ColorRange"));
+    RG_ColorRange->setGeometry(32, 32, 121, 81);
+    RG_ColorRangeItems = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto *item =
+            named(new QRadioButton(RG_ColorRange), QStringLiteral("RG_ColorRange_%1").arg(i));
+        item->setGeometry(8, 18 + 20 * i, 110, 18);
+        RG_ColorRangeItems->addButton(item, i);
+        RG_ColorRangeButtons[size_t(i)] = item;
+    }
+    RG_ColorRangeButtons[0]->setChecked(true);
+
+    const QFont playFont = pixelFont(QStringLiteral("DejaVu Sans"), 16, true, false);
+    const QFont stepFont = pixelFont(QStringLiteral("DejaVu Sans"), 13, true, false);
+    btnPlay = button(this, QStringLiteral("btnPlay"), {32, 160, 89, 33}, PlayGlyph);
+    btnStop = button(this, QStringLiteral("btnStop"), {32, 199, 89, 33}, StopGlyph);
+    btnPlay->setFont(playFont);
+    btnStop->setFont(playFont);
+    // Playing and the overview are not available yet.
+    btnPlay->setEnabled(false);
+    btnStop->setEnabled(false);
+
+    btnadd = button(this, QStringLiteral("btnadd"), {32, 268, 89, 25});
+    btnInsert = button(this, QStringLiteral("btnInsert"), {32, 299, 89, 25});
+    btnDelete = button(this, QStringLiteral("btnDelete"), {32, 343, 89, 25});
+    btnOverview = button(this, QStringLiteral("btnOverview"), {32, 423, 88, 25});
+    btnOverview->setEnabled(false);
+
+    comboScenes = named(new QComboBox(this), QStringLiteral("comboScenes"));
+    comboScenes->setGeometry(32, 462, 89, 21);
+    comboScenes->setEditable(true);
+    comboScenes->setInsertPolicy(QComboBox::NoInsert);
+    comboScenes->setMaxVisibleItems(20);
+
+    btnNextScene = button(this, QStringLiteral("btnNextScene"), {32, 489, 41, 25}, DownGlyph);
+    btnPreviousScene = button(this, QStringLiteral("btnPreviousScene"), {79, 489, 41, 25}, UpGlyph);
+    btnNextScene->setFont(stepFont);
+    btnPreviousScene->setFont(stepFont);
+
+    Graphic = named(new TVL60_Graphic(this), QStringLiteral("Graphic"));
+
+    lblDevice = label(this, QStringLiteral("lblDevice"), {503, 26}, font());
+    Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
     Image1->setGeometry(495, 64, 268, 67);
+    lblPlayingScene = label(this, QStringLiteral("lblPlayingScene"), {495, 153}, valueFont);
 
-    pnlincludeWhite = new QLabel(this);
-    pnlincludeWhite->setObjectName(QStringLiteral("pnlincludeWhite"));
-    pnlincludeWhite->setGeometry(691, 330, 49, 40);
-    pnlincludeWhite->setAlignment(Qt::AlignCenter);
-    pnlincludeWhite->setFrameShape(QFrame::Panel);
-    QFont glyphFont = pnlincludeWhite->font();
-    glyphFont.setPixelSize(22);
-    glyphFont.setBold(true);
-    pnlincludeWhite->setFont(glyphFont);
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const QString name = QLatin1String(ChannelNames[ch]);
+        const size_t c = size_t(ch);
+        // "lblBLue" is the blue caption's name, upper-case L included.
+        const QString captionName =
+            ch == Blue ? QStringLiteral("lblBLue") : QStringLiteral("lbl") + name;
+        lblChannel[c] = label(this, captionName, {LabelLeft[ch], 199}, captionFont);
+        lblPercent[c] =
+            label(this, QStringLiteral("lblPercent") + name, {LabelLeft[ch], 215}, valueFont);
 
-    lblincludeWhite = new QLabel(this);
-    lblincludeWhite->setObjectName(QStringLiteral("lblincludeWhite"));
-    lblincludeWhite->setGeometry(681, 271, 110, 56);
+        auto *slider = named(new QSlider(Qt::Vertical, this), QStringLiteral("Slid") + name);
+        slider->setGeometry(ChannelLeft[ch], 252, 33, 217);
+        slider->setRange(0, SliderMax);
+        slider->setTickPosition(QSlider::NoTicks);
+        // Position 0 at the top is full brightness; arrow up and wheel up make it brighter.
+        slider->setInvertedAppearance(true);
+        slider->setInvertedControls(true);
+        slider->setPageStep(10);
+        slider->setValue(SliderMax);
+        Slid[c] = slider;
+
+        for (int b = 0; b < PercentButtonCount; ++b) {
+            btnPercent[c][size_t(b)] = button(
+                this, QStringLiteral("btn%1%2").arg(name, QLatin1String(PercentNames[b])),
+                {ButtonLeft[ch], ButtonTop[b], 41, 25}, QLatin1String(PercentNames[b]) + u'%');
+        }
+
+        auto *edit = named(new QLineEdit(this), QStringLiteral("Txt") + name);
+        edit->setGeometry(ChannelLeft[ch], 475, 33, 20);
+        edit->setFont(pixelFont(QStringLiteral("Verdana"), 9, false, false));
+        edit->setMaxLength(12);
+        Txt[c] = edit;
+    }
+    SlidRed = Slid[Red];
+    SlidGreen = Slid[Green];
+    SlidBlue = Slid[Blue];
+    SlidWhite = Slid[White];
+    TxtRed = Txt[Red];
+    TxtGreen = Txt[Green];
+    TxtBlue = Txt[Blue];
+    TxtWhite = Txt[White];
+
+    lbl2 = label(this, QStringLiteral("lbl2"), {275, 535}, captionFont);
+    lbl2->setText(QStringLiteral("FadeTime: "));
+    scrlFade = timeBar(this, QStringLiteral("scrlFade"), {215, 512, 329, 17}, 0);
+    txtfade = stepEdit(this, QStringLiteral("txtfade"), {568, 510, 33, 19}, QStringLiteral("0"));
+    lblfade = label(this, QStringLiteral("lblfade"), {376, 535}, valueFont);
+    lbl1 = label(this, QStringLiteral("lbl1"), {275, 583}, captionFont);
+    lbl1->setText(QStringLiteral("HoldTime: "));
+    scrlHold = timeBar(this, QStringLiteral("scrlHold"), {215, 560, 329, 17}, 1);
+    txtHold = stepEdit(this, QStringLiteral("txtHold"), {568, 558, 33, 19}, QStringLiteral("1"));
+    lblHold = label(this, QStringLiteral("lblHold"), {376, 583}, valueFont);
+    for (QLabel *l : {lbl1, lbl2})
+        l->adjustSize();
+    for (QLabel *l : {lblfade, lblHold}) {
+        l->setText(QStringLiteral("0h 0min 0s"));
+        l->adjustSize();
+    }
+
+    lblincludeWhite = label(this, QStringLiteral("lblincludeWhite"), {681, 271},
+                            pixelFont(QStringLiteral("Tahoma"), 13, true, true));
     lblincludeWhite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ShowIncludeWhiteLook(false);
+    pnlincludeWhite = panel(this, QStringLiteral("pnlincludeWhite"), {691, 330, 49, 40});
+
+    lblAssignment = label(this, QStringLiteral("lblAssignment"), {32, 599}, captionFont);
+    const QFont assignFont = pixelFont(QStringLiteral("Arial"), 13, true, true);
+    pnlAss_Off = panel(this, QStringLiteral("pnlAss_Off"), {79, 632, 33, 26});
+    pnlAss_PON = panel(this, QStringLiteral("pnlAss_PON"), {248, 632, 33, 26});
+    pnlAss_RedLevel1 = panel(this, QStringLiteral("pnlAss_RedLevel1"), {409, 632, 33, 26});
+    pnlAss_RedLevel2 = panel(this, QStringLiteral("pnlAss_RedLevel2"), {592, 632, 33, 26});
+    lblAss_Off = label(this, QStringLiteral("lblAss_Off"), {118, 641}, assignFont);
+    lblAss_PON = label(this, QStringLiteral("lblAss_PON"), {287, 641}, assignFont);
+    lblAss_RedLevel1 = label(this, QStringLiteral("lblAss_RedLevel1"), {448, 641}, assignFont);
+    lblAss_RedLevel2 = label(this, QStringLiteral("lblAss_RedLevel2"), {631, 641}, assignFont);
+    // A click on a panel's caption acts as a click on the panel.
+    lblAss_Off->setBuddy(pnlAss_Off);
+    lblAss_PON->setBuddy(pnlAss_PON);
+    lblAss_RedLevel1->setBuddy(pnlAss_RedLevel1);
+    lblAss_RedLevel2->setBuddy(pnlAss_RedLevel2);
+    lblincludeWhite->setBuddy(pnlincludeWhite);
+
+    tmr1 = named(new QTimer(this), QStringLiteral("tmr1"));
+    tmr1->setTimerType(Qt::PreciseTimer);
+}
+
+void TFrame1::connectControls()
+{
+    connect(RG_ColorRangeItems, &QButtonGroup::idClicked, this, &TFrame1::RG_ColorRange_OnClick);
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const auto channel = TChannel(ch);
+        connect(Slid[size_t(ch)], &QSlider::valueChanged, this,
+                [this, channel](int position) { SlidChange(channel, position); });
+        connect(Txt[size_t(ch)], &QLineEdit::textChanged, this,
+                [this, channel](const QString &text) { TxtChange(channel, text); });
+        for (int b = 0; b < PercentButtonCount; ++b)
+            connect(btnPercent[size_t(ch)][size_t(b)], &QPushButton::clicked, this,
+                    [this, channel, b] { PercentClick(channel, b); });
+    }
+    connect(scrlFade, &QScrollBar::valueChanged, this, &TFrame1::scrlFadeChange);
+    connect(scrlHold, &QScrollBar::valueChanged, this, &TFrame1::scrlHoldChange);
+    connect(txtfade, &QLineEdit::textChanged, this, &TFrame1::txtfadeChange);
+    connect(txtHold, &QLineEdit::textChanged, this, &TFrame1::txtHoldChange);
+
+    connect(btnadd, &QPushButton::clicked, this, &TFrame1::btnAddClick);
+    connect(btnInsert, &QPushButton::clicked, this, &TFrame1::btnInsertClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TFrame1::btnDeleteClick);
+    connect(btnNextScene, &QPushButton::clicked, this, &TFrame1::btnDown_click);
+    connect(btnPreviousScene, &QPushButton::clicked, this, &TFrame1::btnUp_click);
+
+    // Choosing from the list or typing a listed number shows that scene; an empty text counts
+    // as "1"; any other typed text changes nothing and is put back when the editing ends.
+    connect(comboScenes, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (!Scenes().SelectByText(text))
+            return;
+        // While the user edits, an emptied field stays empty (it reads "1" when editing ends),
+        // so that a number can be typed into it.
+        if (text.isEmpty())
+            loadScene();
+        else
+            comboScenesChange();
+    });
+    connect(comboScenes->lineEdit(), &QLineEdit::editingFinished, this,
+            &TFrame1::refreshSelectorText);
+
+    connect(Graphic, &TVL60_Graphic::doubleClicked, this, &TFrame1::PickColour);
+
+    connect(pnlAss_Off, &QPushButton::clicked, this, &TFrame1::pnlAss_OffClick);
+    connect(pnlAss_PON, &QPushButton::clicked, this, &TFrame1::pnlAss_PONClick);
+    connect(pnlAss_RedLevel1, &QPushButton::clicked, this, &TFrame1::pnlAss_RedLevel1Click);
+    connect(pnlAss_RedLevel2, &QPushButton::clicked, this, &TFrame1::pnlAss_RedLevel2Click);
+    connect(pnlincludeWhite, &QPushButton::clicked, this, &TFrame1::pnlIncludeWhiteClick);
 }
 
 void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
 {
     lblDevice->setText(deviceText);
+    lblDevice->adjustSize();
+
+    RG_ColorRange->setTitle(captions.ColourBarSelection);
+    RG_ColorRangeButtons[0]->setText(captions.AllBars);
+    RG_ColorRangeButtons[1]->setText(captions.UpperBars);
+    RG_ColorRangeButtons[2]->setText(captions.LowerBars);
+    btnadd->setText(captions.AddScene);
+    btnInsert->setText(captions.InsertScene);
+    btnDelete->setText(captions.DeleteScene);
+    btnOverview->setText(captions.SceneSummary);
+
+    const std::array<QString, ChannelCount> channelCaptions{
+        captions.RedLabel, captions.GreenLabel, captions.BlueLabel, captions.WhiteLabel};
+    for (size_t ch = 0; ch < ChannelCount; ++ch) {
+        lblChannel[ch]->setText(channelCaptions[ch]);
+        lblChannel[ch]->adjustSize();
+        // Controls without a text of their own are named after their channel for assistive
+        // technology; the four rows of percent buttons would otherwise all read "100%" ….
+        Slid[ch]->setAccessibleName(channelCaptions[ch]);
+        Txt[ch]->setAccessibleName(channelCaptions[ch]);
+        for (QPushButton *b : btnPercent[ch])
+            b->setAccessibleName(channelCaptions[ch] + u' ' + b->text());
+    }
+    scrlFade->setAccessibleName(lbl2->text().trimmed());
+    scrlHold->setAccessibleName(lbl1->text().trimmed());
+    comboScenes->setAccessibleName(captions.SceneSelector);
+
+    btnPlay->setAccessibleName(captions.PlayButton);
+    btnStop->setAccessibleName(captions.StopButton);
+    btnNextScene->setAccessibleName(captions.SceneDownButton);
+    btnPreviousScene->setAccessibleName(captions.SceneUpButton);
+    Graphic->setAccessibleName(captions.LuminairePicture);
+
     lblincludeWhite->setText(captions.ExportWhite);
+    lblincludeWhite->adjustSize();
+    lblAssignment->setText(captions.AssignSequenceTo);
+    lblAssignment->adjustSize();
+    const std::array<std::pair<QLabel *, QString>, 4> assignLabels{{
+        {lblAss_Off, captions.AssignNone},
+        {lblAss_PON, captions.AssignPowerOn},
+        {lblAss_RedLevel1, captions.AssignRedLevel1},
+        {lblAss_RedLevel2, captions.AssignRedLevel2},
+    }};
+    for (const auto &[l, text] : assignLabels) {
+        l->setText(text);
+        l->adjustSize();
+        l->buddy()->setAccessibleName(text.trimmed());
+    }
+    // The white panel's caption runs over several lines; its name reads as one.
+    pnlincludeWhite->setAccessibleName(
+        captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
+}
+
+// --- showing a scene
+
+std::array<int, 4> TFrame1::sliderValues() const
+{
+    std::array<int, 4> values{};
+    for (size_t ch = 0; ch < ChannelCount; ++ch)
+        values[ch] = basic::LevelFromPosition(Slid[ch]->value());
+    return values;
+}
+
+void TFrame1::fillSelector()
+{
+    const QSignalBlocker blocker(comboScenes);
+    comboScenes->clear();
+    comboScenes->addItems(Scenes().SelectorItems());
+    comboScenes->setCurrentIndex(Scenes().Current() - 1);
+}
+
+void TFrame1::refreshSelectorText()
+{
+    const QSignalBlocker blocker(comboScenes);
+    if (comboScenes->currentIndex() != Scenes().Current() - 1)
+        comboScenes->setCurrentIndex(Scenes().Current() - 1);
+    if (comboScenes->currentText() != Scenes().SelectorText())
+        comboScenes->setEditText(Scenes().SelectorText());
+}
+
+void TFrame1::comboScenesChange()
+{
+    // 1. The selector shows the current scene's number.
+    refreshSelectorText();
+    loadScene();
+}
+
+void TFrame1::loadScene()
+{
+    const TScene scene = shownScene();
+
+    // 2.
+    StoreEnabled = 0;
+
+    // 3. The range's item; setting it runs no click, so the scene stays as it is. A range that
+    // is none of the three (only from a hand-edited file) acts as "All bars" and shows so.
+    const int range = scene.ColourRange == 1 || scene.ColourRange == 2 ? scene.ColourRange : 0;
+    RG_ColorRangeButtons[size_t(range)]->setChecked(true);
+
+    // 4. The sliders; each one that moves updates its edit box and percent label.
+    const std::array<int32_t, 3> rgb = sceneedit::SliderColour(scene);
+    for (size_t ch = 0; ch < 3; ++ch)
+        Slid[ch]->setValue(basic::PositionFromLevel(rgb[ch]));
+    Slid[White]->setValue(basic::PositionFromLevel(scene.White));
+
+    // 5. The picture shows the scene as stored, both bar groups.
+    Graphic->SetUpperColour(sceneedit::UpperColour(scene));
+    Graphic->SetLowerColour(sceneedit::LowerColour(scene));
+    Graphic->SetWhiteColour(sceneedit::WhiteColour(scene.White));
+
+    // 6. The time steps; a moving scroll bar rewrites the scene's duration.
+    scrlFade->setValue(scene.FadeStep);
+    scrlHold->setValue(scene.HoldStep);
+
+    // 7.
+    StoreEnabled = 1;
+}
+
+void TFrame1::StoreScene()
+{
+    if (!StoreEnabled)
+        return;
+    sceneedit::StoreSliders(shownScene(), sliderValues(), scrlFade->value(), scrlHold->value());
+}
+
+void TFrame1::PreviewSliders()
+{
+    const std::array<int, 4> v = sliderValues();
+    Graphic->SetWhiteColour(sceneedit::WhiteColour(v[White]));
+    const uint32_t colour = sceneedit::Pack(v[Red], v[Green], v[Blue]);
+    switch (sceneedit::TColourRange(shownScene().ColourRange)) {
+    case sceneedit::TColourRange::UpperBars:
+        Graphic->SetUpperColour(colour);
+        break;
+    case sceneedit::TColourRange::LowerBars:
+        Graphic->SetLowerColour(colour);
+        break;
+    default:
+        Graphic->SetUpperColour(colour);
+        Graphic->SetLowerColour(colour);
+        break;
+    }
+    StoreScene();
+}
+
+void TFrame1::PickColour()
+{
+    const std::optional<QColor> colour = m_dialogs.pickColour(this, Qt::black);
+    if (!colour || !colour->isValid())
+        return;
+    Slid[Red]->setValue(sceneedit::PositionForColourPart(colour->red()));
+    Slid[Green]->setValue(sceneedit::PositionForColourPart(colour->green()));
+    Slid[Blue]->setValue(sceneedit::PositionForColourPart(colour->blue()));
+}
+
+void TFrame1::RG_ColorRange_OnClick(int item)
+{
+    shownScene().ColourRange = item;
+    comboScenesChange();
+}
+
+// --- colour channels
+
+void TFrame1::SlidChange(TChannel channel, int position)
+{
+    const int value = basic::LevelFromPosition(position);
+    Txt[size_t(channel)]->setText(QString::number(value));
+    lblPercent[size_t(channel)]->setText(sceneedit::PercentText(value));
+    lblPercent[size_t(channel)]->adjustSize();
+    PreviewSliders();
+}
+
+void TFrame1::TxtChange(TChannel channel, const QString &text)
+{
+    const basic::TLevelEdit edit = basic::LevelEdit(text);
+    Slid[size_t(channel)]->setValue(edit.Position);
+    if (edit.ResetText)
+        Txt[size_t(channel)]->setText(QStringLiteral("0"));
+}
+
+void TFrame1::PercentClick(TChannel channel, int button)
+{
+    Slid[size_t(channel)]->setValue(
+        basic::PositionFromLevel(basic::PercentButtonLevels[size_t(button)]));
+}
+
+// --- fade and hold
+
+QString TFrame1::StepTime(uint8_t step)
+{
+    return Scenes().StepTime(Phase, step);
+}
+
+void TFrame1::scrlFadeChange(int position)
+{
+    Phase = TPhase::Fade;
+    txtfade->setText(QString::number(position));
+    lblfade->setText(StepTime(uint8_t(position)));
+    lblfade->adjustSize();
+}
+
+void TFrame1::scrlHoldChange(int position)
+{
+    Phase = TPhase::Hold;
+    if (position == 0) {
+        scrlHold->setValue(1); // no hold of 0: the handler runs again for 1
+        return;
+    }
+    txtHold->setText(QString::number(position));
+    lblHold->setText(StepTime(uint8_t(position)));
+    lblHold->adjustSize();
+}
+
+void TFrame1::txtfadeChange(const QString &text)
+{
+    if (const std::optional<int> step = basic::ParseWholeNumber(text)) {
+        scrlFade->setValue(std::clamp(*step, 0, SliderMax));
+    } else {
+        scrlFade->setValue(0);
+        txtfade->setText(QStringLiteral("0"));
+    }
+    StoreScene();
+}
+
+void TFrame1::txtHoldChange(const QString &text)
+{
+    if (text == u"0") {
+        txtHold->setText(QStringLiteral("1")); // runs this handler again for "1"
+        return;
+    }
+    if (const std::optional<int> step = basic::ParseWholeNumber(text)) {
+        scrlHold->setValue(std::clamp(*step, 0, SliderMax));
+    } else {
+        scrlHold->setValue(1);
+        txtHold->setText(QStringLiteral("1"));
+    }
+    StoreScene();
+}
+
+// --- list operations
+
+void TFrame1::btnAddClick()
+{
+    if (!Scenes().Add())
+        return;
+    fillSelector();
+    comboScenesChange();
+}
+
+void TFrame1::btnInsertClick()
+{
+    if (!Scenes().CanAdd())
+        return;
+    Scenes().Insert(); // the copy goes behind the current scene, which stays shown
+    fillSelector();
+}
+
+void TFrame1::btnDeleteClick()
+{
+    Scenes().Delete();
+    fillSelector();
+    comboScenesChange();
+}
+
+void TFrame1::btnUp_click()
+{
+    if (Scenes().SceneUp())
+        comboScenesChange();
+}
+
+void TFrame1::btnDown_click()
+{
+    if (Scenes().SceneDown())
+        comboScenesChange();
+}
+
+void TFrame1::GotoScene(int n)
+{
+    if (Scenes().GotoScene(n))
+        comboScenesChange();
+}
+
+void TFrame1::ShowNew()
+{
+    fillSelector();
+    comboScenesChange();
+}
+
+void TFrame1::ApplyImportedSequence()
+{
+    fillSelector();
+    comboScenesChange();
+}
+
+// --- assignment panels
+
+void TFrame1::showPanel(QPushButton *p, TAssignPanel which)
+{
+    paintPanel(p, m_work.Assign.PanelLook(m_index, which));
+}
+
+void TFrame1::paintPanel(QPushButton *p, TPanelLook look)
+{
+    const bool on = look == TPanelLook::On;
+    p->setText(on ? CheckMark : Cross);
+    p->setChecked(on);
+    p->setEnabled(look != TPanelLook::Unavailable);
+    // Green check mark, red cross; an unavailable panel takes the disabled text colour.
+    QPalette pal = p->palette();
+    const QColor colour = on ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+    p->setPalette(pal);
+    p->setProperty("look", int(look));
+}
+
+void TFrame1::ShowAssignment()
+{
+    showPanel(pnlAss_Off, TAssignPanel::Off);
+    showPanel(pnlAss_PON, TAssignPanel::PON);
+    showPanel(pnlAss_RedLevel1, TAssignPanel::RedLevel1);
+    showPanel(pnlAss_RedLevel2, TAssignPanel::RedLevel2);
+    showPanel(pnlincludeWhite, TAssignPanel::IncludeWhite);
 }
 
 void TFrame1::ShowIncludeWhiteLook(bool included)
 {
-    pnlincludeWhite->setText(included ? QString(CheckMark) : QString(Cross));
-    pnlincludeWhite->setFrameShadow(included ? QFrame::Sunken : QFrame::Raised);
-    pnlincludeWhite->setStyleSheet(included ? QStringLiteral("color: rgb(0, 128, 0);")
-                                            : QStringLiteral("color: rgb(255, 0, 0);"));
-    pnlincludeWhite->setProperty("included", included);
+    paintPanel(pnlincludeWhite, included ? TPanelLook::On : TPanelLook::Off);
+}
+
+void TFrame1::pnlAss_OffClick()
+{
+    m_work.Assign.pnlAss_OffClick(m_index);
+    ShowAssignment();
+    Q_EMIT AssignmentChanged();
+}
+
+void TFrame1::pnlAss_PONClick()
+{
+    m_work.Assign.pnlAss_PONClick(m_index);
+    ShowAssignment();
+    Q_EMIT AssignmentChanged();
+}
+
+void TFrame1::pnlAss_RedLevel1Click()
+{
+    m_work.Assign.pnlAss_RedLevel1Click(m_index);
+    ShowAssignment();
+    Q_EMIT AssignmentChanged();
+}
+
+void TFrame1::pnlAss_RedLevel2Click()
+{
+    m_work.Assign.pnlAss_RedLevel2Click(m_index);
+    ShowAssignment();
+    Q_EMIT AssignmentChanged();
+}
+
+void TFrame1::pnlIncludeWhiteClick()
+{
+    m_work.Assign.pnlIncludeWhiteClick(m_index);
+    ShowAssignment();
+    Q_EMIT AssignmentChanged();
 }
