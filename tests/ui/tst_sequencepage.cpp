@@ -131,7 +131,8 @@ void TestSequencePage::freshPage()
     QCOMPARE(list(0), TSceneList());
     QCOMPARE(p->StoreEnabled, 1);
     for (int ch = 0; ch < TFrame1::ChannelCount; ++ch) {
-        QCOMPARE(p->Slid[size_t(ch)]->value(), 254);
+        QCOMPARE(p->SliderPosition(TFrame1::TChannel(ch)), 254);
+        QCOMPARE(p->Slid[size_t(ch)]->value(), 0); // Qt's value is the level
         QCOMPARE(p->Txt[size_t(ch)]->text(), u"0"_s);
         QCOMPARE(p->lblPercent[size_t(ch)]->text(), u"0 %"_s);
     }
@@ -226,14 +227,14 @@ void TestSequencePage::typedColourText()
     QFETCH(QString, shown);
     QFETCH(bool, pasted);
     TFrame1 *p = page(0);
-    p->SlidGreen->setValue(254 - before);
+    p->SetSliderPosition(TFrame1::Green, 254 - before);
     if (pasted) {
         p->TxtGreen->selectAll();
         p->TxtGreen->insert(typed);
     } else {
         typeInto(p->TxtGreen, typed);
     }
-    QCOMPARE(p->SlidGreen->value(), 254 - value);
+    QCOMPARE(p->SliderPosition(TFrame1::Green), 254 - value);
     QCOMPARE(p->TxtGreen->text(), shown);
     QCOMPARE(list(0).CurrentScene().GreenUpper, value);
     QCOMPARE(list(0).CurrentScene().GreenLower, value);

@@ -110,7 +110,7 @@ TFrame1::TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent)
     // 2. The fresh list is the work's; the page shows it.
     // 3. Colour sliders at value 0; their handlers write "0" into the edit boxes.
     for (int ch = 0; ch < ChannelCount; ++ch)
-        SlidChange(TChannel(ch), Slid[size_t(ch)]->value());
+        SlidChange(TChannel(ch), SliderPosition(TChannel(ch)));
 
     // 4. Hold step 1, fade step 0; both edit boxes only show the step.
     scrlHoldChange(scrlHold->value());
@@ -214,11 +214,11 @@ void TFrame1::createControls()
         slider->setGeometry(ChannelLeft[ch], 252, 33, 217);
         slider->setRange(0, SliderMax);
         slider->setTickPosition(QSlider::NoTicks);
-        // Position 0 at the top is full brightness; arrow up and wheel up make it brighter.
-        slider->setInvertedAppearance(true);
-        slider->setInvertedControls(true);
+        // Qt's value is the level itself, so the groove fills from the bottom up to the handle,
+        // arrow up brightens and assistive technology reads the level; the position, counted
+        // from the top (full), is 254 − value.
         slider->setPageStep(10);
-        slider->setValue(SliderMax);
+        slider->setValue(0);
         Slid[c] = slider;
 
         for (int b = 0; b < PercentButtonCount; ++b) {
@@ -291,7 +291,7 @@ void TFrame1::connectControls()
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const auto channel = TChannel(ch);
         connect(Slid[size_t(ch)], &QSlider::valueChanged, this,
-                [this, channel](int position) { SlidChange(channel, position); });
+                [this, channel](int value) { SlidChange(channel, SliderMax - value); });
         connect(Txt[size_t(ch)], &QLineEdit::textChanged, this,
                 [this, channel](const QString &text) { TxtChange(channel, text); });
         for (int b = 0; b < PercentButtonCount; ++b)
@@ -391,11 +391,21 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
 
 // --- showing a scene
 
+int TFrame1::SliderPosition(TChannel channel) const
+{
+    return SliderMax - Slid[size_t(channel)]->value();
+}
+
+void TFrame1::SetSliderPosition(TChannel channel, int position)
+{
+    Slid[size_t(channel)]->setValue(SliderMax - std::clamp(position, 0, SliderMax));
+}
+
 std::array<int, 4> TFrame1::sliderValues() const
 {
     std::array<int, 4> values{};
     for (size_t ch = 0; ch < ChannelCount; ++ch)
-        values[ch] = basic::LevelFromPosition(Slid[ch]->value());
+        values[ch] = Slid[ch]->value();
     return values;
 }
 
@@ -438,8 +448,8 @@ void TFrame1::loadScene()
     // 4. The sliders; each one that moves updates its edit box and percent label.
     const std::array<int32_t, 3> rgb = sceneedit::SliderColour(scene);
     for (size_t ch = 0; ch < 3; ++ch)
-        Slid[ch]->setValue(basic::PositionFromLevel(rgb[ch]));
-    Slid[White]->setValue(basic::PositionFromLevel(scene.White));
+        SetSliderPosition(TChannel(ch), basic::PositionFromLevel(rgb[ch]));
+    SetSliderPosition(White, basic::PositionFromLevel(scene.White));
 
     // 5. The picture shows the scene as stored, both bar groups.
     Graphic->SetUpperColour(sceneedit::UpperColour(scene));
@@ -486,9 +496,9 @@ void TFrame1::PickColour()
     const std::optional<QColor> colour = m_dialogs.pickColour(this, Qt::black);
     if (!colour || !colour->isValid())
         return;
-    Slid[Red]->setValue(sceneedit::PositionForColourPart(colour->red()));
-    Slid[Green]->setValue(sceneedit::PositionForColourPart(colour->green()));
-    Slid[Blue]->setValue(sceneedit::PositionForColourPart(colour->blue()));
+    SetSliderPosition(Red, sceneedit::PositionForColourPart(colour->red()));
+    SetSliderPosition(Green, sceneedit::PositionForColourPart(colour->green()));
+    SetSliderPosition(Blue, sceneedit::PositionForColourPart(colour->blue()));
 }
 
 void TFrame1::RG_ColorRange_OnClick(int item)
@@ -511,15 +521,15 @@ void TFrame1::SlidChange(TChannel channel, int position)
 void TFrame1::TxtChange(TChannel channel, const QString &text)
 {
     const basic::TLevelEdit edit = basic::LevelEdit(text);
-    Slid[size_t(channel)]->setValue(edit.Position);
+    SetSliderPosition(channel, edit.Position);
     if (edit.ResetText)
         Txt[size_t(channel)]->setText(QStringLiteral("0"));
 }
 
 void TFrame1::PercentClick(TChannel channel, int button)
 {
-    Slid[size_t(channel)]->setValue(
-        basic::PositionFromLevel(basic::PercentButtonLevels[size_t(button)]));
+    SetSliderPosition(channel,
+                      basic::PositionFromLevel(basic::PercentButtonLevels[size_t(button)]));
 }
 
 // --- fade and hold

@@ -73,6 +73,10 @@ public:
     void PickColour();
     void RG_ColorRange_OnClick(int item);
 
+    // A track bar's position counts from the top (full, value 254) to the bottom (value 0).
+    int SliderPosition(TChannel channel) const;
+    void SetSliderPosition(TChannel channel, int position);
+
     void SlidChange(TChannel channel, int position);
     void TxtChange(TChannel channel, const QString &text);
     void PercentClick(TChannel channel, int button);
