@@ -581,6 +581,11 @@ void TestSequencePage::includeWhiteIsOneChoiceForAllPages()
     click(p3->pnlincludeWhite);
     QCOMPARE(m_window->CurrentWork.Assignment(), 0);
     QVERIFY(!page(1)->pnlincludeWhite->isChecked());
+    // Assistive technology toggles a panel rather than clicking it; that counts the same.
+    p3->pnlincludeWhite->toggle();
+    QCOMPARE(m_window->CurrentWork.Assignment(), 0x80);
+    p3->pnlAss_Off->toggle(); // "No Assignment" is already on: it stays on
+    QVERIFY(p3->pnlAss_Off->isChecked());
 }
 
 void TestSequencePage::editThenSaveGivesTheCoreWritersFile()

@@ -70,6 +70,16 @@ QLabel *label(QWidget *parent, const QString &name, QPoint at, const QFont &font
     return l;
 }
 
+// Long captions (German ones above all) get a smaller font rather than being cut off.
+void fitCaption(QPushButton *b)
+{
+    QFont font = b->font();
+    font.setPixelSize(11);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(b->text()) > b->width() - 6)
+        font.setPixelSize(font.pixelSize() - 1);
+    b->setFont(font);
+}
+
 QScrollBar *timeBar(QWidget *parent, const QString &name, const QRect &bounds, int position)
 {
     auto *bar = named(new QScrollBar(Qt::Horizontal, parent), name);
@@ -326,11 +336,14 @@ void TFrame1::connectControls()
 
     connect(Graphic, &TVL60_Graphic::doubleClicked, this, &TFrame1::PickColour);
 
-    connect(pnlAss_Off, &QPushButton::clicked, this, &TFrame1::pnlAss_OffClick);
-    connect(pnlAss_PON, &QPushButton::clicked, this, &TFrame1::pnlAss_PONClick);
-    connect(pnlAss_RedLevel1, &QPushButton::clicked, this, &TFrame1::pnlAss_RedLevel1Click);
-    connect(pnlAss_RedLevel2, &QPushButton::clicked, this, &TFrame1::pnlAss_RedLevel2Click);
-    connect(pnlincludeWhite, &QPushButton::clicked, this, &TFrame1::pnlIncludeWhiteClick);
+    // Mouse, Space and the toggle action of assistive technology all toggle a panel; the
+    // handler decides from the work and the panel is painted anew from it. Painting blocks the
+    // panel's signals, so only the user's toggles arrive here.
+    connect(pnlAss_Off, &QPushButton::toggled, this, &TFrame1::pnlAss_OffClick);
+    connect(pnlAss_PON, &QPushButton::toggled, this, &TFrame1::pnlAss_PONClick);
+    connect(pnlAss_RedLevel1, &QPushButton::toggled, this, &TFrame1::pnlAss_RedLevel1Click);
+    connect(pnlAss_RedLevel2, &QPushButton::toggled, this, &TFrame1::pnlAss_RedLevel2Click);
+    connect(pnlincludeWhite, &QPushButton::toggled, this, &TFrame1::pnlIncludeWhiteClick);
 }
 
 void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
@@ -346,6 +359,8 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     btnInsert->setText(captions.InsertScene);
     btnDelete->setText(captions.DeleteScene);
     btnOverview->setText(captions.SceneSummary);
+    for (QPushButton *b : {btnadd, btnInsert, btnDelete, btnOverview})
+        fitCaption(b);
 
     const std::array<QString, ChannelCount> channelCaptions{
         captions.RedLabel, captions.GreenLabel, captions.BlueLabel, captions.WhiteLabel};
@@ -359,9 +374,14 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
         for (QPushButton *b : btnPercent[ch])
             b->setAccessibleName(channelCaptions[ch] + u' ' + b->text());
     }
-    scrlFade->setAccessibleName(lbl2->text().trimmed());
-    scrlHold->setAccessibleName(lbl1->text().trimmed());
+    // The step edit boxes only show the scroll bar's step; they share its name.
+    for (QWidget *w : {static_cast<QWidget *>(scrlFade), static_cast<QWidget *>(txtfade)})
+        w->setAccessibleName(lbl2->text().trimmed());
+    for (QWidget *w : {static_cast<QWidget *>(scrlHold), static_cast<QWidget *>(txtHold)})
+        w->setAccessibleName(lbl1->text().trimmed());
     comboScenes->setAccessibleName(captions.SceneSelector);
+    comboScenes->lineEdit()->setAccessibleName(captions.SceneSelector);
+    Image1->setAccessibleName(QStringLiteral("Logo"));
 
     btnPlay->setAccessibleName(captions.PlayButton);
     btnStop->setAccessibleName(captions.StopButton);
@@ -649,6 +669,7 @@ void TFrame1::showPanel(QPushButton *p, TAssignPanel which)
 
 void TFrame1::paintPanel(QPushButton *p, TPanelLook look)
 {
+    const QSignalBlocker blocker(p);
     const bool on = look == TPanelLook::On;
     p->setText(on ? CheckMark : Cross);
     p->setChecked(on);
