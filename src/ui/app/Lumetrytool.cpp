@@ -116,8 +116,9 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
         SequenceFrames[size_t(i)]->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         SequenceFrames[size_t(i)]->hide();
     }
-    BasicFrame = new TFrame2(m_client);
+    BasicFrame = new TFrame2(CurrentWork, m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
+    connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
     layoutPages();
 }
 
@@ -346,9 +347,13 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
 void TFrm_VX_Lum::LoadStandardValues()
 {
     CurrentWork.DeviceName = SelectedDevice;
-    CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
+    BasicFrame->LoadStandardValues(Device);
+}
+
+void TFrm_VX_Lum::ShowAssignmentPanels()
+{
     Assignment = CurrentWork.Assignment();
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)

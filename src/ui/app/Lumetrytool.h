@@ -44,6 +44,9 @@ public:
     void LoadStandardValues();
     void ApplyCaptions(const QString &language);
     void ShowIncludeWhite(uint8_t flag);
+    // Shows CurrentWork's assignment state on the sequence pages' assignment panels; runs
+    // whenever the basic settings page changed it.
+    void ShowAssignmentPanels();
 
     // Handlers of the menus and the tab bar.
     void mniDeviceClick(const QString &name);

@@ -43,9 +43,8 @@ DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
 
 void TFrm_VX_Lum::showWorkState()
 {
-    Assignment = CurrentWork.Assignment();
-    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    ShowAssignmentPanels();
+    BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames)
         frame->ShowIncludeWhiteLook(IncludeWhite == 1);
     pgc1->setCurrentIndex(0);
