@@ -268,7 +268,7 @@ void TestBasicPage::typingIntoTheEditBoxes()
     TFrame2 *page = window->BasicFrame;
     for (int l = 0; l < 3; ++l) {
         const LevelView v = levelView(page, l);
-        v.bar->setValue(254 - levelBefore);
+        v.bar->setValue(levelBefore);
         QCOMPARE(v.edit->text(), QString::number(levelBefore));
         const std::array<int, 3> before{field(*window, 0), field(*window, 1), field(*window, 2)};
         if (!clipboard.isNull())
@@ -276,7 +276,7 @@ void TestBasicPage::typingIntoTheEditBoxes()
 
         keys.simulate(v.edit);
         QCOMPARE(field(*window, l), level);
-        QCOMPARE(v.bar->value(), 254 - level);
+        QCOMPARE(v.bar->value(), level);
         QCOMPARE(v.edit->text(), shown);
         QCOMPARE(v.percent->text(), QString::number(level * 100 / 254) + u'%');
         for (int other = 0; other < 3; ++other)
@@ -306,9 +306,9 @@ void TestBasicPage::trackBarShowsLevelAndPercent()
     for (int l = 0; l < 3; ++l) {
         const LevelView v = levelView(window->BasicFrame, l);
         // One step by the keyboard lands on the level: the up key moves towards 100 %.
-        v.bar->setValue(254 - level + 1);
+        v.bar->setValue(level - 1);
         QTest::keyClick(v.bar, Qt::Key_Up);
-        QCOMPARE(v.bar->value(), 254 - level);
+        QCOMPARE(v.bar->value(), level);
         QCOMPARE(field(*window, l), level);
         QCOMPARE(v.edit->text(), QString::number(level));
         QCOMPARE(v.percent->text(), percent);
@@ -345,7 +345,7 @@ void TestBasicPage::percentButtons()
         v.edit->setText(u"x"_s); // the box shows "0", the level is 0
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(field(*window, l), level);
-        QCOMPARE(v.bar->value(), 254 - level);
+        QCOMPARE(v.bar->value(), level);
         QCOMPARE(v.edit->text(), QString::number(level));
     }
 }
@@ -405,7 +405,7 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
     page->edtRed2->setText(u"127"_s);
     QCOMPARE(window->CurrentWork.Settings().RedLevel2, 127);
     QCOMPARE(page->Red_Level_2->value(), 127);
-    page->Red_Level_1->setValue(200);
+    page->Red_Level_1->setValue(54);
     QCOMPARE(window->CurrentWork.Settings().RedLevel1, 54);
     QCOMPARE(page->edtRed1->text(), u"54"_s);
     modeItem(page, At230V)->setChecked(true);
@@ -413,9 +413,9 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
     QVERIFY(!page->Red_Level_2->isEnabled());
 
     // Set to what it already shows, it runs nothing: a value only a file can bring stays.
-    page->PON_Level->setValue(0);
+    page->PON_Level->setValue(254);
     model.PutLevel(TLevel::PON, 255);
-    page->PON_Level->setValue(0);
+    page->PON_Level->setValue(254);
     QCOMPARE(window->CurrentWork.Settings().PONLevel, 255);
     page->scrlTimeB->setValue(102);
     model.PutTime(1, 200);
@@ -563,7 +563,7 @@ void TestBasicPage::standardValuesAllMissing()
     for (int l = 0; l < 3; ++l) {
         const LevelView v = levelView(page, l);
         QCOMPARE(field(*window, l), 254);
-        QCOMPARE(v.bar->value(), 0);
+        QCOMPARE(v.bar->value(), 254);
         QCOMPARE(v.edit->text(), u"254"_s);
         QCOMPARE(v.percent->text(), u"100%"_s);
     }
@@ -599,7 +599,7 @@ void TestBasicPage::deviceSelectionShowsTheNewStandardValues()
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(window->SelectedDevice, u"VL60_W"_s);
     QCOMPARE(page->edtPON->text(), u"100"_s);
-    QCOMPARE(page->PON_Level->value(), 154);
+    QCOMPARE(page->PON_Level->value(), 100);
     QCOMPARE(page->lblPON->text(), u"39%"_s);
     QCOMPARE(page->scrlTimeA->value(), 13);
     QCOMPARE(page->lblTimeA_H->text(), u"1"_s);
@@ -651,7 +651,7 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
     page->edtPON->selectAll();
     QTest::keyClicks(page->edtPON, u"77"_s);
     QTest::mouseClick(page->btnRed1_25, Qt::LeftButton);
-    page->Red_Level_2->setValue(10);
+    page->Red_Level_2->setValue(244);
     page->scrlTimeB->setValue(40);
     page->scrlTimeD->setValue(1);
     QTest::mouseClick(modeItem(page, At0V), Qt::LeftButton, {}, QPoint(6, 9));
@@ -712,6 +712,8 @@ void TestBasicPage::captionsAndAccessibleNames()
                           page->scrlTimeD->accessibleName()}),
              names);
     QCOMPARE(page->lbl8->text(), u"min"_s);
+    for (int item = 0; item < 4; ++item) // no item loses the end of its caption
+        QVERIFY(modeItem(page, item)->sizeHint().width() <= modeItem(page, item)->width());
     QCOMPARE(page->PowerOnLevel->text().trimmed(), names[0]);
     QCOMPARE(page->rgRedModeItems->checkedId(), int(At230V));
     QCOMPARE(window->CurrentWork.Settings().FeatureWord, 2);

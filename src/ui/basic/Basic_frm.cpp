@@ -4,6 +4,7 @@
 #include "files/Work.h"
 
 #include <QButtonGroup>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,20 @@ QFont arialFont(int pixelSize, bool bold, bool italic)
     return font;
 }
 
+// The mode box has a fixed width; where the desktop's font is wider than the one the page was
+// drawn for, a long item gets a smaller font rather than losing its end.
+void fitToWidth(QRadioButton *button)
+{
+    QFont font = button->parentWidget()->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    button->setFont(font);
+    while (button->sizeHint().width() > button->width() && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        button->setFont(font);
+    }
+}
+
 template <typename T> T *named(QWidget *parent, const char *name)
 {
     auto *widget = new T(parent);
@@ -112,6 +127,8 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
     img2 = namedLabel(this, "img2");
     img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
     img2->setScaledContents(true);
+    img1->setAccessibleName(QStringLiteral("Logo"));
+    img2->setAccessibleName(QStringLiteral("Timer diagram"));
 
     PowerOnLevel = m_levels[0].Caption;
     lbl9 = m_levels[1].Caption;
@@ -160,9 +177,8 @@ void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, co
     c.Bar->setRange(0, LevelMax);
     c.Bar->setTickPosition(QSlider::NoTicks);
     c.Bar->setPageStep(10);
-    // Position 0 is the top end (100 %); the up key and the wheel move towards it.
-    c.Bar->setInvertedAppearance(true);
-    c.Bar->setInvertedControls(true);
+    // The slider's value is the level, so its top end is 100 %, the groove fills up to the
+    // handle and assistive technology reads the level; the model's position is 254 − value.
 
     c.Percent = namedLabel(this, percent);
     c.Percent->setFont(arialFont(16, true, false));
@@ -215,6 +231,9 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {c.Caption, c.HourUnit, c.MinuteUnit})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The number labels end where their unit labels begin.
+    c.HourUnit->setIndent(3);
+    c.MinuteUnit->setIndent(3);
     connect(c.Bar, &QScrollBar::valueChanged, this, [this, time] { timeChange(time); });
 }
 
@@ -227,7 +246,7 @@ void TFrame2::createMode()
     for (int item = 0; item < ModeCount; ++item) {
         auto *button = new QRadioButton(rgRedMode);
         button->setObjectName(QStringLiteral("rgRedMode_%1").arg(item));
-        button->setGeometry(8, 18 + 19 * item, 166, 19);
+        button->setGeometry(5, 18 + 19 * item, 169, 19);
         rgRedModeItems->addButton(button, item);
         m_modeItems[size_t(item)] = button;
     }
@@ -253,6 +272,7 @@ void TFrame2::placeControls()
 
 void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
 {
+    setAccessibleName(captions.BasicSettingsTab);
     lblDevice->setText(deviceText);
     const std::array<QString, 3> levelCaptions{captions.PowerOnLevelLabel, captions.RedLevel1Label,
                                                captions.RedLevel2Label};
@@ -269,8 +289,10 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     rgRedMode->setTitle(captions.ReductionMode);
     const std::array<QString, ModeCount> items{captions.ReductionOff, captions.ReductionAt0V,
                                                captions.ReductionAt230V, captions.ReductionByTimer};
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
         m_modeItems[i]->setText(items[i]);
+        fitToWidth(m_modeItems[i]);
+    }
 
     const std::array<QString, 4> timeCaptions{captions.TimeARed1, captions.TimeBRed1,
                                               captions.TimeARed2, captions.TimeBRed2};
@@ -298,7 +320,7 @@ void TFrame2::showLevel(TLevel level)
     // The model has already run the change events; the controls only follow it.
     const QSignalBlocker barBlocker(c.Bar);
     const QSignalBlocker editBlocker(c.Edit);
-    c.Bar->setValue(model.LevelPosition(level));
+    c.Bar->setValue(LevelFromPosition(model.LevelPosition(level)));
     if (c.Edit->text() != model.LevelEditText(level))
         c.Edit->setText(model.LevelEditText(level));
     c.Percent->setText(model.LevelPercentText(level));
@@ -417,7 +439,7 @@ void TFrame2::edtRed2Change()
 
 void TFrame2::levelChange(TLevel level)
 {
-    m_work.Basic.SetLevelPosition(level, controls(level).Bar->value());
+    m_work.Basic.SetLevelPosition(level, PositionFromLevel(controls(level).Bar->value()));
     showLevel(level);
 }
 

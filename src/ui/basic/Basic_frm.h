@@ -68,7 +68,7 @@ public:
     void scrlTimeCChange() { timeChange(2); }
     void scrlTimeDChange() { timeChange(3); }
 
-    // Level captions, track bars (position 0 at the top = 100 %), percentages and edit boxes.
+    // Level captions, track bars (value = level, top = 100 %), percentages and edit boxes.
     QLabel *PowerOnLevel = nullptr;
     QLabel *lbl9 = nullptr;
     QLabel *lbl10 = nullptr;
