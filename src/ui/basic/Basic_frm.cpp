@@ -108,11 +108,17 @@ QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = {})
 TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
 {
     createLevel(TLevel::PON, "PowerOnLevel", "PON_Level", "lblPON", "edtPON",
-                {"btnPON100", "btnPON75", "btnPON50", "btnPON25", "btnPON0"});
+                {"btnPON100", "btnPON75", "btnPON50", "btnPON25", "btnPON0"},
+                {&TFrame2::btnPON100Click, &TFrame2::btnPON75Click, &TFrame2::btnPON50Click,
+                 &TFrame2::btnPON25Click, &TFrame2::btnPON0Click});
     createLevel(TLevel::RedLevel1, "lbl9", "Red_Level_1", "lblRed_Level_1", "edtRed1",
-                {"btnRed1_100", "btnRed1_75", "btnRed1_50", "btnRed1_25", "btnRed1_0"});
+                {"btnRed1_100", "btnRed1_75", "btnRed1_50", "btnRed1_25", "btnRed1_0"},
+                {&TFrame2::btnRed1_100Click, &TFrame2::btnRed1_75Click, &TFrame2::btnRed1_50Click,
+                 &TFrame2::btnRed1_25Click, &TFrame2::btnRed1_0Click});
     createLevel(TLevel::RedLevel2, "lbl10", "Red_Level_2", "lblRed_Level_2", "edtRed2",
-                {"btnRed2_100", "btnRed2_75", "btnRed2_50", "btnRed2_25", "btnRed2_0"});
+                {"btnRed2_100", "btnRed2_75", "btnRed2_50", "btnRed2_25", "btnRed2_0"},
+                {&TFrame2::btnRed2_100Click, &TFrame2::btnRed2_75Click, &TFrame2::btnRed2_50Click,
+                 &TFrame2::btnRed2_25Click, &TFrame2::btnRed2_0Click});
     createMode();
     createTime(0, "scrlTimeA", "lblTimeA", "lblTimeA_H", "lbl1", "lblTimeA_min", "lbl2");
     createTime(1, "scrlTimeB", "lblTimeB", "lblTimeB_h", "lbl3", "lblTimeB_min", "lbl4");
@@ -166,7 +172,8 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
 }
 
 void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, const char *percent,
-                          const char *edit, const std::array<const char *, 5> &buttons)
+                          const char *edit, const std::array<const char *, 5> &buttons,
+                          const std::array<Handler, 5> &clicks)
 {
     LevelControls &c = controls(level);
     c.Caption = namedLabel(this, caption);
@@ -191,8 +198,7 @@ void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, co
     for (size_t i = 0; i < buttons.size(); ++i) {
         c.Buttons[i] = named<QPushButton>(this, buttons[i]);
         c.Buttons[i]->setText(QLatin1String(PercentTexts[i]));
-        connect(c.Buttons[i], &QPushButton::clicked, this,
-                [this, level, i] { percentClick(level, int(i)); });
+        connect(c.Buttons[i], &QPushButton::clicked, this, clicks[i]);
     }
 
     switch (level) {

@@ -131,8 +131,10 @@ private:
         QLabel *MinuteUnit;
     };
 
+    using Handler = void (TFrame2::*)();
     void createLevel(TLevel level, const char *caption, const char *bar, const char *percent,
-                     const char *edit, const std::array<const char *, 5> &buttons);
+                     const char *edit, const std::array<const char *, 5> &buttons,
+                     const std::array<Handler, 5> &clicks);
     void createTime(int time, const char *bar, const char *caption, const char *hours,
                     const char *hourUnit, const char *minutes, const char *minuteUnit);
     void createMode();
