@@ -118,8 +118,9 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
         connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
         SequenceFrames[size_t(i)] = frame;
     }
-    BasicFrame = new TFrame2(m_client);
+    BasicFrame = new TFrame2(CurrentWork, m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
+    connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
     layoutPages();
 }
 
@@ -348,9 +349,7 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
 void TFrm_VX_Lum::LoadStandardValues()
 {
     CurrentWork.DeviceName = SelectedDevice;
-    CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
-    ShowAssignmentPanels();
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    BasicFrame->LoadStandardValues(Device);
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)

@@ -43,7 +43,7 @@ DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
 
 void TFrm_VX_Lum::showWorkState(bool fresh)
 {
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames) {
         if (fresh)
             frame->ShowNew();
