@@ -67,6 +67,47 @@ TCaptions english()
         u"Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number.\r\n"
         u"The standard value is used instead."_s;
     c.ConfigWriteError = u"The configuration file \"%1\" could not be written:\r\n%2"_s;
+    c.MenuReport = u"Report (PDF)\u2026"_s;
+    c.ReportWrittenAs = u"Report written as "_s;
+    c.ReportTitle = u"Commissioning report"_s;
+    c.ReportProgram = u"Program"_s;
+    c.ReportDevice = u"Device"_s;
+    c.ReportGTIN = u"GTIN"_s;
+    c.ReportFirmware = u"Firmware (hex)"_s;
+    c.ReportSource = u"From file"_s;
+    c.ReportUnsaved = u"not saved"_s;
+    c.ReportCreated = u"Report created"_s;
+    c.ReportDateFormat = u"yyyy-MM-dd HH:mm"_s;
+    c.ReportSettingsFile = u"Settings file SHA-256"_s;
+    c.ReportFileSize = u"%1 lines, %2 bytes"_s;
+    c.ReportExportRefused = u"none: the export refuses this work"_s;
+    c.ReportReasons = u"Reasons"_s;
+    c.ReportWarnings = u"Warnings"_s;
+    c.ReportFeatureWord = u"Feature word (hex)"_s;
+    c.ReportFeatureWordWritten = u"%1 in the settings file (%2 with bit 6 for FluxConst)"_s;
+    c.ReportNoMode = u"no reduction mode (bits 0\u20132 are %1)"_s;
+    c.ReportOutsideRange = u"* outside the range the editor sets; shown as the file has it"_s;
+    c.ReportAssignment = u"Sequence assignment"_s;
+    c.ReportWhiteIncluded = u"White LEDs included"_s;
+    c.ReportYes = u"yes"_s;
+    c.ReportNo = u"no"_s;
+    c.ReportNone = u"none"_s;
+    c.ReportNoSequences = u"This device has no colour sequences."_s;
+    c.ReportSequence = u"Sequence %1"_s;
+    c.ReportServes = u"serves: %1"_s;
+    c.ReportNotAssigned = u"not assigned"_s;
+    c.ReportScenes = u"%1 scene(s)"_s;
+    c.ReportSceneColumn = u"Scene"_s;
+    c.ReportFadeColumn = u"Fade time [step]"_s;
+    c.ReportHoldColumn = u"Hold time [step]"_s;
+    c.ReportContinued = u"(continued)"_s;
+    c.ReportCycleTime = u"Cycle time (all fade and hold times)"_s;
+    c.ReportPage = u"Page %1 of %2"_s;
+    c.ReportFooterChecksum = u"Settings file SHA-256: %1"_s;
+    c.ReportFooterRefused = u"No settings file: the export refuses this work (reasons on page 1)"_s;
+    c.ReportSignTechnician = u"Technician"_s;
+    c.ReportSignCustomer = u"Customer"_s;
+    c.ReportSignLine = u"Date, name, signature"_s;
     return c;
 }
 
@@ -133,6 +174,49 @@ TCaptions german()
         u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
         u"Stattdessen wird der Standardwert verwendet."_s;
     c.ConfigWriteError = u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    c.MenuReport = u"Bericht (PDF)\u2026"_s;
+    c.ReportWrittenAs = u"Bericht gespeichert unter "_s;
+    c.ReportTitle = u"Inbetriebnahmeprotokoll"_s;
+    c.ReportProgram = u"Programm"_s;
+    c.ReportDevice = u"Gerät"_s;
+    c.ReportGTIN = u"GTIN"_s;
+    c.ReportFirmware = u"Firmware (hex)"_s;
+    c.ReportSource = u"Aus Datei"_s;
+    c.ReportUnsaved = u"nicht gespeichert"_s;
+    c.ReportCreated = u"Bericht erstellt"_s;
+    c.ReportDateFormat = u"dd.MM.yyyy HH:mm"_s;
+    c.ReportSettingsFile = u"SHA-256 der Einstellungsdatei"_s;
+    c.ReportFileSize = u"%1 Zeilen, %2 Bytes"_s;
+    c.ReportExportRefused = u"keine: der Export lehnt diese Daten ab"_s;
+    c.ReportReasons = u"Gründe"_s;
+    c.ReportWarnings = u"Warnungen"_s;
+    c.ReportFeatureWord = u"Feature-Wort (hex)"_s;
+    c.ReportFeatureWordWritten = u"%1 in der Einstellungsdatei (%2 mit Bit 6 für FluxConst)"_s;
+    c.ReportNoMode = u"kein Reduzierbetrieb (Bits 0\u20132 sind %1)"_s;
+    c.ReportOutsideRange =
+        u"* außerhalb des Bereichs, den der Editor einstellt; wie in der Datei gezeigt"_s;
+    c.ReportAssignment = u"Sequenzzuweisung"_s;
+    c.ReportWhiteIncluded = u"Weiße LEDs einbezogen"_s;
+    c.ReportYes = u"ja"_s;
+    c.ReportNo = u"nein"_s;
+    c.ReportNone = u"keine"_s;
+    c.ReportNoSequences = u"Dieses Gerät hat keine Farbsequenzen."_s;
+    c.ReportSequence = u"Sequenz %1"_s;
+    c.ReportServes = u"verwendet für: %1"_s;
+    c.ReportNotAssigned = u"nicht zugewiesen"_s;
+    c.ReportScenes = u"%1 Szene(n)"_s;
+    c.ReportSceneColumn = u"Szene"_s;
+    c.ReportFadeColumn = u"Überblendzeit [Stufe]"_s;
+    c.ReportHoldColumn = u"Haltezeit [Stufe]"_s;
+    c.ReportContinued = u"(Fortsetzung)"_s;
+    c.ReportCycleTime = u"Zykluszeit (alle Überblend- und Haltezeiten)"_s;
+    c.ReportPage = u"Seite %1 von %2"_s;
+    c.ReportFooterChecksum = u"SHA-256 der Einstellungsdatei: %1"_s;
+    c.ReportFooterRefused =
+        u"Keine Einstellungsdatei: der Export lehnt diese Daten ab (Gründe auf Seite 1)"_s;
+    c.ReportSignTechnician = u"Techniker"_s;
+    c.ReportSignCustomer = u"Kunde"_s;
+    c.ReportSignLine = u"Datum, Name, Unterschrift"_s;
     return c;
 }
 
