@@ -62,6 +62,8 @@ QFont font(const QString &family, double points, bool bold = false, bool italic 
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleHint(family.contains(u"Mono"_s) ? QFont::Monospace : QFont::SansSerif);
+    // A spacing of any size turns ligatures off, so "fi" stays two letters for search and copy.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return f;
 }
 
