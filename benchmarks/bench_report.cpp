@@ -7,6 +7,7 @@
 #include "report/ReportPdf.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -78,8 +79,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read %s\n", qPrintable(ini));
         return 1;
     }
-    if (readDeviceProfile(file, QStringLiteral("VL60_RGBW"), g_profile, ini)) {
-        std::fprintf(stderr, "%s: VL60_RGBW has a bad value\n", qPrintable(ini));
+    // Without the device's colour sequences there would be no tables to measure.
+    if (!QFileInfo::exists(ini) ||
+        readDeviceProfile(file, QStringLiteral("VL60_RGBW"), g_profile, ini) ||
+        g_profile.RGB != 1) {
+        std::fprintf(stderr,
+                     "%s: no usable profile VL60_RGBW (build the editor first, which "
+                     "copies the configuration beside the programs)\n",
+                     qPrintable(ini));
         return 1;
     }
     g_profile.DeviceName = QStringLiteral("VL60_RGBW");

@@ -241,7 +241,7 @@ void setupWriter(QPdfWriter &writer, const TCommissioningReport &r)
 class Painter
 {
 public:
-    Painter(QPainter &p, const Fonts &fonts, const Measure &m) : m_p(p), m_f(fonts), m_m(m) {}
+    Painter(QPainter &p, const Fonts &fonts) : m_p(p), m_f(fonts) {}
 
     static QRectF box(double x, double y, double w, double h)
     {
@@ -287,12 +287,10 @@ public:
     }
 
     const Fonts &fonts() const { return m_f; }
-    const Measure &measure() const { return m_m; }
 
 private:
     QPainter &m_p;
     const Fonts &m_f;
-    const Measure &m_m;
 };
 
 const TReportRow &rowOf(const TCommissioningReport &r, const TReportPlaced &item)
@@ -329,15 +327,15 @@ void drawScene(Painter &p, const TReportScene &s, double y, bool shaded)
            Qt::AlignRight | Qt::AlignVCenter);
     x += Columns[0];
     p.swatch(x + 3, y, s.Upper);
-    p.text(x + 3 + SwatchWidth, y, Columns[1] - SwatchWidth - 6, SceneHeight, f, colour,
+    p.text(x + 5 + SwatchWidth, y, Columns[1] - SwatchWidth - 8, SceneHeight, f, colour,
            s.UpperText);
     x += Columns[1];
     p.swatch(x + 3, y, s.Lower);
-    p.text(x + 3 + SwatchWidth, y, Columns[2] - SwatchWidth - 6, SceneHeight, f, colour,
+    p.text(x + 5 + SwatchWidth, y, Columns[2] - SwatchWidth - 8, SceneHeight, f, colour,
            s.LowerText);
     x += Columns[2];
     p.swatch(x + 3, y, {s.White, s.White, s.White});
-    p.text(x + 3 + SwatchWidth, y, Columns[3] - SwatchWidth - 6, SceneHeight, f, colour,
+    p.text(x + 5 + SwatchWidth, y, Columns[3] - SwatchWidth - 8, SceneHeight, f, colour,
            s.WhiteText);
     x += Columns[3];
     p.text(x + 3, y, Columns[4] - 6, SceneHeight, f, colour, s.FadeText);
@@ -455,7 +453,7 @@ QByteArray RenderReportPdf(const TCommissioningReport &report, QList<TReportPage
 
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        Painter p(painter, fonts, measure);
+        Painter p(painter, fonts);
         for (qsizetype n = 0; n < laid.size(); ++n) {
             if (n > 0)
                 writer.newPage();
