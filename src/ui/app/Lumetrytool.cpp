@@ -139,6 +139,8 @@ void TFrm_VX_Lum::buildMenus()
     mnuNeu = namedAction(Datei1, "mnuNeu", QStringLiteral("New"));
     ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
+    mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
+    connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
     connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
     connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
@@ -319,6 +321,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     mnuNeu->setText(Captions.MenuNew);
     ffnen2->setText(Captions.MenuOpen);
     Speichern1->setText(Captions.MenuSave);
+    mnuReport->setText(Captions.MenuReport);
     Beenden1->setText(Captions.MenuQuit);
     mniDevice->setTitle(Captions.MenuDevice);
     ImportExport1->setTitle(Captions.MenuImportExport);
