@@ -67,6 +67,7 @@ TCaptions english()
         u"Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number.\r\n"
         u"The standard value is used instead."_s;
     c.ConfigWriteError = u"The configuration file \"%1\" could not be written:\r\n%2"_s;
+    c.SceneAccessible = u"Scene "_s;
     return c;
 }
 
@@ -133,6 +134,7 @@ TCaptions german()
         u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
         u"Stattdessen wird der Standardwert verwendet."_s;
     c.ConfigWriteError = u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    c.SceneAccessible = u"Szene "_s;
     return c;
 }
 

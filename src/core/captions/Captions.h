@@ -62,6 +62,7 @@ struct TCaptions
     // Texts of this program's own checks, beyond the classic table.
     QString ConfigValueError; // %1 file, %2 section, %3 key, %4 offending text
     QString ConfigWriteError; // %1 file, %2 reason
+    QString SceneAccessible;  // an overview picture's name for assistive technology, + number
 
     bool operator==(const TCaptions &) const = default;
 };
