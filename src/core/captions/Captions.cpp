@@ -114,6 +114,7 @@ TCaptions english()
     c.ReportSignTechnician = u"Technician"_s;
     c.ReportSignCustomer = u"Customer"_s;
     c.ReportSignLine = u"Date, name, signature"_s;
+    c.SceneAccessible = u"Scene "_s;
     return c;
 }
 
@@ -229,6 +230,7 @@ TCaptions german()
     c.ReportSignTechnician = u"Techniker"_s;
     c.ReportSignCustomer = u"Kunde"_s;
     c.ReportSignLine = u"Datum, Name, Unterschrift"_s;
+    c.SceneAccessible = u"Szene "_s;
     return c;
 }
 

@@ -112,6 +112,7 @@ struct TCaptions
     QString ReportSignTechnician;
     QString ReportSignCustomer;
     QString ReportSignLine;
+    QString SceneAccessible;  // an overview picture's name for assistive technology, + number
 
     bool operator==(const TCaptions &) const = default;
 };
