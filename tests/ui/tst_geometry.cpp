@@ -104,6 +104,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void titleBarStaysOnScreen();
+    void laterFrameChangeKeepsTheOuterWindow();
     void resizeRuleActsOnOuterSize();
     void layoutPlacesNamedControls_data();
     void layoutPlacesNamedControls();
@@ -200,6 +201,19 @@ void TestGeometry::titleBarStaysOnScreen()
     auto window = start(FrameArrival::AfterShowWithMove);
     QCOMPARE(window->outerGeometry().top(), screen.top());
     QCOMPARE(window->geometry().top(), screen.top() + Frame.top());
+}
+
+void TestGeometry::laterFrameChangeKeepsTheOuterWindow()
+{
+    writeFile(m_config, withGeometry(readFile(m_config), QRect(0, 10, 800, 700)));
+    auto window = start(FrameArrival::BeforeShow);
+    QCOMPARE(window->outerGeometry(), QRect(0, 10, 800, 700));
+    // Another theme: a wider frame and a taller title bar.
+    window->frameArrives(QMargins(4, 30, 4, 6));
+    QMoveEvent move(window->pos(), window->pos());
+    QCoreApplication::sendEvent(window.get(), &move);
+    QCOMPARE(window->outerGeometry(), QRect(0, 10, 800, 700));
+    QCOMPARE(window->size(), QSize(792, 664));
 }
 
 void TestGeometry::resizeRuleActsOnOuterSize()
