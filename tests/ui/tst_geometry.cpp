@@ -144,7 +144,9 @@ std::unique_ptr<FramedWindow> TestGeometry::start(FrameArrival arrival)
     window->SplashTimerTimer();
     switch (arrival) {
     case FrameArrival::AfterShowUnannounced:
-        // Only the window's own watch can notice this frame.
+        // Only the window's own watch can notice this frame: the events of showing the
+        // window are over when it arrives.
+        QCoreApplication::processEvents();
         window->frameArrives(Frame);
         break;
     case FrameArrival::AfterShowWithMove: {
