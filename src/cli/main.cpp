@@ -92,7 +92,7 @@ std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &n
 {
     const DeviceCatalog::Entry *entry = catalog.find(name);
     if (!entry) {
-        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, name));
+        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, excerpt(name)));
         return std::nullopt;
     }
     auto profile = profileForWork(*entry, file, 0, {});
@@ -150,6 +150,7 @@ int runImport(const DeviceCatalog &catalog, const QString &settings, const QStri
         printProblems(read.problems);
         return InvalidInput;
     }
+    printProblems(read.notices, QStringLiteral("warning: "));
     if (auto problem = WriteProjectFile(output, *read.value)) {
         err(problem->toString());
         return InvalidInput;
@@ -186,6 +187,8 @@ int runCheck(const DeviceCatalog &catalog, const QString &path)
     out(QStringLiteral("%1: %2 for device %3, no problems; scenes per sequence: %4")
             .arg(path, project ? QStringLiteral("project file") : QStringLiteral("settings file"),
                  read.value->DeviceName, sceneCounts(*read.value)));
+    for (const FileProblem &p : read.notices)
+        out(QStringLiteral("note: ") + p.toString());
     return Success;
 }
 

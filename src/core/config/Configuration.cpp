@@ -1,5 +1,7 @@
 #include "config/Configuration.h"
 
+#include "files/FileProblem.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -157,12 +159,15 @@ QString ConfigError::message() const
 {
     return QStringLiteral("Configuration file \"%1\", section [%2], key %3: \"%4\" is not a "
                           "number; the default is used.")
-        .arg(file, section, key, text);
+        .arg(file, excerpt(section), excerpt(key), excerpt(text));
 }
 
-QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware)
+QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware,
+                      qsizetype maxItems)
 {
     QStringList result;
+    if (maxItems == 0)
+        return result;
     QString current;
     bool insideQuotes = false;
     for (QChar c : text) {
@@ -174,6 +179,8 @@ QStringList SplitText(const QString &text, QChar separator, bool trim, bool quot
                 current.remove(0, 1);
             result.append(current);
             current.clear();
+            if (result.size() == maxItems)
+                return result;
         }
         if (quoteAware) {
             if (c == u'"')

@@ -13,16 +13,29 @@ struct FileProblem
     QString text;    // the offending text, as it stands in the file
     QString message; // what is wrong, in English
 
-    // "FILE:LINE: message: «text»", leaving out what is not known.
+    // "FILE:LINE: message: «text»", leaving out what is not known; a long or unprintable text
+    // is shown as an excerpt.
     QString toString() const;
     bool operator==(const FileProblem &) const = default;
 };
+
+// A short printable excerpt of text for a message: control characters as \xNN, and at most
+// max characters of the text, followed by "…" and the full length when it is longer.
+QString excerpt(QStringView text, qsizetype max = 60);
+
+// A reader stops listing problems after this many; a file with that many is no file of ours.
+inline constexpr qsizetype MaxProblems = 100;
+
+// Appends p unless problems already holds MaxProblems; the one past that says so.
+void appendProblem(QList<FileProblem> &problems, FileProblem p);
 
 // The outcome of reading a file: a value only when the whole input was read and checked.
 template <typename T> struct ReadResult
 {
     std::optional<T> value;
     QList<FileProblem> problems;
+    // Said of an accepted file: what it lacks that our writer always writes.
+    QList<FileProblem> notices;
 
     bool ok() const { return value.has_value(); }
 };

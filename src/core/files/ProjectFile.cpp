@@ -48,13 +48,16 @@ public:
     {
     }
 
+    const QString &file() const { return m_file; }
+
     // The line split at its commas as the program has always done it (trimmed, quote-aware),
     // each of the first `count` items read as a decimal number. Surplus items are ignored.
     bool numbers(int lineNo, const QString &text, int count, std::vector<int32_t> &out)
     {
         if (text.isEmpty())
             return fail(lineNo, text, QStringLiteral("empty line"));
-        const QStringList items = SplitText(text, QLatin1Char(','), true, true);
+        // Surplus items are ignored, so they are not even split off.
+        const QStringList items = SplitText(text, QLatin1Char(','), true, true, count);
         if (items.size() < count)
             return fail(lineNo, text,
                         QStringLiteral("too few items: %1 where %2 are needed")
@@ -75,9 +78,11 @@ public:
 
     bool fail(int lineNo, const QString &text, const QString &message)
     {
-        m_problems.append({m_file, lineNo, text, message});
+        appendProblem(m_problems, {m_file, lineNo, text, message});
         return false;
     }
+
+    void add(FileProblem p) { appendProblem(m_problems, std::move(p)); }
 
 private:
     QString m_file;
@@ -90,7 +95,7 @@ const DeviceCatalog::Entry *knownDevice(const DeviceCatalog &devices, const QStr
 {
     const DeviceCatalog::Entry *entry = devices.find(name);
     if (!entry)
-        parser.fail(lineNo, text, message);
+        parser.add(unknownDeviceProblem(devices, parser.file(), lineNo, text, message));
     return entry;
 }
 
@@ -105,6 +110,20 @@ std::optional<Work> newWorkFor(const DeviceCatalog::Entry &entry, const QString 
         return std::nullopt;
     }
     return NewWork(std::get<tDevices>(profile));
+}
+
+// Our writer ends every line with CR LF. A CR elsewhere, or a last line without its end, is
+// damage (a file cut short, or one from another system) and is named at its line.
+void checkLineEnds(const QByteArray &bytes, const QStringList &lines, Parser &parser)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(QLatin1Char('\r')))
+            parser.fail(int(i) + 1, lines.at(i),
+                        QStringLiteral("a carriage return (CR) without a line feed inside the "
+                                       "line; lines end with CR LF"));
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        parser.fail(int(lines.size()), lines.constLast(),
+                    QStringLiteral("the last line has no line end: the file is cut short"));
 }
 
 } // namespace
@@ -160,6 +179,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     }
     const QString &first = lines.at(0);
     std::vector<int32_t> items;
+    checkLineEnds(bytes, lines, parser);
 
     if (first == TrueText || first == FalseText) {
         const QString legacyDevice = QLatin1String(LegacyProjectDevice);

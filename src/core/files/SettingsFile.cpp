@@ -368,6 +368,18 @@ QList<TScene> decodeBlock(const std::vector<int32_t> &values)
     return scenes;
 }
 
+bool isWholeLine(const QString &line)
+{
+    if (line.size() != 8)
+        return false;
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f')))
+            return false;
+    }
+    return true;
+}
+
 QString identityOf(const QStringList &lines)
 {
     QString identity;
@@ -388,21 +400,35 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 {
     ReadResult<SettingsFileContent> result;
     auto problem = [&](int line, const QString &text, const QString &message) {
-        result.problems.append({fileName, line, text, message});
+        appendProblem(result.problems, {fileName, line, text, message});
     };
 
     const QStringList lines = decodeFileLines(bytes);
+    // Our writer ends every line with CR LF: a CR anywhere else is damage.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(QLatin1Char('\r')))
+            problem(int(i) + 1, lines.at(i),
+                    QStringLiteral("a carriage return (CR) without a line feed inside the line; "
+                                   "lines end with CR LF"));
 
     SettingsFileContent content;
     content.Identity = identityOf(lines);
     const DeviceCatalog::Entry *entry = devices.findByIdentity(content.Identity);
     if (!entry) {
-        problem(1, lines.value(0),
-                QStringLiteral("File is not compatible: no device of the configuration has the "
-                               "GTIN \u00AB%1\u00BB of lines 1 to 6")
-                    .arg(content.Identity));
+        appendProblem(result.problems,
+                      unknownDeviceProblem(devices, fileName, 1, lines.value(0),
+                                           QStringLiteral("File is not compatible: no device of "
+                                                          "the configuration has the GTIN "
+                                                          "\u00AB%1\u00BB of lines 1 to 6")
+                                               .arg(excerpt(content.Identity, 24))));
         return result;
     }
+    // A last line without its end is whole only when it is a complete line of the format;
+    // anything shorter is a file cut short, whatever the line would have been.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !isWholeLine(lines.constLast()))
+        problem(int(lines.size()), lines.constLast(),
+                QStringLiteral("the last line is cut short: it has no line end and is not a "
+                               "whole line of eight hexadecimal digits"));
     auto profile = profileForWork(*entry, fileName, 1, lines.value(0));
     if (auto *p = std::get_if<FileProblem>(&profile)) {
         result.problems.append(*p);
@@ -429,6 +455,8 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 
     // One collection for all three sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
+    std::array<bool, 9> settingSeen{};
+    std::array<bool, 3> blockSeen{};
     const QString noHex = QStringLiteral("the data byte (characters 5 and 6) is no hexadecimal "
                                          "number");
 
@@ -445,6 +473,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                 continue;
             }
             content.Items.push_back({kind, lineNo, *value, 0, {}});
+            settingSeen[size_t(kind)] = true;
         }
         if (text.isEmpty() || !text.endsWith(QLatin1Char('3')))
             continue;
@@ -456,6 +485,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                 collection.push_back({lineNo, text});
                 continue;
             }
+            blockSeen[size_t(k)] = true;
             // An end marker alone (or after one line) hands nothing over.
             if (collection.size() < 2) {
                 if (collection.size() == 1) {
@@ -505,6 +535,17 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
         problem(collection.front().Line, collection.front().Text,
                 QStringLiteral("a sequence block that begins here is never closed by an end "
                                "marker (data FF, tag 03)"));
+
+    static const std::array<const char *, 9> SettingNames{"PONLevel", "RedLevel1",   "RedLevel2",
+                                                          "TimeA",    "TimeB",       "TimeC",
+                                                          "TimeD",    "FeatureWord", "Assignment"};
+    const bool rgb = content.Profile.RGB == 1;
+    for (size_t i = 0; i < settingSeen.size(); ++i)
+        if (!settingSeen[i] && (rgb || Kind(i) != Kind::Assignment))
+            content.Missing << QStringLiteral("the %1 line").arg(QLatin1String(SettingNames[i]));
+    for (int k = 0; rgb && k < 3; ++k)
+        if (!blockSeen[size_t(k)])
+            content.Missing << blockName(k);
 
     if (result.problems.isEmpty())
         result.value = std::move(content);
@@ -557,8 +598,17 @@ ReadResult<Work> ReadSettingsFile(const QByteArray &bytes, const QString &fileNa
     ReadResult<Work> result;
     auto parsed = ParseSettingsFile(bytes, fileName, devices);
     result.problems = parsed.problems;
-    if (parsed.ok())
-        result.value = ApplySettingsFile(*parsed.value);
+    if (!parsed.ok())
+        return result;
+    result.value = ApplySettingsFile(*parsed.value);
+    if (const QStringList &missing = parsed.value->Missing; !missing.isEmpty())
+        result.notices.append(
+            {fileName,
+             0,
+             {},
+             QStringLiteral("the file lacks what an export always writes: %1; the import keeps "
+                            "the values New gives them")
+                 .arg(missing.join(QStringLiteral(", ")))});
     return result;
 }
 

@@ -30,6 +30,30 @@ DeviceCatalog DeviceCatalog::fromIni(const IniFile &ini, const QString &fileName
     return catalog;
 }
 
+DeviceCatalog DeviceCatalog::fromFile(const QString &path)
+{
+    IniFile ini;
+    QString why;
+    if (!ini.load(path, &why)) {
+        DeviceCatalog broken;
+        broken.m_loadProblem =
+            FileProblem{path, 0, {}, QStringLiteral("cannot read the configuration file: ") + why};
+        return broken;
+    }
+    return fromIni(ini, path);
+}
+
+FileProblem unknownDeviceProblem(const DeviceCatalog &devices, const QString &file, int line,
+                                 const QString &lineText, const QString &message)
+{
+    if (const auto &cause = devices.loadProblem())
+        return {file, line, lineText,
+                QStringLiteral("the devices are unknown, as the configuration file cannot be "
+                               "read (%1)")
+                    .arg(cause->toString())};
+    return {file, line, lineText, message};
+}
+
 void DeviceCatalog::add(const QString &name, const QString &gtin, tDevices profile)
 {
     profile.DeviceName = name;
