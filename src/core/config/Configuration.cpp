@@ -262,20 +262,24 @@ std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &
 
 tDevices defaultProfile()
 {
-    tDevices d;
-    IniFile empty;
-    QList<ConfigError> errors;
-    ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
-    readProfileKeys(reader, d);
-    ProfileReader general(empty, General, {}, errors);
-    general.str("Built", "030510", d.Built);
-    general.dec("PosY", "0", d.PosY);
-    general.dec("PosX", "0", d.PosX);
-    general.dec("Height", "893", d.Height);
-    general.dec("Width", "803", d.Width);
-    d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
-    d.DeviceName = QStringLiteral("VL60_RGBW");
-    return d;
+    // The same for every call; built once, as catalogues ask for it once per device.
+    static const tDevices defaults = [] {
+        tDevices d;
+        IniFile empty;
+        QList<ConfigError> errors;
+        ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
+        readProfileKeys(reader, d);
+        ProfileReader general(empty, General, {}, errors);
+        general.str("Built", "030510", d.Built);
+        general.dec("PosY", "0", d.PosY);
+        general.dec("PosX", "0", d.PosX);
+        general.dec("Height", "893", d.Height);
+        general.dec("Width", "803", d.Width);
+        d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
+        d.DeviceName = QStringLiteral("VL60_RGBW");
+        return d;
+    }();
+    return defaults;
 }
 
 ConfigReadResult readConfiguration(const QString &path, ConfigState &state,

@@ -107,8 +107,6 @@ void IniFile::buildIndex() const
         const QString &text = m_lines[size_t(i)].text;
         const QString name = sectionName(text);
         if (!name.isNull()) {
-            if (current)
-                current->End = i;
             const QString folded = name.toCaseFolded();
             // A section named twice: only the first is read, as a plain search would find.
             current = m_index.contains(folded) ? nullptr : &m_index[folded];
@@ -125,16 +123,20 @@ void IniFile::buildIndex() const
                 current->Keys.insert(folded, i);
         }
     }
-    if (current)
-        current->End = lineCount();
     m_indexed = true;
+}
+
+const IniFile::SectionIndex *IniFile::indexOf(const QString &section) const
+{
+    buildIndex();
+    const auto it = m_index.constFind(section.toCaseFolded());
+    return it == m_index.cend() ? nullptr : &*it;
 }
 
 int IniFile::findSection(const QString &section) const
 {
-    buildIndex();
-    const auto it = m_index.constFind(section.toCaseFolded());
-    return it == m_index.cend() ? -1 : it->HeaderLine;
+    const SectionIndex *s = indexOf(section);
+    return s ? s->HeaderLine : -1;
 }
 
 int IniFile::sectionEnd(int sectionLine) const
@@ -145,14 +147,10 @@ int IniFile::sectionEnd(int sectionLine) const
     return i;
 }
 
-int IniFile::findKey(int sectionLine, const QString &key) const
+int IniFile::findKey(const QString &section, const QString &key) const
 {
-    buildIndex();
-    const QString name = sectionName(m_lines[size_t(sectionLine)].text);
-    const auto it = m_index.constFind(name.toCaseFolded());
-    if (it == m_index.cend() || it->HeaderLine != sectionLine)
-        return -1;
-    return it->Keys.value(key.toCaseFolded(), -1);
+    const SectionIndex *s = indexOf(section);
+    return s ? s->Keys.value(key.toCaseFolded(), -1) : -1;
 }
 
 bool IniFile::hasSection(const QString &section) const
@@ -162,17 +160,13 @@ bool IniFile::hasSection(const QString &section) const
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
-    const int s = findSection(section);
-    return s >= 0 && findKey(s, key) >= 0;
+    return findKey(section, key) >= 0;
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const int s = findSection(section);
-    if (s < 0)
-        return defaultValue;
-    const int k = findKey(s, key);
+    const int k = findKey(section, key);
     if (k < 0)
         return defaultValue;
     const QString &line = m_lines[size_t(k)].text;
@@ -216,7 +210,7 @@ void IniFile::writeLine(const QString &section, const QString &key, const QStrin
         m_lines.push_back({key + u'=' + value});
         return;
     }
-    const int k = findKey(s, key);
+    const int k = findKey(section, key);
     if (k >= 0) {
         // Keep the key's spelling as the file has it.
         m_lines[size_t(k)].text = keyName(m_lines[size_t(k)].text) + u'=' + value;

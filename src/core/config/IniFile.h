@@ -41,8 +41,8 @@ private:
     {
         QString text;
     };
-    int findSection(const QString &section) const; // index of the header line or -1
-    int findKey(int sectionLine, const QString &key) const;
+    int findSection(const QString &section) const;                 // index of the header line or -1
+    int findKey(const QString &section, const QString &key) const; // line of the key or -1
     int sectionEnd(int sectionLine) const; // one past the last line belonging to the section
     void buildIndex() const;
     void writeLine(const QString &section, const QString &key, const QString &value);
@@ -55,9 +55,9 @@ private:
     struct SectionIndex
     {
         int HeaderLine = -1;
-        int End = -1;
         QHash<QString, int> Keys;
     };
     mutable QHash<QString, SectionIndex> m_index;
+    const SectionIndex *indexOf(const QString &section) const;
     mutable bool m_indexed = false;
 };

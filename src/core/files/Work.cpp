@@ -22,7 +22,10 @@ DeviceCatalog DeviceCatalog::fromIni(const IniFile &ini, const QString &fileName
         const QString &name = list.DeviceNames.at(i);
         tDevices profile = defaultProfile();
         profile.DeviceName = name;
-        if (auto error = readDeviceProfile(ini, name, profile, fileName))
+        // A device without a section of its own has every default; nothing to read.
+        if (!ini.hasSection(name))
+            catalog.add(name, list.DeviceGTINs.value(i), profile);
+        else if (auto error = readDeviceProfile(ini, name, profile, fileName))
             catalog.addBroken(name, list.DeviceGTINs.value(i), *error);
         else
             catalog.add(name, list.DeviceGTINs.value(i), profile);
