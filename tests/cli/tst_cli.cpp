@@ -258,7 +258,7 @@ void TestCli::check()
     // A settings file cut after the block of sequence 1 is taken, and check says what it lacks.
     const QString cut = dir.filePath(QStringLiteral("cut.SET"));
     const QByteArray exported = readFile(settings);
-    writeFile(cut, exported.left(exported.indexOf("2000")));
+    writeFile(cut, exported.left(exported.indexOf("\r\n2000") + 2));
     const Run lacking = runTool({QStringLiteral("check"), cut});
     QCOMPARE(lacking.exitCode, 0);
     QVERIFY2(lacking.out.contains("note: " + cut.toUtf8() + ": the file lacks"),
