@@ -281,6 +281,10 @@ void TestRobustness::hostileInput_data()
     const QByteArray settingsBad = crlf(settingsLines);
     QTest::newRow("settings, bytes Windows-1252 lacks in a data byte")
         << false << settingsBad << 8 << u"no hexadecimal number"_s;
+    settingsLines = splitFileLines(settings);
+    settingsLines[21] = "1002ff03";
+    QTest::newRow("settings, scene value ff in lower case")
+        << false << crlf(settingsLines) << 22 << u"scene value of 255"_s;
     QByteArray neverClosed = settings.left(settings.indexOf("1000"));
     neverClosed += QByteArray("10000003\r\n").repeated(300'000);
     QTest::newRow("300,000 lines of an unclosed block")

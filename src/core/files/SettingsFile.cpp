@@ -524,6 +524,15 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                     good = false;
                     continue;
                 }
+                // Only an end marker (FF in upper case) carries 255; as a scene value no
+                // control could show it and no export could write it back.
+                if (*value == 255) {
+                    problem(c.Line, c.Text,
+                            QStringLiteral("a scene value of 255 (a lower-case ff); a scene "
+                                           "value lies in 0 \u2026 254"));
+                    good = false;
+                    continue;
+                }
                 values.push_back(*value);
             }
             if (good)
