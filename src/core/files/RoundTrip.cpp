@@ -88,6 +88,12 @@ std::optional<QString> checkSettingsFileProperties(const QByteArray &bytes,
     const int32_t fw = expected.Basic.Settings.FeatureWord;
     if (profile.FluxConst == 1 && got.Basic.Settings.FeatureWord == (fw | 0x40))
         got.Basic.Settings.FeatureWord = fw;
+    // A device without colour sequences exports no Assignment line and no blocks, whatever
+    // the imported file carried for them.
+    if (profile.RGB != 1) {
+        expected.Assign = got.Assign;
+        expected.Sequences = got.Sequences;
+    }
     if (!(got == expected))
         return QStringLiteral("export \u2192 import does not give the work back");
     if (BuildSettingsFile(*back.value, profile).Bytes != exported.Bytes)
