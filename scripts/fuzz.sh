@@ -41,6 +41,6 @@ for target in config project settings; do
     exit 1
   fi
   # The summary: executions, speed, coverage and corpus size.
-  grep -E '^(stat::|#[0-9]+ +DONE)' "$log" || tail -n 5 "$log"
+  grep -E '^(stat::|#[0-9]+[[:space:]]+DONE)' "$log" || tail -n 5 "$log"
   rm -rf "$scratch" "$log"
 done
