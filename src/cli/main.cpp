@@ -101,7 +101,7 @@ std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &n
 {
     const DeviceCatalog::Entry *entry = catalog.find(name);
     if (!entry) {
-        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, name));
+        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, excerpt(name)));
         return std::nullopt;
     }
     auto profile = profileForWork(*entry, file, 0, {});
@@ -159,6 +159,7 @@ int runImport(const DeviceCatalog &catalog, const QString &settings, const QStri
         printProblems(read.problems);
         return InvalidInput;
     }
+    printProblems(read.notices, QStringLiteral("warning: "));
     if (auto problem = WriteProjectFile(output, *read.value)) {
         err(problem->toString());
         return InvalidInput;
@@ -178,7 +179,7 @@ QString sceneCounts(const Work &work)
 
 // A project or a settings file, told apart by its content; its problems are printed.
 std::optional<Work> readAnyFile(const DeviceCatalog &catalog, const QString &path,
-                                bool *project = nullptr)
+                                bool *project = nullptr, QList<FileProblem> *notices = nullptr)
 {
     QFile file(path);
     auto bytes = readWholeDevice(file, path);
@@ -196,18 +197,23 @@ std::optional<Work> readAnyFile(const DeviceCatalog &catalog, const QString &pat
         printProblems(read.problems);
         return std::nullopt;
     }
+    if (notices)
+        *notices = read.notices;
     return std::move(*read.value);
 }
 
 int runCheck(const DeviceCatalog &catalog, const QString &path)
 {
     bool project = false;
-    const auto work = readAnyFile(catalog, path, &project);
+    QList<FileProblem> notices;
+    const auto work = readAnyFile(catalog, path, &project, &notices);
     if (!work)
         return InvalidInput;
     out(QStringLiteral("%1: %2 for device %3, no problems; scenes per sequence: %4")
             .arg(path, project ? QStringLiteral("project file") : QStringLiteral("settings file"),
                  work->DeviceName, sceneCounts(*work)));
+    for (const FileProblem &p : notices)
+        out(QStringLiteral("note: ") + p.toString());
     return Success;
 }
 

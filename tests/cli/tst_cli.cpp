@@ -225,6 +225,11 @@ void TestCli::invalidInputWritesNothing_data()
     QTest::newRow("report, unknown identity")
         << QStringLiteral("report") << QByteArray("00F099FF\r\n00F101FF\r\n")
         << QByteArray("in:1: File is not compatible");
+    QTest::newRow("import, last line cut short")
+        << QStringLiteral("import")
+        << QByteArray("00F004FF\r\n00F101FF\r\n00F223FF\r\n00F345FF\r\n00F400FF\r\n00F501FF\r\n"
+                      "00F623FE\r\n0010C8")
+        << QByteArray("in:8: the last line is cut short");
 }
 
 void TestCli::invalidInputWritesNothing()
@@ -283,6 +288,16 @@ void TestCli::check()
     const Run other = runTool({QStringLiteral("--config"), config, QStringLiteral("check"), good});
     QCOMPARE(other.exitCode, 1);
     QVERIFY(other.err.contains(":1: the configuration lists no device"));
+
+    // A settings file cut after the block of sequence 1 is taken, and check says what it lacks.
+    const QString cut = dir.filePath(QStringLiteral("cut.SET"));
+    const QByteArray exported = readFile(settings);
+    writeFile(cut, exported.left(exported.indexOf("\r\n2000") + 2));
+    const Run lacking = runTool({QStringLiteral("check"), cut});
+    QCOMPARE(lacking.exitCode, 0);
+    QVERIFY2(lacking.out.contains("note: " + cut.toUtf8() + ": the file lacks"),
+             lacking.out.constData());
+    QVERIFY(lacking.out.contains("the block of sequence 2, the block of sequence 3"));
 }
 
 void TestCli::describe()

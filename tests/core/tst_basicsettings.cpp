@@ -54,8 +54,8 @@ private Q_SLOTS:
     void percentButtons();
     void timeDisplay_data();
     void timeDisplay();
-    void fieldKeepsWhatTheControlCannotShow_data();
-    void fieldKeepsWhatTheControlCannotShow();
+    void fieldEqualsWhatTheControlShows_data();
+    void fieldEqualsWhatTheControlShows();
     void modeChoice_data();
     void modeChoice();
     void timerModeKeepsAllAssignments();
@@ -204,33 +204,40 @@ void TestBasicSettings::timeDisplay()
     QCOMPARE(m.Settings.TimeA + m.Settings.TimeB + m.Settings.TimeD, 0);
 }
 
-void TestBasicSettings::fieldKeepsWhatTheControlCannotShow_data()
+void TestBasicSettings::fieldEqualsWhatTheControlShows_data()
 {
     QTest::addColumn<int>("levelBefore");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("field");
 
-    QTest::newRow("255 with the bar at the top") << 254 << 255 << 255;
-    QTest::newRow("255 with the bar lower") << 100 << 255 << 254;
-    QTest::newRow("same value") << 100 << 100 << 100;
+    QTest::addColumn<int>("time");
+    QTest::addColumn<int>("timeField");
+
+    QTest::newRow("255 with the bar at the top") << 254 << 255 << 254 << 200 << 102;
+    QTest::newRow("255 with the bar lower") << 100 << 255 << 254 << 103 << 102;
+    QTest::newRow("negative with the bar at the bottom") << 0 << -5 << 0 << -1 << 0;
+    QTest::newRow("same value") << 100 << 100 << 100 << 50 << 50;
 }
 
-void TestBasicSettings::fieldKeepsWhatTheControlCannotShow()
+void TestBasicSettings::fieldEqualsWhatTheControlShows()
 {
     QFETCH(int, levelBefore);
     QFETCH(int, stored);
     QFETCH(int, field);
+    QFETCH(int, time);
+    QFETCH(int, timeField);
 
     TBasicSettingsModel m;
     m.SetLevelPosition(TLevel::PON, 254 - levelBefore);
     m.PutLevel(TLevel::PON, stored);
     QCOMPARE(m.Settings.PONLevel, field);
-    QCOMPARE(m.LevelPosition(TLevel::PON), 254 - qMin(stored, 254));
+    QCOMPARE(m.LevelPosition(TLevel::PON), 254 - field);
+    QCOMPARE(m.LevelEditText(TLevel::PON), QString::number(field));
 
-    m.SetTimePosition(0, 102);
-    m.PutTime(0, 200);
-    QCOMPARE(m.Settings.TimeA, 200);
-    QCOMPARE(m.TimePosition(0), 102);
+    m.SetTimePosition(0, timeField);
+    m.PutTime(0, time);
+    QCOMPARE(m.Settings.TimeA, timeField);
+    QCOMPARE(m.TimePosition(0), timeField);
 }
 
 void TestBasicSettings::modeChoice_data()
@@ -419,8 +426,8 @@ void TestBasicSettings::loadStandardValuesReplacesFileValues()
     e.basic.PutLevel(TLevel::PON, 255);
     e.basic.PutTime(0, 200);
     e.basic.SetLevelEditText(TLevel::RedLevel2, u"-7"_s);
-    QCOMPARE(e.basic.Settings.PONLevel, 255);
-    QCOMPARE(e.basic.Settings.TimeA, 200);
+    QCOMPARE(e.basic.Settings.PONLevel, 254);
+    QCOMPARE(e.basic.Settings.TimeA, 102);
 
     e.basic.LoadStandardValues(device, e.assignment);
     QCOMPARE(e.basic.Settings.PONLevel, 254);

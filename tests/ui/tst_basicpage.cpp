@@ -412,15 +412,16 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
     QCOMPARE(window->CurrentWork.Settings().FeatureWord, 2);
     QVERIFY(!page->Red_Level_2->isEnabled());
 
-    // Set to what it already shows, it runs nothing: a value only a file can bring stays.
+    // Set to what it already shows, it runs nothing: a field written behind the page's back
+    // keeps its value.
     page->PON_Level->setValue(254);
-    model.PutLevel(TLevel::PON, 255);
+    model.Settings.PONLevel = 99;
     page->PON_Level->setValue(254);
-    QCOMPARE(window->CurrentWork.Settings().PONLevel, 255);
+    QCOMPARE(window->CurrentWork.Settings().PONLevel, 99);
     page->scrlTimeB->setValue(102);
-    model.PutTime(1, 200);
+    model.Settings.TimeB = 7;
     page->scrlTimeB->setValue(102);
-    QCOMPARE(window->CurrentWork.Settings().TimeB, 200);
+    QCOMPARE(window->CurrentWork.Settings().TimeB, 7);
     model.Settings.FeatureWord = 0x42;
     modeItem(page, At230V)->setChecked(true);
     QTest::mouseClick(modeItem(page, At230V), Qt::LeftButton, {}, QPoint(6, 9));

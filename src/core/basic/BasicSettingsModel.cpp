@@ -93,6 +93,10 @@ void TBasicSettingsModel::PutLevel(TLevel level, int32_t value)
 {
     LevelField(level) = value;
     SetLevelPosition(level, PositionFromLevel(value));
+    // A control that was already at the clamped end ran no change event; the field must still
+    // hold what the page shows, or the next save or export would write a value nobody sees.
+    LevelField(level) = LevelFromPosition(m_levelPos[idx(level)]);
+    m_levelEdit[idx(level)] = QString::number(LevelField(level));
 }
 
 void TBasicSettingsModel::PutTime(int time, int32_t value)
@@ -101,6 +105,7 @@ void TBasicSettingsModel::PutTime(int time, int32_t value)
         return;
     TimeField(time) = value;
     SetTimePosition(time, value);
+    TimeField(time) = m_timePos[time];
 }
 
 void TBasicSettingsModel::SelectMode(int item, TAssignmentState &assignment)

@@ -19,9 +19,9 @@ enum class TLevel : uint8_t
 
 // The basic settings page without its widgets: the one TBasicSettings and the state of the
 // controls it is kept in step with. Every setter acts as the control's change event: it runs
-// only when the control's value really changes, and only then writes the field. So a field
-// stored first and then "moved to" (PutLevel, PutTime) keeps a value the control cannot show,
-// e.g. PONLevel 255 while the track bar stands at the top.
+// only when the control's value really changes, and only then writes the field. The operations
+// that store a value and then move the control to it (PutLevel, PutTime) leave the field equal
+// to what the control shows, clamped to its range: a PONLevel of 255 becomes 254.
 class TBasicSettingsModel
 {
 public:
@@ -51,7 +51,7 @@ public:
     void SelectMode(int item, TAssignmentState &assignment);
 
     // --- operations for other parts of the program
-    // Stores value into the field, then moves the control to it (as reading a file does).
+    // Moves the control to value (as reading a file does); the field takes what it shows.
     void PutLevel(TLevel level, int32_t value);
     void PutTime(int time, int32_t value);
     void EnableTimeControls(bool on) { m_timeControlsEnabled = on; }
@@ -66,6 +66,8 @@ public:
 
     int32_t &LevelField(TLevel level);
     int32_t &TimeField(int time);
+
+    bool operator==(const TBasicSettingsModel &) const = default;
 
 private:
     static int idx(TLevel level) { return int(level); }

@@ -173,6 +173,13 @@ TCaptions english()
     c.ProblemBlockOverlapsSetting =
         u"the block of sequence %1 (%2) overlaps the address of %3 (%4) at %5"_s;
     c.ProblemsMore = u"\u2026 (%1 more)"_s;
+    c.ProblemStrayCarriageReturn =
+        u"a carriage return (CR) without a line feed inside the line; lines end with CR LF"_s;
+    c.ProblemProjectLastLineCut = u"the last line has no line end: the file is cut short"_s;
+    c.ProblemSettingsLastLineCut = u"the last line is cut short: it has no line end and is not "
+                                   u"a whole line of eight hexadecimal digits"_s;
+    c.ProblemReadSceneValue255 =
+        u"a scene value of 255 (a lower-case ff); a scene value lies in 0 \u2026 254"_s;
     return c;
 }
 
@@ -348,6 +355,14 @@ TCaptions german()
     c.ProblemBlockOverlapsSetting =
         u"der Block der Sequenz %1 (%2) überschneidet die Adresse von %3 (%4) bei %5"_s;
     c.ProblemsMore = u"\u2026 (%1 weitere)"_s;
+    c.ProblemStrayCarriageReturn = u"ein Wagenrücklauf (CR) ohne Zeilenvorschub in der Zeile; "
+                                   u"Zeilen enden mit CR LF"_s;
+    c.ProblemProjectLastLineCut =
+        u"die letzte Zeile hat kein Zeilenende: die Datei ist abgeschnitten"_s;
+    c.ProblemSettingsLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein Zeilenende "
+                                   u"und ist keine ganze Zeile aus acht Hexadezimalziffern"_s;
+    c.ProblemReadSceneValue255 = u"ein Szenenwert von 255 (ein kleingeschriebenes ff); Szenenwerte "
+                             u"liegen in 0 \u2026 254"_s;
     return c;
 }
 

@@ -151,6 +151,10 @@ struct TCaptions
     QString ProblemBlockOverlapsFirmware; // %1 sequence, %2 range, %3 address
     QString ProblemBlockOverlapsSetting;  // %1 sequence, %2 range, %3 setting, %4 key, %5 addr.
     QString ProblemsMore;                 // %1 problems not listed
+    QString ProblemStrayCarriageReturn;
+    QString ProblemProjectLastLineCut;
+    QString ProblemSettingsLastLineCut;
+    QString ProblemReadSceneValue255;
 
     bool operator==(const TCaptions &) const = default;
 };

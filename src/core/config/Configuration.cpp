@@ -1,5 +1,7 @@
 #include "config/Configuration.h"
 
+#include "files/FileProblem.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -157,12 +159,15 @@ QString ConfigError::message() const
 {
     return QStringLiteral("Configuration file \"%1\", section [%2], key %3: \"%4\" is not a "
                           "number; the default is used.")
-        .arg(file, section, key, text);
+        .arg(file, excerpt(section), excerpt(key), excerpt(text));
 }
 
-QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware)
+QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware,
+                      qsizetype maxItems)
 {
     QStringList result;
+    if (maxItems == 0)
+        return result;
     QString current;
     bool insideQuotes = false;
     for (QChar c : text) {
@@ -174,6 +179,8 @@ QStringList SplitText(const QString &text, QChar separator, bool trim, bool quot
                 current.remove(0, 1);
             result.append(current);
             current.clear();
+            if (result.size() == maxItems)
+                return result;
         }
         if (quoteAware) {
             if (c == u'"')
@@ -255,20 +262,24 @@ std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &
 
 tDevices defaultProfile()
 {
-    tDevices d;
-    IniFile empty;
-    QList<ConfigError> errors;
-    ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
-    readProfileKeys(reader, d);
-    ProfileReader general(empty, General, {}, errors);
-    general.str("Built", "030510", d.Built);
-    general.dec("PosY", "0", d.PosY);
-    general.dec("PosX", "0", d.PosX);
-    general.dec("Height", "893", d.Height);
-    general.dec("Width", "803", d.Width);
-    d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
-    d.DeviceName = QStringLiteral("VL60_RGBW");
-    return d;
+    // The same for every call; built once, as catalogues ask for it once per device.
+    static const tDevices defaults = [] {
+        tDevices d;
+        IniFile empty;
+        QList<ConfigError> errors;
+        ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
+        readProfileKeys(reader, d);
+        ProfileReader general(empty, General, {}, errors);
+        general.str("Built", "030510", d.Built);
+        general.dec("PosY", "0", d.PosY);
+        general.dec("PosX", "0", d.PosX);
+        general.dec("Height", "893", d.Height);
+        general.dec("Width", "803", d.Width);
+        d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
+        d.DeviceName = QStringLiteral("VL60_RGBW");
+        return d;
+    }();
+    return defaults;
 }
 
 ConfigReadResult readConfiguration(const QString &path, ConfigState &state,

@@ -23,8 +23,11 @@ struct ConfigError
     QString message() const; // names the file, the section, the key and the offending text
 };
 
-// Splits text at separator; see the .cpp for the exact rules on blanks and quotes.
-QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware);
+// Splits text at separator; see the .cpp for the exact rules on blanks and quotes. With
+// maxItems ≥ 0 the result is the first maxItems items of the full split, and the text after
+// them is not looked at, so a huge line costs no more than its first items.
+QStringList SplitText(const QString &text, QChar separator, bool trim, bool quoteAware,
+                      qsizetype maxItems = -1);
 
 // The value conversions of the configuration file; std::nullopt for "not a number".
 std::optional<int32_t> convertDecimal(const QString &text);

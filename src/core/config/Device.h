@@ -48,4 +48,6 @@ struct tDevices
     int32_t Width = 0;
     QString Built;
     QStringList Available_Languages;
+
+    bool operator==(const tDevices &) const = default;
 };

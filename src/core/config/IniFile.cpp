@@ -2,8 +2,10 @@
 
 #include "config/TextCodec.h"
 
+#include "files/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -35,11 +37,6 @@ QString keyName(const QString &line)
         return {};
     const QString k = line.left(eq).trimmed();
     return k.isEmpty() ? QString() : k;
-}
-
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -77,43 +74,69 @@ QByteArray IniFile::toBytes() const
 bool IniFile::load(const QString &path, QString *errorText)
 {
     m_lines.clear();
-    QFile file(path);
-    if (!file.exists())
+    m_indexed = false;
+    if (!QFile::exists(path))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto bytes = readWholeFile(path);
+    if (auto *problem = std::get_if<FileProblem>(&bytes)) {
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = problem->message;
         return false;
     }
-    *this = fromBytes(file.readAll());
+    *this = fromBytes(std::get<QByteArray>(bytes));
     return true;
 }
 
 bool IniFile::save(const QString &path, QString *errorText) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (auto problem = saveFileAtomically(path, toBytes())) {
         if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
+            *errorText = problem->message;
         return false;
     }
     return true;
 }
 
+void IniFile::buildIndex() const
+{
+    if (m_indexed)
+        return;
+    m_index.clear();
+    SectionIndex *current = nullptr;
+    for (int i = 0; i < lineCount(); ++i) {
+        const QString &text = m_lines[size_t(i)].text;
+        const QString name = sectionName(text);
+        if (!name.isNull()) {
+            const QString folded = name.toCaseFolded();
+            // A section named twice: only the first is read, as a plain search would find.
+            current = m_index.contains(folded) ? nullptr : &m_index[folded];
+            if (current)
+                current->HeaderLine = i;
+            continue;
+        }
+        if (!current)
+            continue;
+        const QString key = keyName(text);
+        if (!key.isNull()) {
+            const QString folded = key.toCaseFolded();
+            if (!current->Keys.contains(folded))
+                current->Keys.insert(folded, i);
+        }
+    }
+    m_indexed = true;
+}
+
+const IniFile::SectionIndex *IniFile::indexOf(const QString &section) const
+{
+    buildIndex();
+    const auto it = m_index.constFind(section.toCaseFolded());
+    return it == m_index.cend() ? nullptr : &*it;
+}
+
 int IniFile::findSection(const QString &section) const
 {
-    for (int i = 0; i < lineCount(); ++i) {
-        const QString name = sectionName(m_lines[size_t(i)].text);
-        if (!name.isNull() && sameName(name, section))
-            return i;
-    }
-    return -1;
+    const SectionIndex *s = indexOf(section);
+    return s ? s->HeaderLine : -1;
 }
 
 int IniFile::sectionEnd(int sectionLine) const
@@ -124,15 +147,10 @@ int IniFile::sectionEnd(int sectionLine) const
     return i;
 }
 
-int IniFile::findKey(int sectionLine, const QString &key) const
+int IniFile::findKey(const QString &section, const QString &key) const
 {
-    const int end = sectionEnd(sectionLine);
-    for (int i = sectionLine + 1; i < end; ++i) {
-        const QString k = keyName(m_lines[size_t(i)].text);
-        if (!k.isNull() && sameName(k, key))
-            return i;
-    }
-    return -1;
+    const SectionIndex *s = indexOf(section);
+    return s ? s->Keys.value(key.toCaseFolded(), -1) : -1;
 }
 
 bool IniFile::hasSection(const QString &section) const
@@ -142,17 +160,13 @@ bool IniFile::hasSection(const QString &section) const
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
-    const int s = findSection(section);
-    return s >= 0 && findKey(s, key) >= 0;
+    return findKey(section, key) >= 0;
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const int s = findSection(section);
-    if (s < 0)
-        return defaultValue;
-    const int k = findKey(s, key);
+    const int k = findKey(section, key);
     if (k < 0)
         return defaultValue;
     const QString &line = m_lines[size_t(k)].text;
@@ -166,15 +180,27 @@ QStringList IniFile::keys(const QString &section) const
     if (s < 0)
         return result;
     const int end = sectionEnd(s);
+    QSet<QString> seen;
     for (int i = s + 1; i < end; ++i) {
         const QString k = keyName(m_lines[size_t(i)].text);
-        if (!k.isNull() && !result.contains(k, Qt::CaseInsensitive))
+        if (k.isNull())
+            continue;
+        const QString folded = k.toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
             result << k;
+        }
     }
     return result;
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    writeLine(section, key, value);
+    m_indexed = false;
+}
+
+void IniFile::writeLine(const QString &section, const QString &key, const QString &value)
 {
     int s = findSection(section);
     if (s < 0) {
@@ -184,7 +210,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         m_lines.push_back({key + u'=' + value});
         return;
     }
-    const int k = findKey(s, key);
+    const int k = findKey(section, key);
     if (k >= 0) {
         // Keep the key's spelling as the file has it.
         m_lines[size_t(k)].text = keyName(m_lines[size_t(k)].text) + u'=' + value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -20,7 +21,7 @@ public:
 
     // A missing file is not an error: it reads as an empty file.
     bool load(const QString &path, QString *errorText = nullptr);
-    // Written through QSaveFile: a failed save leaves the old file untouched.
+    // Either the whole new file is on disk or the old one is left untouched; errorText says which.
     bool save(const QString &path, QString *errorText = nullptr) const;
 
     bool hasSection(const QString &section) const;
@@ -40,9 +41,23 @@ private:
     {
         QString text;
     };
-    int findSection(const QString &section) const; // index of the header line or -1
-    int findKey(int sectionLine, const QString &key) const;
+    int findSection(const QString &section) const;                 // index of the header line or -1
+    int findKey(const QString &section, const QString &key) const; // line of the key or -1
     int sectionEnd(int sectionLine) const; // one past the last line belonging to the section
+    void buildIndex() const;
+    void writeLine(const QString &section, const QString &key, const QString &value);
 
     std::vector<Line> m_lines;
+
+    // Where each section and key is, so that reading a file of thousands of devices stays
+    // linear. Names are case-folded; the first section of a name and the first key of a name
+    // in it are the ones found. Built on first use, dropped by every change.
+    struct SectionIndex
+    {
+        int HeaderLine = -1;
+        QHash<QString, int> Keys;
+    };
+    mutable QHash<QString, SectionIndex> m_index;
+    const SectionIndex *indexOf(const QString &section) const;
+    mutable bool m_indexed = false;
 };

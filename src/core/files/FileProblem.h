@@ -18,10 +18,10 @@ struct FileProblem
     // The message as a caption entry and what fills in its %1, %2 …, so that the editor can
     // show it in the user's language; null when there is no entry.
     QString TCaptions::*caption = nullptr;
-    QStringList args;
+    QStringList args = {};
 
-    // "FILE:LINE: message: «text»", leaving out what is not known; in English, and in the
-    // language of captions.
+    // "FILE:LINE: message: «text»", leaving out what is not known; a long or unprintable text
+    // is shown as an excerpt. In English, and in the language of captions.
     QString toString() const;
     QString toString(const TCaptions &captions) const;
     bool operator==(const FileProblem &) const = default;
@@ -30,12 +30,23 @@ struct FileProblem
 // A problem whose message is the caption entry filled in with args.
 FileProblem fileProblem(const QString &file, int line, const QString &text,
                         QString TCaptions::*caption, const QStringList &args = {});
+// A short printable excerpt of text for a message: control characters as \xNN, and at most
+// max characters of the text, followed by "…" and the full length when it is longer.
+QString excerpt(QStringView text, qsizetype max = 60);
+
+// A reader stops listing problems after this many; a file with that many is no file of ours.
+inline constexpr qsizetype MaxProblems = 100;
+
+// Appends p unless problems already holds MaxProblems; the one past that says so.
+void appendProblem(QList<FileProblem> &problems, FileProblem p);
 
 // The outcome of reading a file: a value only when the whole input was read and checked.
 template <typename T> struct ReadResult
 {
     std::optional<T> value;
     QList<FileProblem> problems;
+    // Said of an accepted file: what it lacks that our writer always writes.
+    QList<FileProblem> notices;
 
     bool ok() const { return value.has_value(); }
 };

@@ -48,13 +48,16 @@ public:
     {
     }
 
+    const QString &file() const { return m_file; }
+
     // The line split at its commas as the program has always done it (trimmed, quote-aware),
     // each of the first `count` items read as a decimal number. Surplus items are ignored.
     bool numbers(int lineNo, const QString &text, int count, std::vector<int32_t> &out)
     {
         if (text.isEmpty())
             return fail(lineNo, text, &TCaptions::ProblemEmptyLine);
-        const QStringList items = SplitText(text, QLatin1Char(','), true, true);
+        // Surplus items are ignored, so they are not even split off.
+        const QStringList items = SplitText(text, QLatin1Char(','), true, true, count);
         if (items.size() < count)
             return fail(lineNo, text, &TCaptions::ProblemTooFewItems,
                         {QString::number(items.size()), QString::number(count)});
@@ -72,9 +75,11 @@ public:
     bool fail(int lineNo, const QString &text, QString TCaptions::*message,
               const QStringList &args = {})
     {
-        m_problems.append(fileProblem(m_file, lineNo, text, message, args));
+        appendProblem(m_problems, fileProblem(m_file, lineNo, text, message, args));
         return false;
     }
+
+    void add(FileProblem p) { appendProblem(m_problems, std::move(p)); }
 
 private:
     QString m_file;
@@ -87,7 +92,7 @@ const DeviceCatalog::Entry *knownDevice(const DeviceCatalog &devices, const QStr
 {
     const DeviceCatalog::Entry *entry = devices.find(name);
     if (!entry)
-        parser.fail(lineNo, text, message, args);
+        parser.add(unknownDeviceProblem(devices, parser.file(), lineNo, text, message, args));
     return entry;
 }
 
@@ -102,6 +107,17 @@ std::optional<Work> newWorkFor(const DeviceCatalog::Entry &entry, const QString 
         return std::nullopt;
     }
     return NewWork(std::get<tDevices>(profile));
+}
+
+// Our writer ends every line with CR LF. A CR elsewhere, or a last line without its end, is
+// damage (a file cut short, or one from another system) and is named at its line.
+void checkLineEnds(const QByteArray &bytes, const QStringList &lines, Parser &parser)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(QLatin1Char('\r')))
+            parser.fail(int(i) + 1, lines.at(i), &TCaptions::ProblemStrayCarriageReturn);
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        parser.fail(int(lines.size()), lines.constLast(), &TCaptions::ProblemProjectLastLineCut);
 }
 
 } // namespace
@@ -155,6 +171,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     }
     const QString &first = lines.at(0);
     std::vector<int32_t> items;
+    checkLineEnds(bytes, lines, parser);
 
     if (first == TrueText || first == FalseText) {
         const QString legacyDevice = QLatin1String(LegacyProjectDevice);

@@ -19,7 +19,7 @@ inline constexpr const char *LegacyProjectDevice = "VL60_RGBW";
 
 QByteArray ProjectFileBytes(const Work &work);
 
-// Writes the current form through QSaveFile; on failure the old file stays as it was.
+// Writes the current form with saveFileAtomically: the whole file, or the old one untouched.
 std::optional<FileProblem> WriteProjectFile(const QString &path, const Work &work);
 
 // Reads either form. The device must be one the configuration lists. The work starts as New

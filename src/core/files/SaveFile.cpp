@@ -2,21 +2,187 @@
 
 #include "config/TextCodec.h"
 
+#include <QFile>
 #include <QFileDevice>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+SaveFileSystem RealFileSystem;
+SaveFileSystem *CurrentFileSystem = &RealFileSystem;
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Makes the rename itself durable; a folder that cannot be synced costs nothing but that.
+void syncFolderOf(const QByteArray &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+int SaveFileSystem::createNew(const QByteArray &path, int mode)
+{
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
+}
+
+ssize_t SaveFileSystem::write(int fd, const char *data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int SaveFileSystem::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int SaveFileSystem::close(int fd)
+{
+    return ::close(fd);
+}
+
+int SaveFileSystem::rename(const QByteArray &from, const QByteArray &to)
+{
+    return ::rename(from.constData(), to.constData());
+}
+
+int SaveFileSystem::unlink(const QByteArray &path)
+{
+    return ::unlink(path.constData());
+}
+
+std::optional<QByteArray> SaveFileSystem::readBack(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        content.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+SaveFileSystem &currentSaveFileSystem()
+{
+    return *CurrentFileSystem;
+}
+
+ScopedSaveFileSystem::ScopedSaveFileSystem(SaveFileSystem &fs) : m_previous(CurrentFileSystem)
+{
+    CurrentFileSystem = &fs;
+}
+
+ScopedSaveFileSystem::~ScopedSaveFileSystem()
+{
+    CurrentFileSystem = m_previous;
+}
 
 std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotCreate, {file.errorString()});
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotWrite, {why});
+    SaveFileSystem &fs = currentSaveFileSystem();
+    // A link is written through, so that the link stays a link.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool existed = ::stat(targetName.constData(), &old) == 0;
+    const QString unchanged = existed ? QStringLiteral("; the file was left as it was")
+                                      : QStringLiteral("; no file was written");
+    auto problem = [&](const QString &message) { return FileProblem{path, 0, {}, message}; };
+
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = targetName + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) +
+               ".tmp";
+        fd = fs.createNew(temp, existed ? int(old.st_mode & 07777) : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (!file.commit())
-        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotWrite, {file.errorString()});
+    if (fd < 0)
+        return problem(QStringLiteral("cannot create the file: ") + errnoText(errno) + unchanged);
+    if (existed)
+        ::fchmod(fd, old.st_mode & 07777); // the new file keeps the old one's permissions
+
+    // Every failure from here on removes the new file; the old one has not been touched.
+    auto fail = [&](const QString &what, int error) {
+        if (fd >= 0)
+            fs.close(fd);
+        fs.unlink(temp);
+        return problem(what + (error ? QStringLiteral(": ") + errnoText(error) : QString()) +
+                       unchanged);
+    };
+
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = fs.write(fd, data, std::min<size_t>(left, 1 << 20));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QStringLiteral("cannot write the file"), errno);
+        if (n == 0)
+            return fail(QStringLiteral("cannot write the file"), ENOSPC);
+        data += n;
+        left -= size_t(n);
+    }
+    if (fs.fsync(fd) != 0)
+        return fail(QStringLiteral("cannot write the file to the disk"), errno);
+    const int closed = fs.close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(QStringLiteral("cannot write the file"), errno);
+
+    // Trust no answer alone: the new file must hold the bytes before it replaces the old one.
+    const auto written = fs.readBack(temp);
+    if (!written)
+        return fail(QStringLiteral("cannot read the written file back"), errno);
+    if (*written != bytes)
+        return fail(QStringLiteral("the written file does not read back as written (%1 of %2 "
+                                   "bytes)")
+                        .arg(written->size())
+                        .arg(bytes.size()),
+                    0);
+    if (fs.rename(temp, targetName) != 0)
+        return fail(QStringLiteral("cannot replace the file"), errno);
+    syncFolderOf(targetName);
+
+    const auto after = fs.readBack(targetName);
+    if (!after || *after != bytes)
+        return problem(existed ? QStringLiteral("the file was replaced but does not read back as "
+                                                "written: its new content is damaged and its old "
+                                                "content is lost")
+                               : QStringLiteral("the file was written but does not read back as "
+                                                "written: its content is damaged"));
     return std::nullopt;
 }
 
@@ -45,12 +211,33 @@ std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QStri
     if (!in.isOpen() && !in.open(QIODevice::ReadOnly))
         return fileProblem(fileName, 0, {}, &TCaptions::ProblemCannotOpen, {in.errorString()});
     if (!in.isReadable())
-        return fileProblem(fileName, 0, {}, &TCaptions::ProblemNotOpenForReading);
-    QByteArray bytes = in.readAll();
+        return FileProblem{fileName, 0, {}, QStringLiteral("the file is not open for reading")};
+    auto tooLarge = [&](qint64 size) {
+        return FileProblem{fileName,
+                           0,
+                           {},
+                           QStringLiteral("the file is %1 bytes large; no file of this program "
+                                          "comes near %2 bytes, so it is not read")
+                               .arg(size)
+                               .arg(MaxReadFileSize)};
+    };
+    if (!in.isSequential() && in.size() > MaxReadFileSize)
+        return tooLarge(in.size());
+    // One byte more than allowed tells a device that grows or has no size apart.
+    QByteArray bytes = in.read(MaxReadFileSize + 1);
     if (auto *file = qobject_cast<QFileDevice *>(&in);
         file && file->error() != QFileDevice::NoError)
-        return fileProblem(fileName, 0, {}, &TCaptions::ProblemCannotRead, {file->errorString()});
+        return FileProblem{
+            fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
+    if (bytes.size() > MaxReadFileSize)
+        return tooLarge(in.isSequential() ? bytes.size() : in.size());
     return bytes;
+}
+
+std::variant<QByteArray, FileProblem> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    return readWholeDevice(file, path);
 }
 
 QStringList decodeFileLines(const QByteArray &bytes)

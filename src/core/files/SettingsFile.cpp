@@ -311,6 +311,12 @@ QList<FileProblem> WriteSettingsFile(const QString &path, Work &work, const tDev
 
 namespace {
 
+// How a notice names a block the file lacks.
+QString blockName(int k)
+{
+    return QStringLiteral("the block of sequence %1").arg(k + 1);
+}
+
 using Kind = SettingsFileContent::Kind;
 
 struct Collected
@@ -354,6 +360,18 @@ QList<TScene> decodeBlock(const std::vector<int32_t> &values)
     return scenes;
 }
 
+bool isWholeLine(const QString &line)
+{
+    if (line.size() != 8)
+        return false;
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f')))
+            return false;
+    }
+    return true;
+}
+
 QString identityOf(const QStringList &lines)
 {
     QString identity;
@@ -375,18 +393,29 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     ReadResult<SettingsFileContent> result;
     auto problem = [&](int line, const QString &text, QString TCaptions::*message,
                        const QStringList &args = {}) {
-        result.problems.append(fileProblem(fileName, line, text, message, args));
+        appendProblem(result.problems, fileProblem(fileName, line, text, message, args));
     };
 
     const QStringList lines = decodeFileLines(bytes);
+    // Our writer ends every line with CR LF: a CR anywhere else is damage.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(QLatin1Char('\r')))
+            problem(int(i) + 1, lines.at(i), &TCaptions::ProblemStrayCarriageReturn);
 
     SettingsFileContent content;
     content.Identity = identityOf(lines);
     const DeviceCatalog::Entry *entry = devices.findByIdentity(content.Identity);
     if (!entry) {
-        problem(1, lines.value(0), &TCaptions::ProblemNotCompatible, {content.Identity});
+        appendProblem(result.problems,
+                      unknownDeviceProblem(devices, fileName, 1, lines.value(0),
+                                           &TCaptions::ProblemNotCompatible,
+                                           {excerpt(content.Identity, 24)}));
         return result;
     }
+    // A last line without its end is whole only when it is a complete line of the format;
+    // anything shorter is a file cut short, whatever the line would have been.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !isWholeLine(lines.constLast()))
+        problem(int(lines.size()), lines.constLast(), &TCaptions::ProblemSettingsLastLineCut);
     auto profile = profileForWork(*entry, fileName, 1, lines.value(0));
     if (auto *p = std::get_if<FileProblem>(&profile)) {
         result.problems.append(*p);
@@ -414,6 +443,8 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     // One collection for all three sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
     const auto noHex = &TCaptions::ProblemDataByteNoHex;
+    std::array<bool, 9> settingSeen{};
+    std::array<bool, 3> blockSeen{};
 
     for (qsizetype i = 6; i < lines.size(); ++i) {
         const QString &text = lines.at(i);
@@ -428,6 +459,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                 continue;
             }
             content.Items.push_back({kind, lineNo, *value, 0, {}});
+            settingSeen[size_t(kind)] = true;
         }
         if (text.isEmpty() || !text.endsWith(QLatin1Char('3')))
             continue;
@@ -439,6 +471,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                 collection.push_back({lineNo, text});
                 continue;
             }
+            blockSeen[size_t(k)] = true;
             // An end marker alone (or after one line) hands nothing over.
             if (collection.size() < 2) {
                 if (collection.size() == 1) {
@@ -469,6 +502,13 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                     good = false;
                     continue;
                 }
+                // Only an end marker (FF in upper case) carries 255; as a scene value no
+                // control could show it and no export could write it back.
+                if (*value == 255) {
+                    problem(c.Line, c.Text, &TCaptions::ProblemReadSceneValue255);
+                    good = false;
+                    continue;
+                }
                 values.push_back(*value);
             }
             if (good)
@@ -479,6 +519,17 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     if (!collection.empty())
         problem(collection.front().Line, collection.front().Text,
                 &TCaptions::ProblemBlockNotClosed);
+
+    static const std::array<const char *, 9> SettingNames{"PONLevel", "RedLevel1",   "RedLevel2",
+                                                          "TimeA",    "TimeB",       "TimeC",
+                                                          "TimeD",    "FeatureWord", "Assignment"};
+    const bool rgb = content.Profile.RGB == 1;
+    for (size_t i = 0; i < settingSeen.size(); ++i)
+        if (!settingSeen[i] && (rgb || Kind(i) != Kind::Assignment))
+            content.Missing << QStringLiteral("the %1 line").arg(QLatin1String(SettingNames[i]));
+    for (int k = 0; rgb && k < 3; ++k)
+        if (!blockSeen[size_t(k)])
+            content.Missing << blockName(k);
 
     if (result.problems.isEmpty())
         result.value = std::move(content);
@@ -531,8 +582,17 @@ ReadResult<Work> ReadSettingsFile(const QByteArray &bytes, const QString &fileNa
     ReadResult<Work> result;
     auto parsed = ParseSettingsFile(bytes, fileName, devices);
     result.problems = parsed.problems;
-    if (parsed.ok())
-        result.value = ApplySettingsFile(*parsed.value);
+    if (!parsed.ok())
+        return result;
+    result.value = ApplySettingsFile(*parsed.value);
+    if (const QStringList &missing = parsed.value->Missing; !missing.isEmpty())
+        result.notices.append(
+            {fileName,
+             0,
+             {},
+             QStringLiteral("the file lacks what an export always writes: %1; the import keeps "
+                            "the values New gives them")
+                 .arg(missing.join(QStringLiteral(", ")))});
     return result;
 }
 

@@ -33,7 +33,7 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
 // What an export leaves in the work once its file is written: every HoldStep 0 is 1.
 void SettleExportedHoldSteps(Work &work);
 
-// BuildSettingsFile, then the file through QSaveFile, then SettleExportedHoldSteps. Warnings
+// BuildSettingsFile, then saveFileAtomically, then SettleExportedHoldSteps. Warnings
 // are the caller's to show before; this writes regardless of them. On failure nothing is
 // written, the work is unchanged, and the problems are returned.
 QList<FileProblem> WriteSettingsFile(const QString &path, Work &work, const tDevices &profile);
@@ -69,19 +69,26 @@ struct SettingsFileContent
     QString DeviceName;
     tDevices Profile;
     std::vector<Item> Items; // in file order
+    // What our export always writes and the file lacks ("the TimeD line", "the block of
+    // sequence 2"): the format allows it, the import keeps New's values, and the user is told.
+    QStringList Missing;
 };
 
 // The identity a settings file carries: the data bytes of its first six lines, joined.
 QString SettingsFileIdentity(const QByteArray &bytes);
 
 // Reads and checks the whole file: identity, device, every recognised line and every block.
+// Damage is refused with its line: a CR without LF, a last line cut short (no line end and not
+// a whole line of eight hex digits), a bad data byte, a block that is not closed or whose
+// length is not ten lines per scene.
 ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const QString &fileName,
                                                   const DeviceCatalog &devices);
 
 // The work that an editor just started with the matched device holds after importing content.
 Work ApplySettingsFile(const SettingsFileContent &content);
 
-// ParseSettingsFile and ApplySettingsFile over bytes, a device or a file name.
+// ParseSettingsFile and ApplySettingsFile over bytes, a device or a file name. What the file
+// lacks (SettingsFileContent::Missing) comes back as one notice.
 ReadResult<Work> ReadSettingsFile(const QByteArray &bytes, const QString &fileName,
                                   const DeviceCatalog &devices);
 ReadResult<Work> ReadSettingsFile(QIODevice &in, const QString &fileName,

@@ -25,12 +25,40 @@ DeviceCatalog DeviceCatalog::fromIni(const IniFile &ini, const QString &fileName
         const QString &name = list.DeviceNames.at(i);
         tDevices profile = defaultProfile();
         profile.DeviceName = name;
-        if (auto error = readDeviceProfile(ini, name, profile, fileName))
+        // A device without a section of its own has every default; nothing to read.
+        if (!ini.hasSection(name))
+            catalog.add(name, list.DeviceGTINs.value(i), profile);
+        else if (auto error = readDeviceProfile(ini, name, profile, fileName))
             catalog.addBroken(name, list.DeviceGTINs.value(i), *error);
         else
             catalog.add(name, list.DeviceGTINs.value(i), profile);
     }
     return catalog;
+}
+
+DeviceCatalog DeviceCatalog::fromFile(const QString &path)
+{
+    IniFile ini;
+    QString why;
+    if (!ini.load(path, &why)) {
+        DeviceCatalog broken;
+        broken.m_loadProblem =
+            FileProblem{path, 0, {}, QStringLiteral("cannot read the configuration file: ") + why};
+        return broken;
+    }
+    return fromIni(ini, path);
+}
+
+FileProblem unknownDeviceProblem(const DeviceCatalog &devices, const QString &file, int line,
+                                 const QString &lineText, QString TCaptions::*message,
+                                 const QStringList &args)
+{
+    if (const auto &cause = devices.loadProblem())
+        return {file, line, lineText,
+                QStringLiteral("the devices are unknown, as the configuration file cannot be "
+                               "read (%1)")
+                    .arg(cause->toString())};
+    return fileProblem(file, line, lineText, message, args);
 }
 
 void DeviceCatalog::add(const QString &name, const QString &gtin, tDevices profile)

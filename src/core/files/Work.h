@@ -29,6 +29,8 @@ struct Work
 
     uint8_t Assignment() const { return Assign.Assignment(); }
     const TBasicSettings &Settings() const { return Basic.Settings; }
+
+    bool operator==(const Work &) const = default;
 };
 
 // The work as New leaves it in an editor that has just been started with `profile` selected:
@@ -50,6 +52,12 @@ public:
 
     DeviceCatalog() = default;
     static DeviceCatalog fromIni(const IniFile &ini, const QString &fileName = {});
+    // Reads the configuration file at path. A file that cannot be read gives an empty catalogue
+    // that keeps the reason, so that readers name it rather than an unknown device.
+    static DeviceCatalog fromFile(const QString &path);
+
+    // Why the configuration could not be read, if it could not.
+    const std::optional<FileProblem> &loadProblem() const { return m_loadProblem; }
 
     void add(const QString &name, const QString &gtin, tDevices profile);
     void addBroken(const QString &name, const QString &gtin, const ConfigError &error);
@@ -62,7 +70,14 @@ public:
 
 private:
     std::vector<Entry> m_entries;
+    std::optional<FileProblem> m_loadProblem;
 };
+
+// The problem to report when a file names a device the catalogue does not hold: the
+// catalogue's own load problem when it has one, else message.
+FileProblem unknownDeviceProblem(const DeviceCatalog &devices, const QString &file, int line,
+                                 const QString &lineText, QString TCaptions::*message,
+                                 const QStringList &args = {});
 
 // The profile of a catalogue entry, or a problem (at `line` of `file`) that says why the
 // device cannot be used.

@@ -29,21 +29,24 @@ QString withExtension(const QString &name, const QString &extension)
     return name.endsWith(extension, Qt::CaseSensitive) ? name : name + extension;
 }
 
-std::optional<QByteArray> readAll(const QString &fileName)
+// The file's bytes, or the message to show: accessError when it cannot be opened, the reason
+// when it cannot be read or is far too large to be a file of ours.
+std::variant<QByteArray, QString> readAll(const QString &fileName, const QString &accessError)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+        return accessError;
+    auto bytes = readWholeDevice(file, fileName);
+    if (const auto *problem = std::get_if<FileProblem>(&bytes))
+        return problem->toString();
+    return std::get<QByteArray>(std::move(bytes));
 }
 
 } // namespace
 
 DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
 {
-    IniFile ini;
-    ini.load(m_configPath);
-    return DeviceCatalog::fromIni(ini, m_configPath);
+    return DeviceCatalog::fromFile(m_configPath);
 }
 
 void TFrm_VX_Lum::showWorkState(bool fresh)
@@ -99,12 +102,13 @@ void TFrm_VX_Lum::oeffnen2Click()
 
 void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 {
-    const auto bytes = readAll(fileName);
-    if (!bytes) {
-        m_dialogs->showMessage(this, Captions.FileAccessError);
+    const auto read = readAll(fileName, Captions.FileAccessError);
+    if (const auto *message = std::get_if<QString>(&read)) {
+        m_dialogs->showMessage(this, *message);
         return;
     }
-    ReadResult<Work> result = ReadProjectFile(*bytes, fileName, deviceCatalog());
+    ReadResult<Work> result =
+        ReadProjectFile(std::get<QByteArray>(read), fileName, deviceCatalog());
     if (!result.ok()) {
         showProblems(result.problems);
         return;
@@ -159,23 +163,32 @@ void TFrm_VX_Lum::Vantix1Click()
     const QString fileName = m_dialogs->openFileName(this, Captions.ImportTitle, ImportFilter);
     if (fileName.isEmpty())
         return;
-    const auto bytes = readAll(fileName);
-    if (!bytes) {
-        m_dialogs->showMessage(this, Captions.FileAccessError);
+    const auto read = readAll(fileName, Captions.FileAccessError);
+    if (const auto *message = std::get_if<QString>(&read)) {
+        m_dialogs->showMessage(this, *message);
         return;
     }
+    const QByteArray &bytes = std::get<QByteArray>(read);
     const DeviceCatalog catalog = deviceCatalog();
-    if (!catalog.findByIdentity(SettingsFileIdentity(*bytes))) {
+    if (const auto &cause = catalog.loadProblem()) {
+        m_dialogs->showMessage(this, cause->toString());
+        return;
+    }
+    if (!catalog.findByIdentity(SettingsFileIdentity(bytes))) {
         m_dialogs->showMessage(this, Captions.FileNotCompatible);
         return;
     }
-    ReadResult<Work> result = ReadSettingsFile(*bytes, fileName, catalog);
+    ReadResult<Work> result = ReadSettingsFile(bytes, fileName, catalog);
     if (!result.ok()) {
         showProblems(result.problems);
         return;
     }
+    const QString device = result.value->DeviceName;
     if (takeWork(std::move(*result.value)))
         ProjectFileName = fileName;
+    // A file that lacks blocks an export always writes is taken, but the user hears which.
+    if (!result.notices.isEmpty() && SelectedDevice == device)
+        showProblems(result.notices);
 }
 
 void TFrm_VX_Lum::Vantix2Click()

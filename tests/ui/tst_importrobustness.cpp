@@ -1,0 +1,124 @@
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+#include "app/Lumetrytool.h"
+#include "files/SaveFile.h"
+#include "files/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
+
+// The editor's import and open paths with files that are cut, far too large, or read against
+// a configuration that cannot be read.
+class TestImportRobustness : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void init();
+    void cleanup() { m_dir.reset(); }
+
+    void importNamesMissingBlocks();
+    void importOfCutLineChangesNothing();
+    void hugeFilesAreRefusedUnread();
+    void unreadableConfigurationIsNamed();
+
+private:
+    std::unique_ptr<TFrm_VX_Lum> start();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_config;
+    std::shared_ptr<FakeDialogs> m_dialogs;
+};
+
+void TestImportRobustness::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = path(u"Lumetrytool_V2_05.ini"_s);
+    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
+    ini.replace("Language=NoLanguage", "Language=English");
+    writeFile(m_config, ini);
+    m_dialogs = std::make_shared<FakeDialogs>();
+}
+
+std::unique_ptr<TFrm_VX_Lum> TestImportRobustness::start()
+{
+    auto window = std::make_unique<TFrm_VX_Lum>(QStringList{}, m_config, m_dialogs);
+    window->Terminate = [] {};
+    window->SplashTimerTimer();
+    return window;
+}
+
+void TestImportRobustness::importNamesMissingBlocks()
+{
+    auto window = start();
+    Work work = NewWork(window->Device);
+    work.Basic.PutLevel(TLevel::PON, 99);
+    const QByteArray bytes = BuildSettingsFile(work, window->Device).Bytes;
+    writeFile(path(u"cut.SET"_s), bytes.left(bytes.indexOf("\r\n2000") + 2));
+    m_dialogs->fileAnswer = path(u"cut.SET"_s);
+    window->Vantix1Click();
+    QCOMPARE(window->CurrentWork.Settings().PONLevel, 99);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(
+        m_dialogs->messages.first().contains(u"the block of sequence 2, the block of sequence 3"_s),
+        qPrintable(m_dialogs->messages.first()));
+}
+
+void TestImportRobustness::importOfCutLineChangesNothing()
+{
+    auto window = start();
+    const Work before = window->CurrentWork;
+    const QByteArray bytes = BuildSettingsFile(NewWork(window->Device), window->Device).Bytes;
+    writeFile(path(u"cut.SET"_s), bytes.left(bytes.indexOf("\r\n2000") + 5));
+    m_dialogs->fileAnswer = path(u"cut.SET"_s);
+    window->Vantix1Click();
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(m_dialogs->messages.first().contains(u"cut short"_s),
+             qPrintable(m_dialogs->messages.first()));
+    QVERIFY(window->CurrentWork == before);
+}
+
+void TestImportRobustness::hugeFilesAreRefusedUnread()
+{
+    auto window = start();
+    const Work before = window->CurrentWork;
+    const QString huge = path(u"huge.SET"_s);
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(MaxReadFileSize * 4));
+    }
+    m_dialogs->fileAnswer = huge;
+    window->Vantix1Click();
+    window->oeffnen2Click();
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    for (const QString &message : std::as_const(m_dialogs->messages))
+        QVERIFY2(message.contains(u"is not read"_s), qPrintable(message));
+    QVERIFY(window->CurrentWork == before);
+}
+
+void TestImportRobustness::unreadableConfigurationIsNamed()
+{
+    auto window = start();
+    const QByteArray bytes = BuildSettingsFile(NewWork(window->Device), window->Device).Bytes;
+    writeFile(path(u"good.SET"_s), bytes);
+    // The configuration turns into something that cannot be read as a file.
+    QVERIFY(QFile::remove(m_config));
+    QVERIFY(QDir().mkpath(m_config));
+    m_dialogs->fileAnswer = path(u"good.SET"_s);
+    window->Vantix1Click();
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(m_dialogs->messages.first().contains(u"cannot read the configuration file"_s),
+             qPrintable(m_dialogs->messages.first()));
+}
+
+QTEST_MAIN(TestImportRobustness)
+#include "tst_importrobustness.moc"
