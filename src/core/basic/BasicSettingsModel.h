@@ -63,6 +63,8 @@ public:
     int32_t &LevelField(TLevel level);
     int32_t &TimeField(int time);
 
+    bool operator==(const TBasicSettingsModel &) const = default;
+
 private:
     static int idx(TLevel level) { return int(level); }
     void RunModeChoice(int item, TAssignmentState &assignment);
