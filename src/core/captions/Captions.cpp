@@ -73,6 +73,25 @@ TCaptions english()
     c.SceneUpButton = u"Scene up"_s;
     c.LuminairePicture = u"Luminaire"_s;
     c.SceneSelector = u"Scene"_s;
+    c.MenuEdit = u"Edit"_s;
+    c.MenuUndo = u"Undo"_s;
+    c.MenuRedo = u"Redo"_s;
+    c.MenuCopyScenes = u"Copy scenes"_s;
+    c.MenuPasteScenes = u"Paste scenes"_s;
+    c.MenuSceneEarlier = u"Move scene earlier"_s;
+    c.MenuSceneLater = u"Move scene later"_s;
+    c.MenuApplyFadeHold = u"Apply fade and hold to all scenes"_s;
+    c.CopyScenesTitle = u"Copy scenes"_s;
+    c.CopyFromLabel = u"From scene"_s;
+    c.CopyToLabel = u"to scene"_s;
+    c.PasteTooMany =
+        u"The scenes cannot be pasted: the sequence holds %1 scenes; %2 more would exceed "
+        u"the limit of 100."_s;
+    c.PasteNoScenes = u"The clipboard holds no scenes that can be pasted.\r\n%1"_s;
+    c.SaveChanges = u"Save changes?"_s;
+    c.SaveButton = u"Save"_s;
+    c.DiscardButton = u"Discard"_s;
+    c.CancelButton = u"Cancel"_s;
     return c;
 }
 
@@ -145,6 +164,26 @@ TCaptions german()
     c.SceneUpButton = u"Szene auf"_s;
     c.LuminairePicture = u"Leuchte"_s;
     c.SceneSelector = u"Szene"_s;
+    c.MenuEdit = u"Bearbeiten"_s;
+    c.MenuUndo = u"Rückgängig"_s;
+    c.MenuRedo = u"Wiederherstellen"_s;
+    c.MenuCopyScenes = u"Szenen kopieren"_s;
+    c.MenuPasteScenes = u"Kopierte Szenen einfügen"_s;
+    c.MenuSceneEarlier = u"Szene nach vorn verschieben"_s;
+    c.MenuSceneLater = u"Szene nach hinten verschieben"_s;
+    c.MenuApplyFadeHold = u"Überblend- und Haltezeit für alle Szenen übernehmen"_s;
+    c.CopyScenesTitle = u"Szenen kopieren"_s;
+    c.CopyFromLabel = u"Von Szene"_s;
+    c.CopyToLabel = u"bis Szene"_s;
+    c.PasteTooMany =
+        u"Die Szenen können nicht eingefügt werden: Die Sequenz hat %1 Szenen, %2 weitere "
+        u"würden die Grenze von 100 überschreiten."_s;
+    c.PasteNoScenes =
+        u"Die Zwischenablage enthält keine Szenen, die eingefügt werden können.\r\n%1"_s;
+    c.SaveChanges = u"Änderungen speichern?"_s;
+    c.SaveButton = u"Speichern"_s;
+    c.DiscardButton = u"Verwerfen"_s;
+    c.CancelButton = u"Abbrechen"_s;
     return c;
 }
 

@@ -70,6 +70,24 @@ struct TCaptions
     QString SceneUpButton;
     QString LuminairePicture;
     QString SceneSelector;
+    // The Edit menu, the scene clipboard and the question before unsaved work is lost.
+    QString MenuEdit;
+    QString MenuUndo;
+    QString MenuRedo;
+    QString MenuCopyScenes;
+    QString MenuPasteScenes;
+    QString MenuSceneEarlier;
+    QString MenuSceneLater;
+    QString MenuApplyFadeHold;
+    QString CopyScenesTitle;
+    QString CopyFromLabel;
+    QString CopyToLabel;
+    QString PasteTooMany;  // %1 scenes on the page, %2 scenes to paste
+    QString PasteNoScenes; // %1 what is wrong with the text
+    QString SaveChanges;
+    QString SaveButton;
+    QString DiscardButton;
+    QString CancelButton;
 
     bool operator==(const TCaptions &) const = default;
 };
