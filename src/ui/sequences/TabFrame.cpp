@@ -697,37 +697,34 @@ void TFrame1::ShowIncludeWhiteLook(bool included)
     paintPanel(pnlincludeWhite, included ? TPanelLook::On : TPanelLook::Off);
 }
 
-void TFrame1::pnlAss_OffClick()
+void TFrame1::panelClick(void (TAssignmentState::*click)(int))
 {
-    m_work.Assign.pnlAss_OffClick(m_index);
+    (m_work.Assign.*click)(m_index);
     ShowAssignment();
     Q_EMIT AssignmentChanged();
+}
+
+void TFrame1::pnlAss_OffClick()
+{
+    panelClick(&TAssignmentState::pnlAss_OffClick);
 }
 
 void TFrame1::pnlAss_PONClick()
 {
-    m_work.Assign.pnlAss_PONClick(m_index);
-    ShowAssignment();
-    Q_EMIT AssignmentChanged();
+    panelClick(&TAssignmentState::pnlAss_PONClick);
 }
 
 void TFrame1::pnlAss_RedLevel1Click()
 {
-    m_work.Assign.pnlAss_RedLevel1Click(m_index);
-    ShowAssignment();
-    Q_EMIT AssignmentChanged();
+    panelClick(&TAssignmentState::pnlAss_RedLevel1Click);
 }
 
 void TFrame1::pnlAss_RedLevel2Click()
 {
-    m_work.Assign.pnlAss_RedLevel2Click(m_index);
-    ShowAssignment();
-    Q_EMIT AssignmentChanged();
+    panelClick(&TAssignmentState::pnlAss_RedLevel2Click);
 }
 
 void TFrame1::pnlIncludeWhiteClick()
 {
-    m_work.Assign.pnlIncludeWhiteClick(m_index);
-    ShowAssignment();
-    Q_EMIT AssignmentChanged();
+    panelClick(&TAssignmentState::pnlIncludeWhiteClick);
 }

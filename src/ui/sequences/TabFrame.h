@@ -181,6 +181,8 @@ private:
     void loadScene(); // steps 2 … 7 of comboScenesChange
     void showPanel(QPushButton *panel, TAssignPanel which);
     void paintPanel(QPushButton *panel, TPanelLook look);
+    // The work decides what a click on a panel does; every page then shows the outcome.
+    void panelClick(void (TAssignmentState::*click)(int));
     std::array<int, 4> sliderValues() const;
     TScene &shownScene();
 
