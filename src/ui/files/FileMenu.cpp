@@ -6,6 +6,7 @@
 #include "files/ProjectFile.h"
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
+#include "files/WorkHistory.h"
 #include "sequences/TabFrame.h"
 
 #include <QFile>
@@ -72,17 +73,23 @@ void TFrm_VX_Lum::takeWork(Work work)
         return;
     CurrentWork = std::move(work);
     showWorkState(false);
+    startHistory();
 }
 
 void TFrm_VX_Lum::mnuNeuClick()
 {
+    if (!AskSaveChanges())
+        return;
     CurrentWork = NewWork(Device);
     CurrentWork.DeviceName = SelectedDevice;
     showWorkState(true);
+    startHistory();
 }
 
 void TFrm_VX_Lum::oeffnen2Click()
 {
+    if (!AskSaveChanges())
+        return;
     const QString fileName = m_dialogs->openFileName(this, QString(), ProjectFilter);
     if (!fileName.isEmpty())
         OpenProjectFile(fileName);
@@ -105,15 +112,26 @@ void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 
 void TFrm_VX_Lum::Speichern1Click()
 {
+    SaveWork();
+}
+
+bool TFrm_VX_Lum::SaveWork()
+{
     const QString chosen = m_dialogs->saveFileName(this, QString(), ProjectFilter);
     if (chosen.isEmpty())
-        return;
-    if (WriteProjectFile(withExtension(chosen, QStringLiteral(".lmt")), CurrentWork))
+        return false;
+    if (WriteProjectFile(withExtension(chosen, QStringLiteral(".lmt")), CurrentWork)) {
         m_dialogs->showMessage(this, Captions.FileAccessError);
+        return false;
+    }
+    History->MarkClean();
+    return true;
 }
 
 void TFrm_VX_Lum::Vantix1Click()
 {
+    if (!AskSaveChanges())
+        return;
     const QString fileName = m_dialogs->openFileName(this, Captions.ImportTitle, ImportFilter);
     if (fileName.isEmpty())
         return;
