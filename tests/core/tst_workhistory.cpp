@@ -38,6 +38,7 @@ private Q_SLOTS:
     void startKeepsAnUnsavedMark();
     void limitKeepsTheNewestSteps();
     void noRecordingWhileAStepIsApplied();
+    void settledValuesAreNoStep();
 
 private:
     void advance(qint64 ms) { m_now += ms; }
@@ -234,6 +235,22 @@ void TestWorkHistory::noRecordingWhileAStepIsApplied()
     QCOMPARE(m_history->Steps(), 1);
     QVERIFY(m_history->CanRedo());
     QVERIFY(!m_history->Record(0)); // the settled value is where the next step begins
+}
+
+void TestWorkHistory::settledValuesAreNoStep()
+{
+    m_work.Sequences[0].Scene(1).HoldStep = 0;
+    m_history->Start();
+    m_work.Sequences[0].Scene(1).HoldStep = 1; // as an export settles it
+    m_history->Settle();
+    QVERIFY(!m_history->Record(0));
+    QVERIFY(m_history->IsClean());
+
+    m_work.Sequences[0].Scene(2).White = 5;
+    QVERIFY(m_history->Record(0));
+    m_history->Undo();
+    QCOMPARE(m_work.Sequences[0].Scene(2).White, 0);
+    QCOMPARE(m_work.Sequences[0].Scene(1).HoldStep, 1);
 }
 
 QTEST_GUILESS_MAIN(TestWorkHistory)

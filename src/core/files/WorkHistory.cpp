@@ -124,6 +124,12 @@ bool TWorkHistory::Redo()
     return true;
 }
 
+void TWorkHistory::Settle()
+{
+    if (!m_applying)
+        m_recorded = m_work;
+}
+
 void TWorkHistory::MarkClean()
 {
     ++m_generation;

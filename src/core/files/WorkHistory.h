@@ -43,6 +43,10 @@ public:
     bool CanRedo() const { return m_stack.canRedo(); }
     int Steps() const { return m_stack.count(); }
 
+    // The program itself settled values of the work (an export writes hold step 0 as 1): no
+    // step of the user's, but the next step starts from here.
+    void Settle();
+
     // The work was saved: this state is clean.
     void MarkClean();
     bool IsClean() const { return m_stack.isClean(); }

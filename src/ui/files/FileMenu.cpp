@@ -195,6 +195,7 @@ void TFrm_VX_Lum::ExportSettingsFile(const QString &defaultName)
         return;
     }
     SettleExportedHoldSteps(CurrentWork);
+    History->Settle();
     m_dialogs->showMessage(this, Captions.FileExportedAs + QStringLiteral("\r\n") +
                                      QFileInfo(fileName).absoluteFilePath());
 }

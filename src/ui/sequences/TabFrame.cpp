@@ -681,8 +681,10 @@ void TFrame1::btnDown_click()
 
 void TFrame1::GotoScene(int n)
 {
-    if (Scenes().GotoScene(n))
+    if (Scenes().GotoScene(n)) {
         comboScenesChange();
+        reportEdit(); // the overview's click: the scene an undo comes back to
+    }
 }
 
 void TFrame1::ShowNew()
