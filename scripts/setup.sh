@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the editor need, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  libbenchmark-dev xvfb xauth fonts-dejavu-core)
+  libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

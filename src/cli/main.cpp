@@ -8,15 +8,21 @@
 #include "files/ProjectFile.h"
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
+#include "report/Report.h"
+#include "report/ReportPdf.h"
 #include "sequences/TimeScale.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -50,10 +56,13 @@ const char *const UsageText =
     "  check FILE                  check a project or settings file (told apart by content);\n"
     "                              prints each problem as FILE:LINE: message\n"
     "  describe FILE.SET           print a settings file decoded for a person\n"
+    "  report FILE OUT.pdf         write the commissioning report (A4 PDF) of a project or\n"
+    "                              settings file (told apart by content, as check does)\n"
     "\n"
     "Options:\n"
     "  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
     "                 this program)\n"
+    "  --lang de|en   the language of the report (default: en)\n"
     "  -h, --help     show this text\n"
     "\n"
     "Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n";
@@ -167,25 +176,63 @@ QString sceneCounts(const Work &work)
     return counts.join(QStringLiteral(", "));
 }
 
-int runCheck(const DeviceCatalog &catalog, const QString &path)
+// A project or a settings file, told apart by its content; its problems are printed.
+std::optional<Work> readAnyFile(const DeviceCatalog &catalog, const QString &path,
+                                bool *project = nullptr)
 {
     QFile file(path);
     auto bytes = readWholeDevice(file, path);
     if (auto *p = std::get_if<FileProblem>(&bytes)) {
         err(p->toString());
-        return InvalidInput;
+        return std::nullopt;
     }
     const QByteArray &content = std::get<QByteArray>(bytes);
-    const bool project = LooksLikeProjectFile(content);
-    auto read = project ? ReadProjectFile(content, path, catalog)
-                        : ReadSettingsFile(content, path, catalog);
+    const bool isProject = LooksLikeProjectFile(content);
+    if (project)
+        *project = isProject;
+    auto read = isProject ? ReadProjectFile(content, path, catalog)
+                          : ReadSettingsFile(content, path, catalog);
     if (!read.ok()) {
         printProblems(read.problems);
-        return InvalidInput;
+        return std::nullopt;
     }
+    return std::move(*read.value);
+}
+
+int runCheck(const DeviceCatalog &catalog, const QString &path)
+{
+    bool project = false;
+    const auto work = readAnyFile(catalog, path, &project);
+    if (!work)
+        return InvalidInput;
     out(QStringLiteral("%1: %2 for device %3, no problems; scenes per sequence: %4")
             .arg(path, project ? QStringLiteral("project file") : QStringLiteral("settings file"),
-                 read.value->DeviceName, sceneCounts(*read.value)));
+                 work->DeviceName, sceneCounts(*work)));
+    return Success;
+}
+
+int runReport(const DeviceCatalog &catalog, const QString &path, const QString &output,
+              const QString &language)
+{
+    const auto work = readAnyFile(catalog, path);
+    if (!work)
+        return InvalidInput;
+    const auto profile = profileOf(catalog, work->DeviceName, path);
+    if (!profile)
+        return InvalidInput;
+
+    const TCommissioningReport report = BuildReport(
+        *work, *profile, language, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+        QDateTime::currentDateTime());
+    if (auto problem = saveFileAtomically(output, RenderReportPdf(report))) {
+        err(problem->toString());
+        return InvalidInput;
+    }
+    // The report is written either way; a refused export is what it documents then.
+    for (const QString &reason : report.Reasons)
+        err(QStringLiteral("note: the export refuses this work: ") + reason);
+    out(captionsFor(QStringLiteral("English")).ReportWrittenAs +
+        QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
     return Success;
 }
 
@@ -324,10 +371,20 @@ int runDescribe(const DeviceCatalog &catalog, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // Only the report draws text, which needs the GUI side of Qt; it never shows a window, so
+    // it needs no display either.
+    bool drawing = false;
+    for (int i = 1; i < argc; ++i)
+        drawing = drawing || std::string_view(argv[i]) == "report";
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
 
     QString configPath;
+    QString language;
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -341,6 +398,12 @@ int main(int argc, char *argv[])
             configPath = args.at(++i);
         } else if (a.startsWith(u"--config=")) {
             configPath = a.mid(9);
+        } else if (a == u"--lang" || a.startsWith(u"--lang=")) {
+            if (a == u"--lang" && i + 1 >= args.size())
+                return usageError(QStringLiteral("--lang needs de or en"));
+            language = a == u"--lang" ? args.at(++i) : a.mid(7);
+            if (language != u"de" && language != u"en")
+                return usageError(QStringLiteral("--lang takes de or en, not %1").arg(language));
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return usageError(QStringLiteral("unknown option %1").arg(a));
         } else {
@@ -354,7 +417,8 @@ int main(int argc, char *argv[])
     static const QHash<QString, int> arity{{QStringLiteral("export"), 2},
                                            {QStringLiteral("import"), 2},
                                            {QStringLiteral("check"), 1},
-                                           {QStringLiteral("describe"), 1}};
+                                           {QStringLiteral("describe"), 1},
+                                           {QStringLiteral("report"), 2}};
     if (!arity.contains(command))
         return usageError(QStringLiteral("unknown command %1").arg(command));
     if (positional.size() != arity.value(command))
@@ -362,6 +426,8 @@ int main(int argc, char *argv[])
                               .arg(command)
                               .arg(arity.value(command))
                               .arg(positional.size()));
+    if (!language.isEmpty() && command != u"report")
+        return usageError(QStringLiteral("--lang applies only to report"));
     if (configPath.isEmpty())
         configPath = QDir(QCoreApplication::applicationDirPath()).filePath(configFileName());
 
@@ -375,5 +441,8 @@ int main(int argc, char *argv[])
         return runImport(catalog, positional.at(0), positional.at(1));
     if (command == u"check")
         return runCheck(catalog, positional.at(0));
+    if (command == u"report")
+        return runReport(catalog, positional.at(0), positional.at(1),
+                         language == u"de" ? QStringLiteral("Deutsch") : QStringLiteral("English"));
     return runDescribe(catalog, positional.at(0));
 }

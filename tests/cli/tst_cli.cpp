@@ -1,7 +1,10 @@
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
+#include "report/Report.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +53,19 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Text of a PDF as poppler's pdftotext extracts it; a null string when the tool is missing.
+QString pdfText(const QString &path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 DeviceCatalog shippedCatalog()
 {
     IniFile ini;
@@ -82,6 +98,8 @@ private Q_SLOTS:
     void invalidInputWritesNothing();
     void check();
     void describe();
+    void reportOfProjectAndSettingsFile();
+    void reportOfRefusedWork();
 };
 
 void TestCli::initTestCase()
@@ -111,6 +129,17 @@ void TestCli::usageErrors_data()
         << QStringList{QStringLiteral("check"), QStringLiteral("--config")};
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--fast"), QStringLiteral("check"), QStringLiteral("a")};
+    QTest::newRow("report with one file")
+        << QStringList{QStringLiteral("report"), QStringLiteral("a.lmt")};
+    QTest::newRow("--lang of another language")
+        << QStringList{QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("report"),
+                       QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("--lang without a language")
+        << QStringList{QStringLiteral("report"), QStringLiteral("a"), QStringLiteral("b"),
+                       QStringLiteral("--lang")};
+    QTest::newRow("--lang for export")
+        << QStringList{QStringLiteral("--lang=de"), QStringLiteral("export"), QStringLiteral("a"),
+                       QStringLiteral("b")};
 }
 
 void TestCli::usageErrors()
@@ -191,6 +220,11 @@ void TestCli::invalidInputWritesNothing_data()
         << QByteArray("00F004FF\r\n00F101FF\r\n00F223FF\r\n00F345FF\r\n00F400FF\r\n00F501FF\r\n"
                       "10000003\r\n10010003\r\n")
         << QByteArray("in:7: a sequence block");
+    QTest::newRow("report, damaged project")
+        << QStringLiteral("report") << badLine << QByteArray("in:5: item 4");
+    QTest::newRow("report, unknown identity")
+        << QStringLiteral("report") << QByteArray("00F099FF\r\n00F101FF\r\n")
+        << QByteArray("in:1: File is not compatible");
 }
 
 void TestCli::invalidInputWritesNothing()
@@ -272,6 +306,78 @@ void TestCli::describe()
           QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
           QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
+}
+
+void TestCli::reportOfProjectAndSettingsFile()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString settings = dir.filePath(QStringLiteral("p.SET"));
+    const QString fromProject = dir.filePath(QStringLiteral("en.pdf"));
+    const QString fromSettings = dir.filePath(QStringLiteral("de.pdf"));
+    writeFile(project, Project);
+    QCOMPARE(runTool({QStringLiteral("export"), project, settings}).exitCode, 0);
+    const QString checksum = QString::fromLatin1(
+        QCryptographicHash::hash(readFile(settings), QCryptographicHash::Sha256).toHex());
+
+    // The report's checksum is that of the file the export wrote.
+    const auto work = ReadProjectFile(Project, project, shippedCatalog());
+    QVERIFY(work.ok());
+    const auto profile =
+        std::get<tDevices>(shippedCatalog().find(QStringLiteral("VL60_RGBW"))->Profile);
+    QCOMPARE(BuildReport(*work.value, profile, QStringLiteral("English"), project, {}).Checksum,
+             checksum);
+
+    Run r = runTool({QStringLiteral("report"), project, fromProject});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith("Report written as "));
+    QVERIFY(readFile(fromProject).startsWith("%PDF-"));
+    r = runTool({QStringLiteral("report"), settings, fromSettings, QStringLiteral("--lang"),
+                 QStringLiteral("de")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(readFile(fromSettings).startsWith("%PDF-"));
+
+    const QString english = pdfText(fromProject);
+    if (english.isNull())
+        QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
+    const QString german = pdfText(fromSettings);
+    for (const QString &expected :
+         {QStringLiteral("Commissioning report"), QStringLiteral("Page 1 of 1"),
+          QStringLiteral("Settings file SHA-256: ") + checksum, QDir::toNativeSeparators(project)})
+        QVERIFY2(english.contains(expected),
+                 qPrintable(expected + QStringLiteral("\n---\n") + english));
+    // The import of the settings file gives back the same work, so the same checksum.
+    for (const QString &expected :
+         {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Seite 1 von 1"),
+          QStringLiteral("SHA-256 der Einstellungsdatei: ") + checksum,
+          QDir::toNativeSeparators(settings)})
+        QVERIFY2(german.contains(expected),
+                 qPrintable(expected + QStringLiteral("\n---\n") + german));
+}
+
+void TestCli::reportOfRefusedWork()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    QByteArray value255 = Project;
+    value255.replace("1,10,20,30", "1,10,255,30");
+    writeFile(project, value255);
+
+    // The report documents the work all the same, and says why there is no settings file.
+    const Run r = runTool({QStringLiteral("report"), project, pdf});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains("note: the export refuses this work: sequence 2, scene 1: RedUpper "
+                            "is 255"),
+             r.err.constData());
+    QVERIFY(readFile(pdf).startsWith("%PDF-"));
+    const QString text = pdfText(pdf);
+    if (text.isNull())
+        QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
+    QVERIFY2(text.contains(QStringLiteral("No settings file: the export refuses this work")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("RedUpper is 255")));
+    QVERIFY(!text.contains(QStringLiteral("SHA-256:")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

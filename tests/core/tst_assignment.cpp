@@ -53,6 +53,8 @@ private Q_SLOTS:
     void applyAssignmentClicksToggle_data();
     void applyAssignmentClicksToggle();
     void unavailableLevelBlocksClicksAndModeChangeDropsIt();
+    void storedByteOnUnavailableLevelShowsItsBits_data();
+    void storedByteOnUnavailableLevelShowsItsBits();
 };
 
 void TestAssignment::freshState()
@@ -247,7 +249,7 @@ void TestAssignment::unavailableLevelBlocksClicksAndModeChangeDropsIt()
     state.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
     state.ApplyAssignmentByte(0x30 | 2);
     QCOMPARE(state.Assignment(), 0x32);
-    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, Na}));
+    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, On}));
 
     state.SetReductionLevelAvailable(2, true);
     QCOMPARE(state.Assignment(), 0x32);
@@ -260,3 +262,48 @@ void TestAssignment::unavailableLevelBlocksClicksAndModeChangeDropsIt()
 
 QTEST_GUILESS_MAIN(TestAssignment)
 #include "tst_assignment.moc"
+
+void TestAssignment::storedByteOnUnavailableLevelShowsItsBits_data()
+{
+    QTest::addColumn<bool>("level1");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<PageLooks>("page1");
+    QTest::addColumn<PageLooks>("page2");
+    QTest::addColumn<PageLooks>("page3");
+    QTest::addColumn<int>("holder"); // page whose reduction panels are clicked afterwards
+
+    // Level 2 always unavailable (the signal modes); level 1 too when "Reduction Off".
+    QTest::newRow("signal mode, sequence 3 on level 2")
+        << true << (0x30 | 2) << PageLooks{On, Na, Off, Na} << PageLooks{Off, On, Off, Na}
+        << PageLooks{Off, Na, Off, On} << 2;
+    QTest::newRow("reduction off, sequence 1 on both levels")
+        << false << (0x10 | 0x04) << PageLooks{Off, Off, On, On} << PageLooks{On, Off, Na, Na}
+        << PageLooks{On, Off, Na, Na} << 0;
+}
+
+void TestAssignment::storedByteOnUnavailableLevelShowsItsBits()
+{
+    QFETCH(bool, level1);
+    QFETCH(int, byte);
+    QFETCH(PageLooks, page1);
+    QFETCH(PageLooks, page2);
+    QFETCH(PageLooks, page3);
+    QFETCH(int, holder);
+
+    TAssignmentState state;
+    state.SetReductionLevelAvailable(1, level1);
+    state.SetReductionLevelAvailable(2, false);
+    state.ApplyAssignmentByte(uint8_t(byte));
+    QCOMPARE(state.Assignment(), byte);
+    QCOMPARE(Looks(state, 0), page1);
+    QCOMPARE(Looks(state, 1), page2);
+    QCOMPARE(Looks(state, 2), page3);
+
+    // The holder can take the stray assignment away; then nobody can give it back.
+    state.pnlAss_RedLevel2Click(holder);
+    QCOMPARE(state.Holder(TAssignKind::RED_2), 0);
+    for (int page = 0; page < 3; ++page)
+        QCOMPARE(state.PanelLook(page, TAssignPanel::RedLevel2), Na);
+    state.pnlAss_RedLevel2Click(holder);
+    QCOMPARE(state.Holder(TAssignKind::RED_2), 0);
+}

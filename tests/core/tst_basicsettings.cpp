@@ -59,6 +59,8 @@ private Q_SLOTS:
     void modeChoice_data();
     void modeChoice();
     void timerModeKeepsAllAssignments();
+    void modeChangeClearsWhiteFlagOutsideTheByte_data();
+    void modeChangeClearsWhiteFlagOutsideTheByte();
     void showFeatureWordTimer_data();
     void showFeatureWordTimer();
     void showFeatureWordWithoutMode_data();
@@ -290,6 +292,38 @@ void TestBasicSettings::timerModeKeepsAllAssignments()
     QCOMPARE(e.assignment.Assignment(), 2 + 12);
     for (int page = 0; page < 3; ++page)
         QCOMPARE(e.assignment.PanelLook(page, TAssignPanel::RedLevel2), TPanelLook::Off);
+}
+
+void TestBasicSettings::modeChangeClearsWhiteFlagOutsideTheByte_data()
+{
+    QTest::addColumn<int>("itemBefore");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("white");
+
+    QTest::newRow("timer to off, flag only") << int(ByTimer) << int(ReductionOff) << 0x01 << false;
+    QTest::newRow("off to timer, flag only") << int(ReductionOff) << int(ByTimer) << 0x01 << false;
+    QTest::newRow("0V to 230V, flag only") << int(At0V) << int(At230V) << 0x05 << false;
+    QTest::newRow("0V to 230V, bit 7 set") << int(At0V) << int(At230V) << 0x85 << true;
+}
+
+void TestBasicSettings::modeChangeClearsWhiteFlagOutsideTheByte()
+{
+    QFETCH(int, itemBefore);
+    QFETCH(int, item);
+    QFETCH(int, byte);
+    QFETCH(bool, white);
+
+    Editor e;
+    e.selectMode(itemBefore);
+    e.assignment.ApplyAssignmentByte(uint8_t(byte));
+    e.assignment.SetIncludeWhite(true); // as an old project file sets it, apart from the byte
+    e.selectMode(item);
+    QCOMPARE(e.assignment.IncludeWhite(), white);
+    QCOMPARE(e.assignment.Assignment() & 0x80, byte & 0x80);
+    QCOMPARE(e.assignment.PanelLook(1, TAssignPanel::IncludeWhite),
+             white ? TPanelLook::On : TPanelLook::Off);
+    QCOMPARE(e.assignment.Holder(TAssignKind::PON), 1);
 }
 
 void TestBasicSettings::showFeatureWordTimer_data()

@@ -171,12 +171,20 @@ void TestFiles::newWork_data()
     QTest::addColumn<int>("standard"); // every standard value
     QTest::addColumn<int>("preset");
     QTest::addColumn<TBasicSettings>("expected");
+    QTest::addColumn<bool>("level1"); // reduction levels available after New
+    QTest::addColumn<bool>("level2");
     QTest::newRow("in range, timer mode")
-        << 12 << 0x01 << TBasicSettings{12, 12, 12, 12, 12, 12, 12, 1};
+        << 12 << 0x01 << TBasicSettings{12, 12, 12, 12, 12, 12, 12, 1} << true << true;
     QTest::newRow("missing values read as FF are clamped")
-        << 0xFF << 0x41 << TBasicSettings{254, 254, 254, 102, 102, 102, 102, 1};
-    QTest::newRow("0 V mode") << 0 << 0x04 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 4};
-    QTest::newRow("no mode in bits 0-2") << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0};
+        << 0xFF << 0x41 << TBasicSettings{254, 254, 254, 102, 102, 102, 102, 1} << true << true;
+    QTest::newRow("0 V mode") << 0 << 0x04 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 4} << true
+                              << false;
+    QTest::newRow("230 V mode") << 0 << 0x02 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 2} << true
+                                << false;
+    QTest::newRow("reduction off")
+        << 0 << 0x00 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
+    QTest::newRow("no mode in bits 0-2")
+        << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
 }
 
 void TestFiles::newWork()
@@ -184,6 +192,8 @@ void TestFiles::newWork()
     QFETCH(int, standard);
     QFETCH(int, preset);
     QFETCH(TBasicSettings, expected);
+    QFETCH(bool, level1);
+    QFETCH(bool, level2);
     tDevices d = exampleProfile();
     d.Standard_PONLevel = d.Standard_RedLevel1 = d.Standard_RedLevel2 = standard;
     d.Standard_TimeA = d.Standard_TimeB = d.Standard_TimeC = d.Standard_TimeD = standard;
@@ -193,6 +203,13 @@ void TestFiles::newWork()
     QCOMPARE(w.Settings(), expected);
     QCOMPARE(w.Assignment(), uint8_t(0));
     QVERIFY(!w.Assign.IncludeWhite());
+    QCOMPARE(w.Basic.ReductionLevel1Enabled(), level1);
+    QCOMPARE(w.Basic.ReductionLevel2Enabled(), level2);
+    QCOMPARE(w.Assign.ReductionLevelAvailable(1), level1);
+    QCOMPARE(w.Assign.ReductionLevelAvailable(2), level2);
+    for (int page = 0; page < 3; ++page)
+        QCOMPARE(w.Assign.PanelLook(page, TAssignPanel::RedLevel2),
+                 level2 ? TPanelLook::Off : TPanelLook::Unavailable);
     TScene fresh;
     fresh.HoldStep = 1;
     fresh.HoldMs = 25;

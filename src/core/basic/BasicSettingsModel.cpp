@@ -168,3 +168,10 @@ void TBasicSettingsModel::EnableReductionLevel2(bool on, TAssignmentState &assig
     m_level2Enabled = on;
     assignment.SetReductionLevelAvailable(2, on);
 }
+
+void TBasicSettingsModel::EnableReductionLevelsOfMode(TAssignmentState &assignment)
+{
+    const TReductionMode &mode = ReductionModes[m_mode];
+    EnableReductionLevel1(mode.Level1, assignment);
+    EnableReductionLevel2(mode.Level2, assignment);
+}

@@ -59,6 +59,10 @@ public:
     void LoadStandardValues(const tDevices &device, TAssignmentState &assignment);
     void EnableReductionLevel1(bool on, TAssignmentState &assignment);
     void EnableReductionLevel2(bool on, TAssignmentState &assignment);
+    // Both reduction levels as the selected mode makes them available. A page that has never
+    // changed its mode still has both, even on "Reduction Off"; New uses this so that a fresh
+    // work shows the levels its mode allows.
+    void EnableReductionLevelsOfMode(TAssignmentState &assignment);
 
     int32_t &LevelField(TLevel level);
     int32_t &TimeField(int time);

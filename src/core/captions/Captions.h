@@ -70,6 +70,49 @@ struct TCaptions
     QString SceneUpButton;
     QString LuminairePicture;
     QString SceneSelector;
+    // The commissioning report (PDF) and its File menu entry.
+    QString MenuReport;
+    QString ReportWrittenAs; // followed by CR LF and the file's full name
+    QString ReportTitle;
+    QString ReportProgram;
+    QString ReportDevice;
+    QString ReportGTIN;
+    QString ReportFirmware;
+    QString ReportSource;
+    QString ReportUnsaved;
+    QString ReportCreated;
+    QString ReportDateFormat; // QDateTime format
+    QString ReportSettingsFile;
+    QString ReportFileSize;      // %1 lines, %2 bytes
+    QString ReportExportRefused; // in place of the checksum
+    QString ReportReasons;
+    QString ReportWarnings;
+    QString ReportFeatureWord;
+    QString ReportFeatureWordWritten; // %1 the byte written, %2 the settings' value
+    QString ReportNoMode;             // %1 the value of bits 0 … 2
+    QString ReportOutsideRange;       // marks a value the editor cannot set
+    QString ReportAssignment;
+    QString ReportWhiteIncluded;
+    QString ReportYes;
+    QString ReportNo;
+    QString ReportNone;
+    QString ReportNoSequences;
+    QString ReportSequence;    // %1 the sequence number
+    QString ReportServes;      // %1 the states, joined
+    QString ReportNotAssigned; // a sequence that serves no state
+    QString ReportScenes;      // %1 the count
+    QString ReportSceneColumn;
+    QString ReportFadeColumn;
+    QString ReportHoldColumn;
+    QString ReportContinued;
+    QString ReportCycleTime;
+    QString ReportPage;           // %1 this page, %2 the page count
+    QString ReportFooterChecksum; // %1 the SHA-256 in hex
+    QString ReportFooterRefused;
+    QString ReportSignTechnician;
+    QString ReportSignCustomer;
+    QString ReportSignLine;
+    QString SceneAccessible; // an overview picture's name for assistive technology, + number
     // The Edit menu, the scene clipboard and the question before unsaved work is lost.
     QString MenuEdit;
     QString MenuUndo;

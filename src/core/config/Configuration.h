@@ -39,8 +39,9 @@ struct DeviceList
 };
 DeviceList readDeviceList(const IniFile &ini);
 
-// Reads the device section `name` into profile (which keeps what it held for the keys
-// before a conversion error). Returns the first conversion error, if any; reading stops there.
+// Reads every key of the device section `name` into profile; a value that is no number gives
+// the key's default, and reading goes on with the next key. Returns the first conversion
+// error, if any.
 std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &name,
                                              tDevices &profile, const QString &fileName = {});
 

@@ -58,6 +58,7 @@ void TAssignmentState::SetReductionLevelAvailable(int level, bool on)
     m_levelAvailable[level - 1] = on;
     if (!on)
         SetHolder(level == 1 ? TAssignKind::RED_1 : TAssignKind::RED_2, 0);
+    m_includeWhite = (m_assignment & WhiteBit) != 0;
 }
 
 TPanelLook TAssignmentState::PanelLook(int page, TAssignPanel panel) const
@@ -75,12 +76,14 @@ TPanelLook TAssignmentState::PanelLook(int page, TAssignPanel panel) const
         return TPanelLook::On;
     }
     const TAssignKind kind = KindOfPanel(panel);
+    const int holder = Holder(kind);
+    // A byte from a file may assign a level the mode disables; its holder still shows it, so
+    // the page agrees with its "No Assignment" panel, and a click can take it away.
+    if (holder == sequence)
+        return TPanelLook::On;
     const int level = int(kind) - int(TAssignKind::PON);
     if (!ReductionLevelAvailable(level))
         return TPanelLook::Unavailable;
-    const int holder = Holder(kind);
-    if (holder == sequence)
-        return TPanelLook::On;
     return holder == 0 ? TPanelLook::Off : TPanelLook::Unavailable;
 }
 

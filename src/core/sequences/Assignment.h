@@ -71,16 +71,18 @@ public:
     // panel (a toggle). Anything else does nothing.
     void ApplyAssignment(int index, QStringView kind);
 
-    // Stores the byte and shows it. Bits of a reduction level that the mode makes unavailable
-    // are dropped; bit 7 set turns the white choice on (a clear bit 7 leaves IncludeWhite).
-    // Bit 6 is kept as it is.
+    // Stores the byte as given and shows it: every bit is kept, bit 6 and the bits of a
+    // reduction level that the mode makes unavailable included (its holder's panel then shows
+    // on). Bit 7 set turns the white choice on; a clear bit 7 leaves IncludeWhite.
     void ApplyAssignmentByte(uint8_t byte);
 
     // Only for a project file of the old format, whose white flag is not part of the byte.
     void SetIncludeWhite(bool on) { m_includeWhite = on; }
 
-    // What the reduction mode makes available. Making a level unavailable drops its
-    // assignment; making it available again keeps every other assignment and the white choice.
+    // What the reduction mode makes available. Each setting resets the assignments and
+    // re-applies the byte: making a level unavailable drops its assignment, making it available
+    // keeps every other one; the white choice afterwards is bit 7 of the byte, so a flag that
+    // an old project file set apart from the byte does not survive.
     bool ReductionLevelAvailable(int level) const; // level 1 or 2
     void SetReductionLevelAvailable(int level, bool on);
 

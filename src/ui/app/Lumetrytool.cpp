@@ -120,8 +120,9 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
                 [this, i](const QString &controlKey) { RecordEdit(i, controlKey); });
         SequenceFrames[size_t(i)] = frame;
     }
-    BasicFrame = new TFrame2(m_client);
+    BasicFrame = new TFrame2(CurrentWork, m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
+    connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
     layoutPages();
 }
 
@@ -140,6 +141,8 @@ void TFrm_VX_Lum::buildMenus()
     mnuNeu = namedAction(Datei1, "mnuNeu", QStringLiteral("New"));
     ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
+    mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
+    connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
     connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
     connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
@@ -324,6 +327,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     mnuNeu->setText(Captions.MenuNew);
     ffnen2->setText(Captions.MenuOpen);
     Speichern1->setText(Captions.MenuSave);
+    mnuReport->setText(Captions.MenuReport);
     Beenden1->setText(Captions.MenuQuit);
     mniDevice->setTitle(Captions.MenuDevice);
     ImportExport1->setTitle(Captions.MenuImportExport);
@@ -362,9 +366,7 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
 void TFrm_VX_Lum::LoadStandardValues()
 {
     CurrentWork.DeviceName = SelectedDevice;
-    CurrentWork.Basic.LoadStandardValues(Device, CurrentWork.Assign);
-    ShowAssignmentPanels();
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    BasicFrame->LoadStandardValues(Device);
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)

@@ -61,6 +61,8 @@ public:
     void oeffnen2Click();
     void OpenProjectFile(const QString &fileName);
     void Speichern1Click();
+    // Writes the commissioning report (PDF) of the current work.
+    void mnuReportClick();
     void Vantix1Click();
     void Vantix2Click();
     void ExportSettingsFile(const QString &defaultName);
@@ -104,6 +106,9 @@ public:
     TCaptions Captions;
     QString UserGuideFile;
     QString StartFile;
+    // The project or settings file the work was last opened from, saved to or imported from;
+    // empty after New. The report names it and proposes its name.
+    QString ProjectFileName;
     // Basic settings, assignments and the three scene lists; the pages show and edit it.
     Work CurrentWork;
     // Its undo history; clean while the work is as last opened or saved.
@@ -116,6 +121,7 @@ public:
     QAction *mnuNeu = nullptr;
     QAction *ffnen2 = nullptr;
     QAction *Speichern1 = nullptr;
+    QAction *mnuReport = nullptr;
     QAction *Beenden1 = nullptr;
     QMenu *mniDevice = nullptr;
     QMenu *ImportExport1 = nullptr;
@@ -156,7 +162,7 @@ private:
     void takeConfigState(const ConfigState &state);
     DeviceCatalog deviceCatalog() const;
     // Replaces the work with one a reader built, after selecting its device.
-    void takeWork(Work work);
+    bool takeWork(Work work);
     // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
     void showWorkState(bool fresh);
     void showProblems(const QList<FileProblem> &problems);

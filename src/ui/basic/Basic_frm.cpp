@@ -1,29 +1,468 @@
 #include "basic/Basic_frm.h"
 
 #include "captions/Captions.h"
+#include "files/Work.h"
 
+#include <QButtonGroup>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 
-TFrame2::TFrame2(QWidget *parent) : QFrame(parent)
+#include <tuple>
+
+using namespace basic;
+
+namespace {
+
+// Design bounds of the page's controls for a main window of 800 × 768 (page coordinates).
+// The main window's proportional layout moves them when the window's height changes.
+struct TDesignBounds
 {
-    lblDevice = new QLabel(this);
-    lblDevice->setObjectName(QStringLiteral("lblDevice"));
-    lblDevice->setGeometry(470, 20, 330, 24);
+    const char *Name;
+    int Left, Top, Width, Height;
+};
 
-    img1 = new QLabel(this);
-    img1->setObjectName(QStringLiteral("img1"));
-    img1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
-    img1->setGeometry(461, 54, 268, 67);
+// clang-format off
+constexpr TDesignBounds DesignBounds[] = {
+    {"PowerOnLevel",    19,  22, 160,  18}, {"lblPON",          59,  44,  80,  19},
+    {"lbl9",           149,  22, 160,  18}, {"lblRed_Level_1", 203,  44,  80,  19},
+    {"lbl10",          299,  22, 160,  18}, {"lblRed_Level_2", 339,  44,  80,  19},
+    {"lblDevice",      470,  22, 330,  26},
+    {"PON_Level",       44,  71,  32, 222}, {"edtPON",          44, 293,  32,  20},
+    {"btnPON100",       81,  75,  40,  25}, {"btnPON75",        81, 116,  40,  25},
+    {"btnPON50",        81, 163,  40,  25}, {"btnPON25",        81, 210,  40,  25},
+    {"btnPON0",         81, 255,  40,  25},
+    {"Red_Level_1",    180,  71,  32, 222}, {"edtRed1",        180, 293,  32,  20},
+    {"btnRed1_100",    217,  75,  40,  25}, {"btnRed1_75",     217, 116,  40,  25},
+    {"btnRed1_50",     217, 163,  40,  25}, {"btnRed1_25",     217, 210,  40,  25},
+    {"btnRed1_0",      217, 255,  40,  25},
+    {"Red_Level_2",    324,  71,  32, 222}, {"edtRed2",        324, 293,  32,  20},
+    {"btnRed2_100",    361,  75,  40,  25}, {"btnRed2_75",     361, 116,  40,  25},
+    {"btnRed2_50",     361, 163,  40,  25}, {"btnRed2_25",     361, 210,  40,  25},
+    {"btnRed2_0",      361, 255,  40,  25},
+    {"rgRedMode",       48, 327, 176,  99},
+    {"scrlTimeA",       46, 436, 240,  17}, {"lblTimeA",        50, 459,  88,  26},
+    {"lblTimeA_H",     159, 459,  16,  26}, {"lbl1",           173, 459,  30,  26},
+    {"lblTimeA_min",   208, 459,  16,  26}, {"lbl2",           230, 459,  35,  26},
+    {"scrlTimeB",       46, 494, 240,  17}, {"lblTimeB",        50, 516,  88,  26},
+    {"lblTimeB_h",     159, 516,  16,  26}, {"lbl3",           173, 516,  30,  26},
+    {"lblTimeB_min",   208, 516,  16,  26}, {"lbl4",           230, 516,  35,  26},
+    {"scrlTimeC",       46, 554, 240,  17}, {"lblTimeC",        49, 576,  88,  26},
+    {"lblTimeC_h",     159, 576,  16,  26}, {"lbl5",           173, 576,  30,  26},
+    {"lblTimeC_min",   208, 576,  16,  26}, {"lbl6",           230, 576,  35,  26},
+    {"scrlTimeD",       46, 609, 240,  17}, {"lblTimeD",        50, 632,  88,  26},
+    {"lblTimeD_h",     159, 632,  16,  26}, {"lbl7",           173, 632,  30,  26},
+    {"lblTimeD_min",   208, 632,  16,  26}, {"lbl8",           230, 632,  35,  26},
+    {"img2",           293, 324, 455, 345},
+};
+// clang-format on
 
-    img2 = new QLabel(this);
-    img2->setObjectName(QStringLiteral("img2"));
-    img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
-    img2->setScaledContents(true);
-    img2->setGeometry(293, 324 - 25, 455, 345);
+const std::array<const char *, 5> PercentTexts{"100%", "75%", "50%", "25%", "0%"};
+
+QFont arialFont(int pixelSize, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
 }
 
-void TFrame2::ApplyCaptions(const TCaptions &, const QString &deviceText)
+// The mode box has a fixed width; where the desktop's font is wider than the one the page was
+// drawn for, a long item gets a smaller font rather than losing its end.
+void fitToWidth(QRadioButton *button)
 {
+    QFont font = button->parentWidget()->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    button->setFont(font);
+    while (button->sizeHint().width() > button->width() && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        button->setFont(font);
+    }
+}
+
+template <typename T> T *named(QWidget *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *label = named<QLabel>(parent, name);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
+{
+    createLevel(TLevel::PON, "PowerOnLevel", "PON_Level", "lblPON", "edtPON",
+                {"btnPON100", "btnPON75", "btnPON50", "btnPON25", "btnPON0"},
+                {&TFrame2::btnPON100Click, &TFrame2::btnPON75Click, &TFrame2::btnPON50Click,
+                 &TFrame2::btnPON25Click, &TFrame2::btnPON0Click});
+    createLevel(TLevel::RedLevel1, "lbl9", "Red_Level_1", "lblRed_Level_1", "edtRed1",
+                {"btnRed1_100", "btnRed1_75", "btnRed1_50", "btnRed1_25", "btnRed1_0"},
+                {&TFrame2::btnRed1_100Click, &TFrame2::btnRed1_75Click, &TFrame2::btnRed1_50Click,
+                 &TFrame2::btnRed1_25Click, &TFrame2::btnRed1_0Click});
+    createLevel(TLevel::RedLevel2, "lbl10", "Red_Level_2", "lblRed_Level_2", "edtRed2",
+                {"btnRed2_100", "btnRed2_75", "btnRed2_50", "btnRed2_25", "btnRed2_0"},
+                {&TFrame2::btnRed2_100Click, &TFrame2::btnRed2_75Click, &TFrame2::btnRed2_50Click,
+                 &TFrame2::btnRed2_25Click, &TFrame2::btnRed2_0Click});
+    createMode();
+    createTime(0, "scrlTimeA", "lblTimeA", "lblTimeA_H", "lbl1", "lblTimeA_min", "lbl2");
+    createTime(1, "scrlTimeB", "lblTimeB", "lblTimeB_h", "lbl3", "lblTimeB_min", "lbl4");
+    createTime(2, "scrlTimeC", "lblTimeC", "lblTimeC_h", "lbl5", "lblTimeC_min", "lbl6");
+    createTime(3, "scrlTimeD", "lblTimeD", "lblTimeD_h", "lbl7", "lblTimeD_min", "lbl8");
+
+    lblDevice = namedLabel(this, "lblDevice");
+
+    img1 = namedLabel(this, "img1");
+    img1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
+
+    img2 = namedLabel(this, "img2");
+    img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
+    img2->setScaledContents(true);
+    img1->setAccessibleName(QStringLiteral("Logo"));
+    img2->setAccessibleName(QStringLiteral("Timer diagram"));
+
+    PowerOnLevel = m_levels[0].Caption;
+    lbl9 = m_levels[1].Caption;
+    lbl10 = m_levels[2].Caption;
+    PON_Level = m_levels[0].Bar;
+    Red_Level_1 = m_levels[1].Bar;
+    Red_Level_2 = m_levels[2].Bar;
+    lblPON = m_levels[0].Percent;
+    lblRed_Level_1 = m_levels[1].Percent;
+    lblRed_Level_2 = m_levels[2].Percent;
+    edtPON = m_levels[0].Edit;
+    edtRed1 = m_levels[1].Edit;
+    edtRed2 = m_levels[2].Edit;
+    std::tie(btnPON100, btnPON75, btnPON50, btnPON25, btnPON0) =
+        std::tuple_cat(m_levels[0].Buttons);
+    std::tie(btnRed1_100, btnRed1_75, btnRed1_50, btnRed1_25, btnRed1_0) =
+        std::tuple_cat(m_levels[1].Buttons);
+    std::tie(btnRed2_100, btnRed2_75, btnRed2_50, btnRed2_25, btnRed2_0) =
+        std::tuple_cat(m_levels[2].Buttons);
+    std::tie(scrlTimeA, lblTimeA, lblTimeA_H, lbl1, lblTimeA_min, lbl2) =
+        std::tie(m_times[0].Bar, m_times[0].Caption, m_times[0].Hours, m_times[0].HourUnit,
+                 m_times[0].Minutes, m_times[0].MinuteUnit);
+    std::tie(scrlTimeB, lblTimeB, lblTimeB_h, lbl3, lblTimeB_min, lbl4) =
+        std::tie(m_times[1].Bar, m_times[1].Caption, m_times[1].Hours, m_times[1].HourUnit,
+                 m_times[1].Minutes, m_times[1].MinuteUnit);
+    std::tie(scrlTimeC, lblTimeC, lblTimeC_h, lbl5, lblTimeC_min, lbl6) =
+        std::tie(m_times[2].Bar, m_times[2].Caption, m_times[2].Hours, m_times[2].HourUnit,
+                 m_times[2].Minutes, m_times[2].MinuteUnit);
+    std::tie(scrlTimeD, lblTimeD, lblTimeD_h, lbl7, lblTimeD_min, lbl8) =
+        std::tie(m_times[3].Bar, m_times[3].Caption, m_times[3].Hours, m_times[3].HourUnit,
+                 m_times[3].Minutes, m_times[3].MinuteUnit);
+
+    placeControls();
+    ShowWork();
+}
+
+void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, const char *percent,
+                          const char *edit, const std::array<const char *, 5> &buttons,
+                          const std::array<Handler, 5> &clicks)
+{
+    LevelControls &c = controls(level);
+    c.Caption = namedLabel(this, caption);
+    c.Caption->setFont(arialFont(16, true, true));
+
+    c.Bar = named<QSlider>(this, bar);
+    c.Bar->setOrientation(Qt::Vertical);
+    c.Bar->setRange(0, LevelMax);
+    c.Bar->setTickPosition(QSlider::NoTicks);
+    c.Bar->setPageStep(10);
+    // The slider's value is the level, so its top end is 100 %, the groove fills up to the
+    // handle and assistive technology reads the level; the model's position is 254 − value.
+
+    c.Percent = namedLabel(this, percent);
+    c.Percent->setFont(arialFont(16, true, false));
+
+    c.Edit = named<QLineEdit>(this, edit);
+    QFont editFont(QStringLiteral("Verdana"));
+    editFont.setPixelSize(9);
+    c.Edit->setFont(editFont);
+
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        c.Buttons[i] = named<QPushButton>(this, buttons[i]);
+        c.Buttons[i]->setText(QLatin1String(PercentTexts[i]));
+        connect(c.Buttons[i], &QPushButton::clicked, this, clicks[i]);
+    }
+
+    switch (level) {
+    case TLevel::PON:
+        connect(c.Bar, &QSlider::valueChanged, this, &TFrame2::PON_LevelChange);
+        connect(c.Edit, &QLineEdit::textChanged, this, &TFrame2::edtPONChange);
+        break;
+    case TLevel::RedLevel1:
+        connect(c.Bar, &QSlider::valueChanged, this, &TFrame2::Red_Level_1Change);
+        connect(c.Edit, &QLineEdit::textChanged, this, &TFrame2::edtRed1Change);
+        break;
+    case TLevel::RedLevel2:
+        connect(c.Bar, &QSlider::valueChanged, this, &TFrame2::Red_Level_2Change);
+        connect(c.Edit, &QLineEdit::textChanged, this, &TFrame2::edtRed2Change);
+        break;
+    }
+}
+
+void TFrame2::createTime(int time, const char *bar, const char *caption, const char *hours,
+                         const char *hourUnit, const char *minutes, const char *minuteUnit)
+{
+    TimeControls &c = m_times[size_t(time)];
+    c.Bar = named<QScrollBar>(this, bar);
+    c.Bar->setOrientation(Qt::Horizontal);
+    c.Bar->setRange(0, TimePosMax);
+    c.Bar->setSingleStep(1);
+    c.Bar->setPageStep(1);
+    // A scroll bar scrolls content the other way by default; here right and up mean longer.
+    c.Bar->setInvertedControls(false);
+    c.Caption = namedLabel(this, caption);
+    c.Hours = namedLabel(this, hours);
+    c.HourUnit = namedLabel(this, hourUnit);
+    c.Minutes = namedLabel(this, minutes);
+    c.MinuteUnit = namedLabel(this, minuteUnit, QStringLiteral("min"));
+    for (QLabel *number : {c.Hours, c.Minutes})
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *label : {c.Caption, c.HourUnit, c.MinuteUnit})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The number labels end where their unit labels begin.
+    c.HourUnit->setIndent(3);
+    c.MinuteUnit->setIndent(3);
+    connect(c.Bar, &QScrollBar::valueChanged, this, [this, time] { timeChange(time); });
+}
+
+void TFrame2::createMode()
+{
+    rgRedMode = named<QGroupBox>(this, "rgRedMode");
+    rgRedModeItems = new QButtonGroup(this);
+    rgRedModeItems->setObjectName(QStringLiteral("rgRedModeItems"));
+    rgRedModeItems->setExclusive(true);
+    for (int item = 0; item < ModeCount; ++item) {
+        auto *button = new QRadioButton(rgRedMode);
+        button->setObjectName(QStringLiteral("rgRedMode_%1").arg(item));
+        button->setGeometry(5, 18 + 19 * item, 169, 19);
+        rgRedModeItems->addButton(button, item);
+        m_modeItems[size_t(item)] = button;
+    }
+    // toggled, not clicked: the mode choice runs also when the program selects an item, and
+    // not when the selected item is selected again.
+    connect(rgRedModeItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            rgRedModeClick();
+    });
+}
+
+void TFrame2::placeControls()
+{
+    for (const TDesignBounds &b : DesignBounds) {
+        QWidget *widget = findChild<QWidget *>(QLatin1String(b.Name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(widget);
+        if (widget)
+            widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    }
+    // The logo keeps its picture's size.
+    img1->setGeometry(461, 59, img1->pixmap().width(), img1->pixmap().height());
+}
+
+void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
+{
+    setAccessibleName(captions.BasicSettingsTab);
     lblDevice->setText(deviceText);
+    const std::array<QString, 3> levelCaptions{captions.PowerOnLevelLabel, captions.RedLevel1Label,
+                                               captions.RedLevel2Label};
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        LevelControls &c = m_levels[i];
+        c.Caption->setText(levelCaptions[i]);
+        const QString name = levelCaptions[i].trimmed();
+        c.Bar->setAccessibleName(name);
+        c.Edit->setAccessibleName(name);
+        for (QPushButton *button : c.Buttons)
+            button->setAccessibleDescription(name);
+    }
+
+    rgRedMode->setTitle(captions.ReductionMode);
+    const std::array<QString, ModeCount> items{captions.ReductionOff, captions.ReductionAt0V,
+                                               captions.ReductionAt230V, captions.ReductionByTimer};
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_modeItems[i]->setText(items[i]);
+        fitToWidth(m_modeItems[i]);
+    }
+
+    const std::array<QString, 4> timeCaptions{captions.TimeARed1, captions.TimeBRed1,
+                                              captions.TimeARed2, captions.TimeBRed2};
+    for (size_t i = 0; i < m_times.size(); ++i) {
+        TimeControls &c = m_times[i];
+        c.Caption->setText(timeCaptions[i]);
+        c.Bar->setAccessibleName(timeCaptions[i].trimmed());
+        c.HourUnit->setText(captions.HourUnit);
+    }
+}
+
+void TFrame2::ShowWork()
+{
+    for (TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2})
+        showLevel(level);
+    for (int time = 0; time < 4; ++time)
+        showTime(time);
+    showModeAndEnabling();
+}
+
+void TFrame2::showLevel(TLevel level)
+{
+    const TBasicSettingsModel &model = m_work.Basic;
+    LevelControls &c = controls(level);
+    // The model has already run the change events; the controls only follow it.
+    const QSignalBlocker barBlocker(c.Bar);
+    const QSignalBlocker editBlocker(c.Edit);
+    c.Bar->setValue(LevelFromPosition(model.LevelPosition(level)));
+    if (c.Edit->text() != model.LevelEditText(level))
+        c.Edit->setText(model.LevelEditText(level));
+    c.Percent->setText(model.LevelPercentText(level));
+}
+
+void TFrame2::showTime(int time)
+{
+    TimeControls &c = m_times[size_t(time)];
+    const int position = m_work.Basic.TimePosition(time);
+    const QSignalBlocker blocker(c.Bar);
+    c.Bar->setValue(position);
+    c.Hours->setText(QString::number(TimeHours(position)));
+    c.Minutes->setText(QString::number(TimeMinutes(position)));
+}
+
+void TFrame2::showModeAndEnabling()
+{
+    const TBasicSettingsModel &model = m_work.Basic;
+    {
+        const QSignalBlocker groupBlocker(rgRedModeItems);
+        QRadioButton *selected = m_modeItems[size_t(model.SelectedMode())];
+        const QSignalBlocker buttonBlocker(selected);
+        selected->setChecked(true);
+    }
+
+    const std::array<bool, 3> levelsOn{true, model.ReductionLevel1Enabled(),
+                                       model.ReductionLevel2Enabled()};
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        const LevelControls &c = m_levels[i];
+        for (QWidget *w : {static_cast<QWidget *>(c.Caption), static_cast<QWidget *>(c.Bar),
+                           static_cast<QWidget *>(c.Percent), static_cast<QWidget *>(c.Edit)})
+            w->setEnabled(levelsOn[i]);
+        for (QPushButton *button : c.Buttons)
+            button->setEnabled(levelsOn[i]);
+    }
+
+    const bool timeOn = model.TimeControlsEnabled();
+    for (const TimeControls &c : m_times) {
+        c.Bar->setEnabled(timeOn);
+        for (QLabel *label : {c.Caption, c.Hours, c.HourUnit, c.Minutes, c.MinuteUnit})
+            label->setEnabled(timeOn);
+    }
+    img2->setVisible(model.DiagramVisible());
+}
+
+template <typename Operation> void TFrame2::changeAssignment(Operation operation)
+{
+    const TAssignmentState before = m_work.Assign;
+    operation();
+    ShowWork();
+    if (!(m_work.Assign == before))
+        Q_EMIT AssignmentChanged();
+}
+
+void TFrame2::EnableTimeControls(bool on)
+{
+    m_work.Basic.EnableTimeControls(on);
+    showModeAndEnabling();
+}
+
+void TFrame2::LoadStandardValues(const tDevices &device)
+{
+    changeAssignment([&] { m_work.Basic.LoadStandardValues(device, m_work.Assign); });
+}
+
+void TFrame2::ShowFeatureWord(uint8_t fw)
+{
+    changeAssignment([&] { m_work.Basic.ShowFeatureWord(fw, m_work.Assign); });
+}
+
+void TFrame2::EnableReductionLevel1(bool on)
+{
+    changeAssignment([&] { m_work.Basic.EnableReductionLevel1(on, m_work.Assign); });
+}
+
+void TFrame2::EnableReductionLevel2(bool on)
+{
+    changeAssignment([&] { m_work.Basic.EnableReductionLevel2(on, m_work.Assign); });
+}
+
+void TFrame2::rgRedModeClick()
+{
+    const int item = rgRedModeItems->checkedId();
+    changeAssignment([&] { m_work.Basic.SelectMode(item, m_work.Assign); });
+}
+
+void TFrame2::PON_LevelChange()
+{
+    levelChange(TLevel::PON);
+}
+
+void TFrame2::Red_Level_1Change()
+{
+    levelChange(TLevel::RedLevel1);
+}
+
+void TFrame2::Red_Level_2Change()
+{
+    levelChange(TLevel::RedLevel2);
+}
+
+void TFrame2::edtPONChange()
+{
+    editChange(TLevel::PON);
+}
+
+void TFrame2::edtRed1Change()
+{
+    editChange(TLevel::RedLevel1);
+}
+
+void TFrame2::edtRed2Change()
+{
+    editChange(TLevel::RedLevel2);
+}
+
+void TFrame2::levelChange(TLevel level)
+{
+    m_work.Basic.SetLevelPosition(level, PositionFromLevel(controls(level).Bar->value()));
+    showLevel(level);
+}
+
+void TFrame2::editChange(TLevel level)
+{
+    m_work.Basic.SetLevelEditText(level, controls(level).Edit->text());
+    showLevel(level);
+}
+
+void TFrame2::percentClick(TLevel level, int button)
+{
+    m_work.Basic.ClickPercentButton(level, button);
+    showLevel(level);
+}
+
+void TFrame2::timeChange(int time)
+{
+    m_work.Basic.SetTimePosition(time, m_times[size_t(time)].Bar->value());
+    showTime(time);
 }

@@ -7,8 +7,12 @@
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
 #include "files/WorkHistory.h"
+#include "report/Report.h"
+#include "report/ReportPdf.h"
 #include "sequences/TabFrame.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +22,7 @@ namespace {
 
 const QString ProjectFilter = QStringLiteral("Lumetry Tool Files (*.lmt)");
 const QString ImportFilter = QStringLiteral("Vantix Lumetry Sequence Files (*.set)");
+const QString ReportFilter = QStringLiteral("PDF (*.pdf)");
 
 // A name that does not end in the extension exactly (case counts) gets it appended.
 QString withExtension(const QString &name, const QString &extension)
@@ -44,7 +49,7 @@ DeviceCatalog TFrm_VX_Lum::deviceCatalog() const
 
 void TFrm_VX_Lum::showWorkState(bool fresh)
 {
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames) {
         if (fresh)
             frame->ShowNew();
@@ -67,13 +72,14 @@ void TFrm_VX_Lum::showProblems(const QList<FileProblem> &problems)
     m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n")));
 }
 
-void TFrm_VX_Lum::takeWork(Work work)
+bool TFrm_VX_Lum::takeWork(Work work)
 {
     if (!SelectDevice(work.DeviceName))
-        return;
+        return false;
     CurrentWork = std::move(work);
     showWorkState(false);
     startHistory();
+    return true;
 }
 
 void TFrm_VX_Lum::mnuNeuClick()
@@ -82,6 +88,7 @@ void TFrm_VX_Lum::mnuNeuClick()
         return;
     CurrentWork = NewWork(Device);
     CurrentWork.DeviceName = SelectedDevice;
+    ProjectFileName.clear();
     showWorkState(true);
     startHistory();
 }
@@ -107,7 +114,8 @@ void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
         showProblems(result.problems);
         return;
     }
-    takeWork(std::move(*result.value));
+    if (takeWork(std::move(*result.value)))
+        ProjectFileName = fileName;
 }
 
 void TFrm_VX_Lum::Speichern1Click()
@@ -120,12 +128,43 @@ bool TFrm_VX_Lum::SaveWork()
     const QString chosen = m_dialogs->saveFileName(this, QString(), ProjectFilter);
     if (chosen.isEmpty())
         return false;
-    if (WriteProjectFile(withExtension(chosen, QStringLiteral(".lmt")), CurrentWork)) {
+    const QString fileName = withExtension(chosen, QStringLiteral(".lmt"));
+    if (WriteProjectFile(fileName, CurrentWork)) {
         m_dialogs->showMessage(this, Captions.FileAccessError);
         return false;
     }
+    ProjectFileName = fileName;
     History->MarkClean();
     return true;
+}
+
+void TFrm_VX_Lum::mnuReportClick()
+{
+    // Beside the project and named after it; a work never saved is named by device and day.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfo project(ProjectFileName);
+    const QString proposed =
+        ProjectFileName.isEmpty()
+            ? Device.DeviceName + u'_' + now.toString(QStringLiteral("yyyy-MM-dd")) +
+                  QStringLiteral(".pdf")
+            : project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
+    const QString chosen = m_dialogs->saveFileName(this, proposed, ReportFilter);
+    if (chosen.isEmpty())
+        return;
+    // report.PDF is a PDF already; only a name without the extension gets it.
+    const QString fileName = chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                 ? chosen
+                                 : chosen + QStringLiteral(".pdf");
+    const QString source = ProjectFileName.isEmpty()
+                               ? QString()
+                               : QDir::toNativeSeparators(project.absoluteFilePath());
+    const TCommissioningReport report = BuildReport(CurrentWork, Device, Language, source, now);
+    if (saveFileAtomically(fileName, RenderReportPdf(report))) {
+        m_dialogs->showMessage(this, Captions.FileAccessError);
+        return;
+    }
+    m_dialogs->showMessage(this, Captions.ReportWrittenAs + QStringLiteral("\r\n") +
+                                     QFileInfo(fileName).absoluteFilePath());
 }
 
 void TFrm_VX_Lum::Vantix1Click()
@@ -150,7 +189,8 @@ void TFrm_VX_Lum::Vantix1Click()
         showProblems(result.problems);
         return;
     }
-    takeWork(std::move(*result.value));
+    if (takeWork(std::move(*result.value)))
+        ProjectFileName = fileName;
 }
 
 void TFrm_VX_Lum::Vantix2Click()

@@ -1,0 +1,100 @@
+// The commissioning report of three sequences of 100 scenes: the rows, and the whole PDF.
+
+#include "config/Configuration.h"
+#include "config/IniFile.h"
+#include "files/Work.h"
+#include "report/Report.h"
+#include "report/ReportPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+tDevices g_profile;
+
+Work fullWork()
+{
+    Work work = NewWork(g_profile);
+    work.DeviceName = g_profile.DeviceName;
+    for (TSceneList &list : work.Sequences) {
+        while (list.CanAdd())
+            list.Add();
+        for (int n = 1; n <= list.Count(); ++n) {
+            TScene &s = list.Scene(n);
+            s.RedUpper = (n * 37) % 255;
+            s.GreenLower = (n * 91) % 255;
+            s.BlueUpper = 254 - n;
+            s.White = n;
+            s.FadeStep = n;
+            s.HoldStep = 150 + n;
+        }
+    }
+    return work;
+}
+
+const QDateTime When(QDate(2026, 12, 15), QTime(9, 30));
+
+void BM_ReportRows(benchmark::State &state)
+{
+    const Work work = fullWork();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            BuildReport(work, g_profile, QStringLiteral("English"), QString(), When));
+}
+BENCHMARK(BM_ReportRows)->Unit(benchmark::kMillisecond);
+
+// What the report command and the menu entry do: rows, layout and the PDF's bytes.
+void BM_ReportPdf(benchmark::State &state)
+{
+    const Work work = fullWork();
+    int pages = 0;
+    for (auto _ : state) {
+        const TCommissioningReport report =
+            BuildReport(work, g_profile, QStringLiteral("English"), QString(), When);
+        QList<TReportPage> laid;
+        benchmark::DoNotOptimize(RenderReportPdf(report, &laid));
+        pages = int(laid.size());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Text needs the GUI side of Qt, but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(configFileName());
+    IniFile file;
+    if (!file.load(ini)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(ini));
+        return 1;
+    }
+    // Without the device's colour sequences there would be no tables to measure.
+    if (!QFileInfo::exists(ini) ||
+        readDeviceProfile(file, QStringLiteral("VL60_RGBW"), g_profile, ini) ||
+        g_profile.RGB != 1) {
+        std::fprintf(stderr,
+                     "%s: no usable profile VL60_RGBW (build the editor first, which "
+                     "copies the configuration beside the programs)\n",
+                     qPrintable(ini));
+        return 1;
+    }
+    g_profile.DeviceName = QStringLiteral("VL60_RGBW");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

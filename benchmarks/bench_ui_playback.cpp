@@ -1,0 +1,162 @@
+// Playback as the pages run it, on real timers: three luminaire pictures with their
+// playing-scene labels, each driven by its own 25 ms precise timer.
+//  - BM_ThreePlaying: the process's CPU time while the three play, as a share of one core;
+//  - BM_TickTiming: the wall-clock time of 2,400 ticks (60 s nominal) on one timer, and its
+//    deviation from 60 s in percent.
+// Run under Xvfb (xvfb-run) to include the X server round trips of a real display; without a
+// display it runs offscreen.
+
+#include "captions/Captions.h"
+#include "preview/PlaybackView.h"
+#include "preview/VL60_Graphics.h"
+#include "sequences/Playback.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Scenes that fade most of the time: the costly case.
+TSceneList Sequence(int seed)
+{
+    QList<TScene> scenes;
+    for (int k = 0; k < 4; ++k) {
+        TScene s;
+        s.RedLower = (seed * 70 + k * 60) % 255;
+        s.RedUpper = (k * 90) % 255;
+        s.GreenLower = (seed * 30 + k * 45) % 255;
+        s.GreenUpper = 254 - (k * 50) % 255;
+        s.BlueLower = (k * 120) % 255;
+        s.BlueUpper = (seed * 11 + k * 33) % 255;
+        s.White = (k * 80) % 255;
+        s.FadeMs = 2000;
+        s.HoldMs = 500;
+        scenes.append(s);
+    }
+    TSceneList list;
+    list.ReplaceScenes(scenes);
+    return list;
+}
+
+struct Player
+{
+    TSceneList List;
+    TPlayback Playback;
+    TVL60_Graphic *Picture = nullptr;
+    QLabel *Label = nullptr;
+    QTimer Timer;
+    int Ticks = 0;
+};
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Three pages' pictures and labels in one window; each player starts its own timer.
+struct Stage
+{
+    QWidget Window;
+    std::vector<std::unique_ptr<Player>> Players;
+    TCaptions Captions = captionsFor(QStringLiteral("English"));
+
+    explicit Stage(int count)
+    {
+        Window.resize(900, 260);
+        for (int i = 0; i < count; ++i) {
+            auto player = std::make_unique<Player>();
+            player->List = Sequence(i);
+            player->Picture = new TVL60_Graphic(&Window);
+            player->Picture->move(i * 295, 0);
+            player->Label = new QLabel(&Window);
+            player->Label->move(i * 295, 200);
+            player->Label->hide();
+            Player *p = player.get();
+            p->Timer.setTimerType(Qt::PreciseTimer);
+            p->Timer.setInterval(TPlayback::TickMs);
+            QObject::connect(&p->Timer, &QTimer::timeout, &Window, [this, p] {
+                ++p->Ticks;
+                ShowPlaybackView(p->Playback.Tick(), p->Picture, p->Label, Captions);
+            });
+            Players.push_back(std::move(player));
+        }
+        Window.show();
+        QCoreApplication::processEvents();
+    }
+
+    void Play()
+    {
+        for (auto &p : Players) {
+            ShowPlaybackView(p->Playback.Play(p->List), p->Picture, p->Label, Captions);
+            p->Timer.start();
+        }
+    }
+};
+
+void BM_ThreePlaying(benchmark::State &state)
+{
+    const int seconds = int(state.range(0));
+    for (auto _ : state) {
+        Stage stage(3);
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        const double cpu0 = CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        stage.Play();
+        loop.exec();
+        const double cpu = CpuSeconds() - cpu0;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+        state.counters["ticks_per_page"] = double(stage.Players[0]->Ticks);
+    }
+}
+BENCHMARK(BM_ThreePlaying)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_TickTiming(benchmark::State &state)
+{
+    const int ticks = int(state.range(0));
+    for (auto _ : state) {
+        Stage stage(1);
+        Player &p = *stage.Players[0];
+        QEventLoop loop;
+        QObject::connect(&p.Timer, &QTimer::timeout, &loop, [&] {
+            if (p.Ticks >= ticks)
+                loop.quit();
+        });
+        QElapsedTimer wall;
+        wall.start();
+        stage.Play();
+        loop.exec();
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        const double nominal = ticks * TPlayback::TickMs / 1000.0;
+        state.SetIterationTime(elapsed);
+        state.counters["deviation_percent"] = 100.0 * (elapsed - nominal) / nominal;
+    }
+}
+BENCHMARK(BM_TickTiming)->Arg(2400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "captions/Captions.h"
+#include "config/Device.h"
+#include "files/Work.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// The commissioning report: everything a luminaire is programmed with, as rows of text that
+// the PDF is drawn from. Built from the work, its device profile and the language; values are
+// shown as the work holds them, never clamped, and a value the editor cannot set is flagged.
+
+// One line of a label/value block.
+struct TReportRow
+{
+    QString Label;
+    QString Value;
+    bool Flagged = false; // a value outside the range the editor sets
+    bool Mono = false;    // hex digits that a person compares character by character
+};
+
+// One scene of a sequence table, with the values it holds and their texts.
+struct TReportScene
+{
+    int Number = 0;
+    std::array<int32_t, 3> Upper{}; // red, green, blue of the upper bars, as the work holds them
+    std::array<int32_t, 3> Lower{};
+    int32_t White = 0;
+    int32_t FadeStep = 0;
+    int32_t HoldStep = 0;
+    QString UpperText; // "R 254  G 0  B 100"
+    QString LowerText;
+    QString WhiteText;
+    QString FadeText; // the page's text of the step and the step, "0h 0min 1s 0ms [40]"
+    QString HoldText;
+    bool Flagged = false; // some value lies outside 0 … 254
+};
+
+struct TReportSequence
+{
+    int Number = 0; // 1 … 3
+    QString Title;  // "Sequence 1 (Memory 1)"
+    QString Serves; // the operating states it serves, or that it serves none
+    QString Count;  // "3 scene(s)"
+    QList<TReportScene> Scenes;
+    int64_t CycleMs = 0;
+    QString CycleText; // "Cycle time …: 0h 1min 5s 250ms"
+};
+
+struct TCommissioningReport
+{
+    TCaptions Texts; // the language's captions, for headings the renderer draws
+    QString Title;
+
+    QList<TReportRow> Header; // program, device, identity, source file, date, checksum
+    bool ExportRefused = false;
+    QString Checksum;     // SHA-256 of the settings file in lower-case hex; empty if refused
+    QStringList Reasons;  // why the export refuses the work
+    QStringList Warnings; // what the export warns about (the file would still be written)
+
+    QString BasicTitle;
+    QList<TReportRow> Basic;
+
+    QString AssignmentTitle; // empty for a device without colour sequences
+    QList<TReportRow> Assignment;
+
+    QString NoSequences; // set instead of Sequences for a device without colour sequences
+    std::array<QString, 6> SceneColumns;
+    QList<TReportSequence> Sequences;
+
+    bool AnyFlagged = false;
+    QString FlagNote;
+
+    QString FooterChecksum; // the checksum line of every page's footer, or the refusal
+    QString PageText;       // "Page %1 of %2"
+    QString FooterLeft;     // device and date, small, on every page
+    std::array<QString, 2> SignatureBoxes;
+    QString SignatureLine;
+};
+
+// language: "English" gives English, anything else German, as the captions do. sourceFile is
+// shown as given; empty means the work was not saved.
+TCommissioningReport BuildReport(const Work &work, const tDevices &profile, const QString &language,
+                                 const QString &sourceFile, const QDateTime &created);
+
+// Sum of the fade and hold durations of every scene, as the page shows them (a hold step of 0
+// lasts as step 1). Up to 100 · 16 h, so it needs more than 32 bits.
+int64_t SequenceCycleMs(const TSceneList &list);
+
+// "a h b min c s d ms" written as "1h 2min 3s 40ms".
+QString CycleTimeText(int64_t ms);
+
+// The hex SHA-256 of bytes.
+QString Sha256Hex(const QByteArray &bytes);

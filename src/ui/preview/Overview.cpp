@@ -1,0 +1,253 @@
+#include "Overview.h"
+
+#include "VL60_Graphics.h"
+#include "captions/Captions.h"
+#include "sequences/TimeScale.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+uint32_t Packed(int32_t red, int32_t green, int32_t blue)
+{
+    return uint32_t(red & 0xff) | uint32_t(green & 0xff) << 8 | uint32_t(blue & 0xff) << 16;
+}
+
+// A scene picture of an overview is a button to assistive technology: its name is
+// "Scene N" and its press action selects the scene, as a click does. Qt asks for a widget's
+// interface once, already while it is being built, so the interface decides each time whether
+// its picture stands in an overview; the page's own picture stays a plain one.
+class TPictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit TPictureAccessible(TVL60_Graphic *picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override
+    {
+        return Overview() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!Overview())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        TFrm_Overview *overview = Overview();
+        if (overview && actionName == pressAction())
+            overview->PictureClick(Picture());
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    TVL60_Graphic *Picture() const { return static_cast<TVL60_Graphic *>(widget()); }
+
+    TFrm_Overview *Overview() const
+    {
+        TVL60_Graphic *picture = Picture();
+        if (picture->SceneNumber() <= 0)
+            return nullptr;
+        return qobject_cast<TFrm_Overview *>(picture->window());
+    }
+};
+
+QAccessibleInterface *PictureFactory(const QString &, QObject *object)
+{
+    if (auto *picture = qobject_cast<TVL60_Graphic *>(object))
+        return new TPictureAccessible(picture);
+    return nullptr;
+}
+
+QLabel *WhiteLabel(QWidget *parent, const QString &text, int pointSize)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    // The labels lie over the picture; a click on them is a click on the picture.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->adjustSize();
+    label->show();
+    return label;
+}
+
+} // namespace
+
+TFrm_Overview::TFrm_Overview(QWidget *ownerPage, const TCaptions &captions, GotoSceneFn gotoScene,
+                             ClosedFn closed)
+    : QScrollArea(ownerPage), sceneName_(captions.SceneAccessible),
+      gotoScene_(std::move(gotoScene)), closed_(std::move(closed))
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    setObjectName(u"Frm_Overview"_s);
+    // A window of its own, owned by the page; fixed size, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Sequence overview"_s);
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(0, 0, 0, 0);
+    QFont windowFont(u"Tahoma"_s);
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Button);
+    viewport()->setAutoFillBackground(true);
+    // Smooth scrolling: a wheel step moves a fraction of a picture.
+    verticalScrollBar()->setSingleStep(20);
+}
+
+TFrm_Overview::~TFrm_Overview() = default;
+
+void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
+{
+    n = qBound(0, n, int(scenes.size()) - 1);
+    const int cols = qMin(n, 3);
+    const int rows = n / 3 + (n % 3 != 0 ? 1 : 0);
+
+    const int outerWidth = cols * PictureWidth + (cols - 1) * Gap + 26;
+    const int h = rows * PictureHeight + (rows - 1) * Gap + 20;
+    const bool scrolls = h + 24 > MaxOuterHeight;
+    scrollRange_ = scrolls ? h : 0;
+    outerSize_ = QSize(outerWidth, scrolls ? MaxOuterHeight : h + 24);
+    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+
+    // A second build replaces the first one's pictures and labels.
+    auto *content = new QWidget;
+    content->setObjectName(u"OverviewContent"_s);
+    content->setBackgroundRole(QPalette::Button);
+    content->setAutoFillBackground(true);
+    content->setFixedSize(cols * PictureWidth + (cols - 1) * Gap + 20, h);
+    scenePictures_ = {nullptr};
+    numberLabels_ = {nullptr};
+    fadeLabels_ = {nullptr};
+    holdLabels_ = {nullptr};
+
+    for (int k = 1; k <= n; ++k) {
+        const TScene &scene = scenes.at(k);
+        const int col = (k - 1) % 3 + 1;
+        const int row = (k - 1) / 3 + 1;
+
+        auto *picture = new TVL60_Graphic(content);
+        picture->SetSceneNumber(k);
+        picture->setObjectName(u"ScenePicture%1"_s.arg(k));
+        picture->setAccessibleName(sceneName_ + QString::number(k));
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->installEventFilter(this);
+        connect(picture, &TVL60_Graphic::clicked, this, [this, picture] { PictureClick(picture); });
+
+        QLabel *number = WhiteLabel(content, QString::number(k), 16);
+        QLabel *fade = WhiteLabel(content, u"FadeTime\n"_s + OverviewTimeText(scene.FadeStep), 8);
+        QLabel *hold = WhiteLabel(content, u"HoldTime\n"_s + OverviewTimeText(scene.HoldStep), 8);
+
+        const int left = (col - 1) * (PictureWidth + Gap) + 10;
+        const int top = (row - 1) * (PictureHeight + Gap) + 10;
+        picture->move(left, top);
+        number->move(left + PictureWidth - (k < 10 ? 30 : 35), top + 10);
+        fade->move(left + 10, top + PictureHeight / 2 + 60);
+        hold->move(left + PictureWidth - 65, top + PictureHeight / 2 + 60);
+
+        picture->SetWhiteColour(Packed(scene.White, scene.White, scene.White));
+        picture->SetLowerColour(Packed(scene.RedLower, scene.GreenLower, scene.BlueLower));
+        picture->SetUpperColour(Packed(scene.RedUpper, scene.GreenUpper, scene.BlueUpper));
+
+        scenePictures_.append(picture);
+        numberLabels_.append(number);
+        fadeLabels_.append(fade);
+        holdLabels_.append(hold);
+    }
+    setWidget(content);
+    FitOuterSize();
+}
+
+void TFrm_Overview::PictureClick(TVL60_Graphic *sender)
+{
+    if (!sender || !gotoScene_ || !gotoScene_(sender->SceneNumber())) {
+        QApplication::beep();
+        return;
+    }
+    close();
+}
+
+void TFrm_Overview::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    // A window restored from the task bar stays where the user left it.
+    if (event->spontaneous())
+        return;
+    FitOuterSize();
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = where ? where->geometry() : QRect();
+    // The frame's top left corner, whether or not the frame is known yet.
+    const QPoint place(area.x() + area.width() / 2 - outerSize_.width() / 2, area.y() + 100);
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(place);
+    else
+        move(place);
+}
+
+void TFrm_Overview::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // The pictures and labels go with the window (WA_DeleteOnClose), after the click that
+    // closed it has finished.
+    if (!closedReported_) {
+        closedReported_ = true;
+        if (closed_)
+            closed_();
+    }
+}
+
+void TFrm_Overview::moveEvent(QMoveEvent *event)
+{
+    QScrollArea::moveEvent(event);
+    FitOuterSize();
+}
+
+bool TFrm_Overview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *picture = qobject_cast<TVL60_Graphic *>(watched);
+        if (picture && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            PictureClick(picture);
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TFrm_Overview::FitOuterSize()
+{
+    if (outerSize_.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = outerSize_ - frame;
+    if (client != size() || minimumSize() != maximumSize())
+        setFixedSize(client);
+}

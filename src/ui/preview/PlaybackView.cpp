@@ -1,0 +1,23 @@
+#include "PlaybackView.h"
+
+#include "VL60_Graphics.h"
+#include "sequences/Playback.h"
+
+#include <QLabel>
+
+void ShowPlaybackView(const TPlaybackView &view, TVL60_Graphic *picture, QLabel *label,
+                      const TCaptions &captions)
+{
+    if (view.ColoursChanged && picture) {
+        picture->SetUpperColour(view.Upper);
+        picture->SetLowerColour(view.Lower);
+        picture->SetWhiteColour(view.White);
+    }
+    if (view.LabelChanged && label) {
+        if (view.LabelVisible) {
+            label->setText(PlayingSceneText(captions, view.LabelScene, view.LabelCount));
+            label->adjustSize();
+        }
+        label->setVisible(view.LabelVisible);
+    }
+}

@@ -1,0 +1,182 @@
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+#include "app/Lumetrytool.h"
+#include "files/SettingsFile.h"
+#include "report/Report.h"
+
+#include <QDate>
+#include <QDir>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
+
+namespace {
+
+// Sequence 2 serves the power-on level; two scenes in sequence 1.
+const QByteArray Project = "VL60_RGBW\r\n"
+                           "200,100,50,30,60,20,90,1,2\r\n"
+                           "0,254,254,0,0,100,100,0,0,40,4,1000,100,0\r\n"
+                           "0,10,20,30,40,50,60,70,70,59,1,11000,25,0\r\n"
+                           "1,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n"
+                           "2,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n";
+
+int pdfPageObjects(const QByteArray &pdf)
+{
+    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_s);
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+QString pdfText(const QString &path)
+{
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return u"<pdftotext failed>"_s;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void init();
+    void cleanup() { m_dir.reset(); }
+
+    void entryFollowsSaveInBothLanguages();
+    void writesTheReportOfTheOpenedProject();
+    void proposedName();
+    void cancelledDialogWritesNothing();
+    void unwritableFileIsADataAccessError();
+
+private:
+    std::unique_ptr<TFrm_VX_Lum> start();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_config;
+    std::shared_ptr<FakeDialogs> m_dialogs;
+};
+
+void TestReportMenu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = path(u"Lumetrytool_V2_05.ini"_s);
+    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
+    ini.replace("Language=NoLanguage", "Language=English");
+    writeFile(m_config, ini);
+    m_dialogs = std::make_shared<FakeDialogs>();
+}
+
+std::unique_ptr<TFrm_VX_Lum> TestReportMenu::start()
+{
+    auto window = std::make_unique<TFrm_VX_Lum>(QStringList{}, m_config, m_dialogs);
+    window->Terminate = [] {};
+    window->SplashTimerTimer();
+    return window;
+}
+
+void TestReportMenu::entryFollowsSaveInBothLanguages()
+{
+    auto window = start();
+    const QList<QAction *> actions = window->Datei1->actions();
+    QCOMPARE(actions.indexOf(window->mnuReport), actions.indexOf(window->Speichern1) + 1);
+    QCOMPARE(window->mnuReport->objectName(), u"mnuReport"_s);
+    QCOMPARE(window->mnuReport->text(), u"Report (PDF)\u2026"_s);
+    window->mnuLanguageClick(u"Deutsch"_s);
+    QCOMPARE(window->mnuReport->text(), u"Bericht (PDF)\u2026"_s);
+}
+
+void TestReportMenu::writesTheReportOfTheOpenedProject()
+{
+    writeFile(path(u"shop.lmt"_s), Project);
+    auto window = start();
+    window->OpenProjectFile(path(u"shop.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    m_dialogs->fileAnswer = path(u"handover"_s);
+    window->mnuReport->trigger();
+    const QString written = path(u"handover.pdf"_s);
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"Report written as \r\n"_s + QFileInfo(written).absoluteFilePath()});
+    const QByteArray pdf = readFile(written);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdfPageObjects(pdf), 1);
+
+    // The same report the command-line tool writes: of the work as opened, with the checksum
+    // of its settings file.
+    const SettingsExport exported = BuildSettingsFile(window->CurrentWork, window->Device);
+    QVERIFY(exported.ok());
+    const QString text = pdfText(written);
+    if (text.isNull())
+        QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
+    for (const QString &expected :
+         {Sha256Hex(exported.Bytes), u"Commissioning report"_s, u"serves: Power On Level"_s,
+          u"0h 0min 12s 125ms"_s, QDir::toNativeSeparators(path(u"shop.lmt"_s))})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u"\n---\n"_s + text));
+}
+
+void TestReportMenu::proposedName()
+{
+    auto window = start();
+    window->mnuReport->trigger(); // nothing saved yet: device and day
+    QCOMPARE(m_dialogs->fileQuestions.size(), 1);
+    QCOMPARE(m_dialogs->fileQuestions.back().name,
+             u"VL60_RGBW_"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s);
+    QCOMPARE(m_dialogs->fileQuestions.back().filter, u"PDF (*.pdf)"_s);
+
+    m_dialogs->fileAnswer = path(u"site 4.lmt"_s);
+    window->Speichern1->trigger();
+    m_dialogs->fileAnswer.clear();
+    window->mnuReport->trigger(); // beside the saved project, named after it
+    QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"site 4.pdf"_s));
+
+    writeFile(path(u"other.lmt"_s), Project);
+    window->OpenProjectFile(path(u"other.lmt"_s));
+    window->mnuReport->trigger();
+    QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"other.pdf"_s));
+
+    window->mnuNeu->trigger();
+    window->mnuReport->trigger();
+    QVERIFY(m_dialogs->fileQuestions.back().name.startsWith(u"VL60_RGBW_"_s));
+
+    // A name that ends in .PDF is a PDF already.
+    m_dialogs->fileAnswer = path(u"UPPER.PDF"_s);
+    window->mnuReport->trigger();
+    QVERIFY(QFile::exists(path(u"UPPER.PDF"_s)));
+    QVERIFY(!QFile::exists(path(u"UPPER.PDF.pdf"_s)));
+}
+
+void TestReportMenu::cancelledDialogWritesNothing()
+{
+    auto window = start();
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    window->mnuReport->trigger();
+    QCOMPARE(m_dialogs->fileQuestions.size(), 1);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+}
+
+void TestReportMenu::unwritableFileIsADataAccessError()
+{
+    auto window = start();
+    m_dialogs->fileAnswer = path(u"no such folder/r.pdf"_s);
+    window->mnuReport->trigger();
+    QCOMPARE(m_dialogs->messages, QStringList{u"data access error"_s});
+}
+
+QTEST_MAIN(TestReportMenu)
+#include "tst_reportmenu.moc"
