@@ -1,11 +1,13 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 #include "app/Lumetrytool.h"
+#include "basic/Basic_frm.h"
 #include "files/ProjectFile.h"
 #include "files/WorkHistory.h"
 #include "sequences/TabFrame.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -177,10 +179,12 @@ void TestEditMenu::undoRedoOfEachEdit_data()
 {
     QTest::addColumn<int>("edit");
     const char *const names[] = {
-        "colour slider", "colour edit box",    "percent button",   "colour range",
-        "fade bar",      "hold bar",           "add scene",        "insert scene",
-        "delete scene",  "power-on panel",     "no-assignment",    "include white",
-        "paste scenes",  "move scene earlier", "move scene later", "apply fade and hold",
+        "colour slider",   "colour edit box",    "percent button",   "colour range",
+        "fade bar",        "hold bar",           "add scene",        "insert scene",
+        "delete scene",    "power-on panel",     "no-assignment",    "include white",
+        "paste scenes",    "move scene earlier", "move scene later", "apply fade and hold",
+        "basic level bar", "basic edit box",     "basic percent",    "reduction mode",
+        "timer time",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -191,12 +195,16 @@ void TestEditMenu::undoRedoOfEachEdit()
     QFETCH(int, edit);
     TFrame1 *p = page(1);
     givePage(1, numberedScenes(3), 2);
-    if (edit == 10) // "No Assignment" needs an assignment to take away
+    if (edit == 10 || edit == 19) // an assignment to take away
         click(p->pnlAss_RedLevel1);
     if (edit == 12)
         QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(2, 50)));
     const Work before = m_window->CurrentWork;
     const int stepsBefore = history().Steps();
+    TFrame2 *basic = m_window->BasicFrame;
+    const bool onBasicPage = edit >= 16;
+    if (onBasicPage)
+        page(-1);
 
     switch (edit) {
     case 0:
@@ -247,14 +255,40 @@ void TestEditMenu::undoRedoOfEachEdit()
     case 15:
         m_window->mnuApplyFadeHold->trigger();
         break;
+    case 16:
+        basic->PON_Level->setValue(100);
+        break;
+    case 17:
+        typeInto(basic->edtRed1, u"55"_s);
+        break;
+    case 18:
+        click(basic->btnPON25);
+        break;
+    case 19:
+        click(basic->rgRedModeItems->button(0)); // reduction off drops the assignment
+        break;
+    case 20:
+        basic->scrlTimeB->setValue(50);
+        break;
     }
     const Work after = m_window->CurrentWork;
     QVERIFY(!TWorkHistory::SameContent(before, after));
     QCOMPARE(history().Steps(), stepsBefore + 1);
     QVERIFY(m_window->mnuUndo->isEnabled());
 
+    if (onBasicPage)
+        page(0); // undo brings the page of the edit back
     m_window->mnuUndo->trigger();
     QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, before));
+    QCOMPARE(m_window->pgc1->currentIndex(), onBasicPage ? 0 : 2);
+    const TBasicSettingsModel &model = m_window->CurrentWork.Basic;
+    QCOMPARE(basic->PON_Level->value(), 254 - model.LevelPosition(TLevel::PON));
+    QCOMPARE(basic->edtRed1->text(), model.LevelEditText(TLevel::RedLevel1));
+    QCOMPARE(basic->Red_Level_2->value(), 254 - model.LevelPosition(TLevel::RedLevel2));
+    QCOMPARE(basic->scrlTimeB->value(), model.TimePosition(1));
+    QVERIFY(basic->rgRedModeItems->button(model.SelectedMode())->isChecked());
+    QCOMPARE(p->pnlAss_RedLevel1->isChecked(),
+             m_window->CurrentWork.Assign.Holder(TAssignKind::RED_1) == 2);
     QCOMPARE(list(1).Current(), before.Sequences[1].Current());
     // The page shows the restored scene and the panels the restored assignment.
     QCOMPARE(p->comboScenes->currentText(), QString::number(list(1).Current()));

@@ -109,7 +109,7 @@ void TFrm_VX_Lum::RecordEdit(int page, const QString &controlKey)
 
 void TFrm_VX_Lum::showRestoredWork(int page)
 {
-    BasicFrame->img2->setVisible(CurrentWork.Basic.DiagramVisible());
+    BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames)
         frame->ApplyImportedSequence();
     ShowAssignmentPanels();

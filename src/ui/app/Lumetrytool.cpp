@@ -123,6 +123,8 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     BasicFrame = new TFrame2(CurrentWork, m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
     connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
+    connect(BasicFrame, &TFrame2::WorkEdited, this,
+            [this](const QString &controlKey) { RecordEdit(-1, controlKey); });
     layoutPages();
 }
 
