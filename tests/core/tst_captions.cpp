@@ -14,7 +14,34 @@ private Q_SLOTS:
     void exactTexts();
     void userGuideName_data();
     void userGuideName();
+    void fillIn_data();
+    void fillIn();
 };
+
+void TestCaptions::fillIn_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("in order") << u"%1 of %2"_s << QStringList{u"3"_s, u"7"_s} << u"3 of 7"_s;
+    QTest::newRow("repeated") << u"extMem%1_HH, extMem%1_LL"_s << QStringList{u"2"_s}
+                              << u"extMem2_HH, extMem2_LL"_s;
+    QTest::newRow("argument holding a marker")
+        << u"%1 and %2"_s << QStringList{u"100%2"_s, u"x"_s} << u"100%2 and x"_s;
+    QTest::newRow("missing argument") << u"%1, %3 %"_s << QStringList{u"a"_s} << u"a, %3 %"_s;
+    QTest::newRow("two digits") << u"%10|%1"_s
+                                << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s,
+                                               u"f"_s, u"g"_s, u"h"_s, u"i"_s, u"j"_s}
+                                << u"j|a"_s;
+}
+
+void TestCaptions::fillIn()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, args);
+    QFETCH(QString, result);
+    QCOMPARE(::fillIn(pattern, args), result);
+}
 
 void TestCaptions::languageChoice_data()
 {

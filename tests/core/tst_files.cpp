@@ -2,12 +2,27 @@
 #include "files/SettingsFile.h"
 #include "sequences/TimeScale.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Every problem has its text in both languages, in the same FILE:LINE form.
+void checkBothLanguages(const FileProblem &p)
+{
+    QVERIFY2(p.caption, qPrintable(p.message));
+    const QString english = p.toString(captionsFor(QStringLiteral("English")));
+    const QString german = p.toString(captionsFor(QStringLiteral("Deutsch")));
+    QCOMPARE(english, p.toString());
+    QVERIFY2(german != english, qPrintable(german));
+    const QString head =
+        english.left(english.size() - p.message.size() - (p.line > 0 ? p.text.size() + 4 : 0));
+    QVERIFY2(german.startsWith(head), qPrintable(german));
+    QVERIFY2(!german.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(german));
+}
 
 QByteArray crlfLines(const QStringList &lines)
 {
@@ -397,6 +412,7 @@ void TestFiles::projectDamaged()
     QCOMPARE(p.line, line);
     QCOMPARE(p.text, text);
     QVERIFY(p.toString().startsWith(QStringLiteral("bad.lmt:%1: ").arg(line)));
+    checkBothLanguages(p);
 }
 
 void TestFiles::sceneLinesRoundTrip()
@@ -629,8 +645,10 @@ void TestFiles::exportRefusals()
     QVERIFY(!e.ok());
     QVERIFY(e.Bytes.isEmpty());
     QStringList messages;
-    for (const FileProblem &p : e.Errors)
+    for (const FileProblem &p : e.Errors) {
         messages << p.message;
+        checkBothLanguages(p);
+    }
     QVERIFY2(messages.join(u'\n').contains(expected), qPrintable(messages.join(u'\n')));
 }
 
@@ -660,6 +678,7 @@ void TestFiles::exportWarnings()
     QVERIFY(!e.Bytes.isEmpty());
     QCOMPARE(e.Warnings.size(), 1);
     QVERIFY2(e.Warnings.first().message.contains(expected), qPrintable(e.Warnings.first().message));
+    checkBothLanguages(e.Warnings.first());
 }
 
 void TestFiles::writeSettingsFileSettlesHoldStepsOnlyOnSuccess()
@@ -908,6 +927,7 @@ void TestFiles::importDamaged()
     QCOMPARE(read.problems.first().line, line);
     QCOMPARE(read.problems.first().text, text);
     QCOMPARE(read.problems.first().file, QStringLiteral("bad.SET"));
+    checkBothLanguages(read.problems.first());
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -601,7 +601,9 @@ void TestEditMenu::pasteTextFromOtherPrograms()
     if (pasted)
         QCOMPARE(list(2).Scene(2).RedUpper, text.startsWith(u"2,"_s) ? 30 : 10);
     else
-        QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, before));
+        QVERIFY(m_dialogs->messages.first().startsWith(
+            m_window->Captions.PasteNoScenes.section(u"\r\n"_s, 0, 0)));
+    QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork, before), !pasted);
 }
 
 void TestEditMenu::pasteAtTheLimit_data()

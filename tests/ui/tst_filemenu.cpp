@@ -187,10 +187,24 @@ void TestFileMenu::damagedProjectChangesNothing()
     window->ffnen2->trigger();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->messages.first().contains(path(u"bad.lmt"_s) + u":4"_s));
+    QVERIFY(m_dialogs->messages.first().contains(u"too few items"_s));
     QCOMPARE(window->SelectedDevice, u"VL60_RGBW"_s);
     QCOMPARE(window->CurrentWork.Sequences, before.Sequences);
     QCOMPARE(window->CurrentWork.Settings(), before.Settings());
     QCOMPARE(readFile(m_config), configBefore);
+
+    // The same report in German, and a long one cut short with a count of the rest.
+    window->mnuLanguageClick(u"Deutsch"_s);
+    QByteArray many = "VL60_W\r\n254,127,50,30,60,20,90,1,0\r\n";
+    for (int i = 0; i < 12; ++i)
+        many += "0,1,2,x\r\n";
+    writeFile(path(u"bad.lmt"_s), many);
+    window->ffnen2->trigger();
+    const QStringList lines = m_dialogs->messages.last().split(u"\r\n"_s);
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.first(),
+             path(u"bad.lmt"_s) + u":3: zu wenige Einträge: 4, wo 14 nötig sind: «0,1,2,x»"_s);
+    QCOMPARE(lines.last(), u"… (2 weitere)"_s);
 }
 
 void TestFileMenu::unreadableFileIsADataAccessError()

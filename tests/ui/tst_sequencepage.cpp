@@ -159,8 +159,6 @@ void TestSequencePage::freshPage()
     for (QPushButton *panel :
          {p->pnlAss_PON, p->pnlAss_RedLevel1, p->pnlAss_RedLevel2, p->pnlincludeWhite})
         QVERIFY(!panel->isChecked() && panel->isEnabled());
-    QCOMPARE(p->Graphic->pos(), QPoint(192, 3));
-    QCOMPARE(p->SlidBlue->geometry(), QRect(425, 252, 33, 217));
 }
 
 void TestSequencePage::percentButtons_data()

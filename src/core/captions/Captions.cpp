@@ -115,6 +115,64 @@ TCaptions english()
     c.ReportSignCustomer = u"Customer"_s;
     c.ReportSignLine = u"Date, name, signature"_s;
     c.SceneAccessible = u"Scene "_s;
+    c.ProblemEmptyLine = u"empty line"_s;
+    c.ProblemTooFewItems = u"too few items: %1 where %2 are needed"_s;
+    c.ProblemNoWholeNumber = u"item %1 (\u00AB%2\u00BB) is no whole number"_s;
+    c.ProblemEmptyProjectFile = u"the file is empty; a project file begins with the device name"_s;
+    c.ProblemLegacyDeviceUnknown = u"a project file of the older form belongs to the device %1, "
+                                   u"which the configuration does not list"_s;
+    c.ProblemTooManyScenes = u"more than %1 scenes in sequence %2"_s;
+    c.ProblemNoDeviceName = u"empty line where the device name belongs"_s;
+    c.ProblemUnknownDevice = u"the configuration lists no device of this name"_s;
+    c.ProblemBasicLineMissing = u"the line of the basic settings is missing"_s;
+    c.ProblemSequenceIndex = u"sequence index %1; it must be 0, 1 or 2"_s;
+    c.ProblemCannotCreate = u"cannot create the file: %1"_s;
+    c.ProblemCannotWrite = u"cannot write the file: %1"_s;
+    c.ProblemCannotOpen = u"cannot open the file: %1"_s;
+    c.ProblemNotOpenForReading = u"the file is not open for reading"_s;
+    c.ProblemCannotRead = u"cannot read the file: %1"_s;
+    c.ProblemProfileUnreadable =
+        u"the profile of device %1 cannot be read: configuration file \"%2\", section [%3], "
+        u"key %4: \"%5\" is not a number"_s;
+    c.ProblemNotCompatible =
+        u"File is not compatible: no device of the configuration has the GTIN \u00AB%1\u00BB "
+        u"of lines 1 to 6"_s;
+    c.ProblemDataByteNoHex = u"the data byte (characters 5 and 6) is no hexadecimal number"_s;
+    c.ProblemBlockOneLine =
+        u"the block of sequence %1 ends after 1 line; a block holds ten lines per scene"_s;
+    c.ProblemBlockLines =
+        u"the block of sequence %1 ends after %2 lines; a block holds ten lines per scene"_s;
+    c.ProblemBlockScenes =
+        u"the block of sequence %1 holds %2 scenes; a sequence holds at most %3"_s;
+    c.ProblemBlockNotClosed = u"a sequence block that begins here is never closed by an end "
+                              u"marker (data FF, tag 03)"_s;
+    c.ProblemFirmwareRange = u"the device profile's firmware value FW is %1; a settings file "
+                             u"line holds only 0 \u2026 255"_s;
+    c.ProblemSettingRange = u"%1 is %2; a settings file line holds only 0 \u2026 255"_s;
+    c.ProblemSceneValue255 = u"sequence %1, scene %2: %3 is %4; the value 255 would read back "
+                             u"as the end of the sequence"_s;
+    c.ProblemSceneValueRange =
+        u"sequence %1, scene %2: %3 is %4; a scene value lies in 0 \u2026 254"_s;
+    c.ProblemStartAddress = u"the start address of sequence %1 (extMem%1_Addr_HH \u00AB%2\u00BB, "
+                            u"extMem%1_Addr_LL \u00AB%3\u00BB) is no hexadecimal number"_s;
+    c.ProblemBlockCrossesDigit =
+        u"the block of sequence %1 runs from %2 to %3 and leaves the addresses that begin with "
+        u"%4; it cannot be imported back"_s;
+    c.ProblemStartDigit =
+        u"the start address text of sequence %1 (extMem%1_Addr_HH \u00AB%2\u00BB) does not "
+        u"begin with the digit %3 that the block's lines begin with; the block cannot be "
+        u"imported back"_s;
+    c.ProblemBlocksOverlap = u"the block of sequence %1 (%2) overlaps the block of sequence %3 "
+                             u"(%4) at address %5"_s;
+    c.ProblemBlocksSameDigit = u"the blocks of sequences %1 and %2 both start with the digit %3; "
+                               u"the import cannot tell them apart"_s;
+    c.ProblemBlockOverlapsGtin = u"the block of sequence %1 (%2) overlaps the address of GTIN "
+                                 u"line %3 (GTIN_ADDR) at %4"_s;
+    c.ProblemBlockOverlapsFirmware = u"the block of sequence %1 (%2) overlaps the address of the "
+                                     u"firmware line (FW_addr) at %3"_s;
+    c.ProblemBlockOverlapsSetting =
+        u"the block of sequence %1 (%2) overlaps the address of %3 (%4) at %5"_s;
+    c.ProblemsMore = u"\u2026 (%1 more)"_s;
     c.MenuEdit = u"Edit"_s;
     c.MenuUndo = u"Undo"_s;
     c.MenuRedo = u"Redo"_s;
@@ -134,6 +192,12 @@ TCaptions english()
     c.SaveButton = u"Save"_s;
     c.DiscardButton = u"Discard"_s;
     c.CancelButton = u"Cancel"_s;
+    c.ProblemSceneLineItems =
+        u"%1 items; a scene line has 13, or 14 with its sequence index first"_s;
+    c.ProblemSceneValueOutside = u"%1 is %2; it must lie in 0 \u2026 %3"_s;
+    c.ProblemSceneDurationNegative = u"%1 is %2; a duration is not negative"_s;
+    c.ProblemNoSceneLines = u"no scene lines"_s;
+    c.ProblemSceneLinesTooMany = u"%1 scenes; a sequence holds at most %2"_s;
     return c;
 }
 
@@ -250,6 +314,65 @@ TCaptions german()
     c.ReportSignCustomer = u"Kunde"_s;
     c.ReportSignLine = u"Datum, Name, Unterschrift"_s;
     c.SceneAccessible = u"Szene "_s;
+    c.ProblemEmptyLine = u"leere Zeile"_s;
+    c.ProblemTooFewItems = u"zu wenige Einträge: %1, wo %2 nötig sind"_s;
+    c.ProblemNoWholeNumber = u"Eintrag %1 (\u00AB%2\u00BB) ist keine ganze Zahl"_s;
+    c.ProblemEmptyProjectFile =
+        u"die Datei ist leer; eine Projektdatei beginnt mit dem Gerätenamen"_s;
+    c.ProblemLegacyDeviceUnknown = u"eine Projektdatei der älteren Form gehört zum Gerät %1, "
+                                   u"das die Konfiguration nicht aufführt"_s;
+    c.ProblemTooManyScenes = u"mehr als %1 Szenen in Sequenz %2"_s;
+    c.ProblemNoDeviceName = u"leere Zeile, wo der Gerätename stehen muss"_s;
+    c.ProblemUnknownDevice = u"die Konfiguration führt kein Gerät dieses Namens"_s;
+    c.ProblemBasicLineMissing = u"die Zeile der Grundeinstellungen fehlt"_s;
+    c.ProblemSequenceIndex = u"Sequenznummer %1; sie muss 0, 1 oder 2 sein"_s;
+    c.ProblemCannotCreate = u"die Datei kann nicht angelegt werden: %1"_s;
+    c.ProblemCannotWrite = u"die Datei kann nicht geschrieben werden: %1"_s;
+    c.ProblemCannotOpen = u"die Datei kann nicht geöffnet werden: %1"_s;
+    c.ProblemNotOpenForReading = u"die Datei ist nicht zum Lesen geöffnet"_s;
+    c.ProblemCannotRead = u"die Datei kann nicht gelesen werden: %1"_s;
+    c.ProblemProfileUnreadable =
+        u"das Profil des Geräts %1 kann nicht gelesen werden: Konfigurationsdatei \"%2\", "
+        u"Abschnitt [%3], Schlüssel %4: \"%5\" ist keine Zahl"_s;
+    c.ProblemNotCompatible =
+        u"Datei ist nicht kompatibel: kein Gerät der Konfiguration hat die GTIN "
+        u"\u00AB%1\u00BB der Zeilen 1 bis 6"_s;
+    c.ProblemDataByteNoHex = u"das Datenbyte (Zeichen 5 und 6) ist keine Hexadezimalzahl"_s;
+    c.ProblemBlockOneLine = u"der Block der Sequenz %1 endet nach 1 Zeile; ein Block hat zehn "
+                            u"Zeilen je Szene"_s;
+    c.ProblemBlockLines = u"der Block der Sequenz %1 endet nach %2 Zeilen; ein Block hat zehn "
+                          u"Zeilen je Szene"_s;
+    c.ProblemBlockScenes =
+        u"der Block der Sequenz %1 enthält %2 Szenen; eine Sequenz hat höchstens %3"_s;
+    c.ProblemBlockNotClosed = u"ein Sequenzblock, der hier beginnt, wird nie durch eine "
+                              u"Endmarke (Daten FF, Kennung 03) abgeschlossen"_s;
+    c.ProblemFirmwareRange = u"der Firmware-Wert FW des Geräteprofils ist %1; eine Zeile der "
+                             u"Einstelldatei fasst nur 0 \u2026 255"_s;
+    c.ProblemSettingRange = u"%1 ist %2; eine Zeile der Einstelldatei fasst nur 0 \u2026 255"_s;
+    c.ProblemSceneValue255 = u"Sequenz %1, Szene %2: %3 ist %4; der Wert 255 würde beim Lesen "
+                             u"als Ende der Sequenz gelten"_s;
+    c.ProblemSceneValueRange =
+        u"Sequenz %1, Szene %2: %3 ist %4; ein Szenenwert liegt in 0 \u2026 254"_s;
+    c.ProblemStartAddress = u"die Startadresse der Sequenz %1 (extMem%1_Addr_HH \u00AB%2\u00BB, "
+                            u"extMem%1_Addr_LL \u00AB%3\u00BB) ist keine Hexadezimalzahl"_s;
+    c.ProblemBlockCrossesDigit =
+        u"der Block der Sequenz %1 reicht von %2 bis %3 und verlässt die Adressen, die mit %4 "
+        u"beginnen; er kann nicht zurück importiert werden"_s;
+    c.ProblemStartDigit =
+        u"der Text der Startadresse der Sequenz %1 (extMem%1_Addr_HH \u00AB%2\u00BB) beginnt "
+        u"nicht mit der Ziffer %3, mit der die Zeilen des Blocks beginnen; der Block kann nicht "
+        u"zurück importiert werden"_s;
+    c.ProblemBlocksOverlap = u"der Block der Sequenz %1 (%2) überschneidet den Block der "
+                             u"Sequenz %3 (%4) bei Adresse %5"_s;
+    c.ProblemBlocksSameDigit = u"die Blöcke der Sequenzen %1 und %2 beginnen beide mit der "
+                               u"Ziffer %3; der Import kann sie nicht unterscheiden"_s;
+    c.ProblemBlockOverlapsGtin = u"der Block der Sequenz %1 (%2) überschneidet die Adresse der "
+                                 u"GTIN-Zeile %3 (GTIN_ADDR) bei %4"_s;
+    c.ProblemBlockOverlapsFirmware = u"der Block der Sequenz %1 (%2) überschneidet die Adresse "
+                                     u"der Firmware-Zeile (FW_addr) bei %3"_s;
+    c.ProblemBlockOverlapsSetting =
+        u"der Block der Sequenz %1 (%2) überschneidet die Adresse von %3 (%4) bei %5"_s;
+    c.ProblemsMore = u"\u2026 (%1 weitere)"_s;
     c.MenuEdit = u"Bearbeiten"_s;
     c.MenuUndo = u"Rückgängig"_s;
     c.MenuRedo = u"Wiederherstellen"_s;
@@ -270,6 +393,12 @@ TCaptions german()
     c.SaveButton = u"Speichern"_s;
     c.DiscardButton = u"Verwerfen"_s;
     c.CancelButton = u"Abbrechen"_s;
+    c.ProblemSceneLineItems =
+        u"%1 Werte; eine Szenenzeile hat 13, oder 14 mit der Sequenznummer vorn"_s;
+    c.ProblemSceneValueOutside = u"%1 ist %2; erlaubt ist 0 \u2026 %3"_s;
+    c.ProblemSceneDurationNegative = u"%1 ist %2; eine Dauer ist nie negativ"_s;
+    c.ProblemNoSceneLines = u"keine Szenenzeilen"_s;
+    c.ProblemSceneLinesTooMany = u"%1 Szenen; eine Sequenz hat höchstens %2"_s;
     return c;
 }
 
@@ -285,6 +414,28 @@ TCaptions captionsFor(const QString &language)
     static const TCaptions en = english();
     static const TCaptions de = german();
     return isEnglish(language) ? en : de;
+}
+
+QString fillIn(const QString &pattern, const QStringList &args)
+{
+    QString out;
+    out.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
+            qsizetype end = i + 1;
+            int number = 0;
+            while (end < pattern.size() && end < i + 3 && pattern.at(end).isDigit())
+                number = number * 10 + pattern.at(end++).digitValue();
+            if (number >= 1 && number <= args.size()) {
+                out += args.at(number - 1);
+                i = end - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
 }
 
 QString userGuideName(const QString &fileName, const QString &language)

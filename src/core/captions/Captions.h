@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Every user-visible text that depends on the language.
@@ -113,6 +114,43 @@ struct TCaptions
     QString ReportSignCustomer;
     QString ReportSignLine;
     QString SceneAccessible; // an overview picture's name for assistive technology, + number
+    // What is wrong with a file read or written (FileProblem); %n are filled in by fillIn.
+    QString ProblemEmptyLine;
+    QString ProblemTooFewItems;   // %1 items found, %2 items needed
+    QString ProblemNoWholeNumber; // %1 item number, %2 its text
+    QString ProblemEmptyProjectFile;
+    QString ProblemLegacyDeviceUnknown; // %1 device
+    QString ProblemTooManyScenes;       // %1 most scenes, %2 sequence
+    QString ProblemNoDeviceName;
+    QString ProblemUnknownDevice;
+    QString ProblemBasicLineMissing;
+    QString ProblemSequenceIndex; // %1 index
+    QString ProblemCannotCreate;  // %1 reason
+    QString ProblemCannotWrite;   // %1 reason
+    QString ProblemCannotOpen;    // %1 reason
+    QString ProblemNotOpenForReading;
+    QString ProblemCannotRead;        // %1 reason
+    QString ProblemProfileUnreadable; // %1 device, %2 file, %3 section, %4 key, %5 text
+    QString ProblemNotCompatible;     // %1 GTIN
+    QString ProblemDataByteNoHex;
+    QString ProblemBlockOneLine; // %1 sequence
+    QString ProblemBlockLines;   // %1 sequence, %2 lines
+    QString ProblemBlockScenes;  // %1 sequence, %2 scenes, %3 most scenes
+    QString ProblemBlockNotClosed;
+    // Checks of the export; the first are errors, the digit ones warnings.
+    QString ProblemFirmwareRange;         // %1 value
+    QString ProblemSettingRange;          // %1 setting, %2 value
+    QString ProblemSceneValue255;         // %1 sequence, %2 scene, %3 field, %4 value
+    QString ProblemSceneValueRange;       // %1 sequence, %2 scene, %3 field, %4 value
+    QString ProblemStartAddress;          // %1 sequence, %2 HH text, %3 LL text
+    QString ProblemBlockCrossesDigit;     // %1 sequence, %2 first, %3 last address, %4 digit
+    QString ProblemStartDigit;            // %1 sequence, %2 HH text, %3 digit
+    QString ProblemBlocksOverlap;         // %1, %3 sequences, %2, %4 ranges, %5 address
+    QString ProblemBlocksSameDigit;       // %1, %2 sequences, %3 digit
+    QString ProblemBlockOverlapsGtin;     // %1 sequence, %2 range, %3 GTIN line, %4 address
+    QString ProblemBlockOverlapsFirmware; // %1 sequence, %2 range, %3 address
+    QString ProblemBlockOverlapsSetting;  // %1 sequence, %2 range, %3 setting, %4 key, %5 addr.
+    QString ProblemsMore;                 // %1 problems not listed
     // The Edit menu, the scene clipboard and the question before unsaved work is lost.
     QString MenuEdit;
     QString MenuUndo;
@@ -131,6 +169,11 @@ struct TCaptions
     QString SaveButton;
     QString DiscardButton;
     QString CancelButton;
+    QString ProblemSceneLineItems;        // %1 items found
+    QString ProblemSceneValueOutside;     // %1 field, %2 value, %3 highest value
+    QString ProblemSceneDurationNegative; // %1 field, %2 value
+    QString ProblemNoSceneLines;
+    QString ProblemSceneLinesTooMany; // %1 scenes, %2 most scenes
 
     bool operator==(const TCaptions &) const = default;
 };
@@ -138,6 +181,10 @@ struct TCaptions
 // "English" (exactly) gives the English texts; every other name the German ones.
 bool isEnglish(const QString &language);
 TCaptions captionsFor(const QString &language);
+
+// pattern with every %1 … %99 replaced by the argument of that number, in one pass, so an
+// argument's own "%2" stays as it is; a number without an argument stays too.
+QString fillIn(const QString &pattern, const QStringList &args);
 
 // The user manual's name for a language: the last seven characters are replaced by
 // "eng.pdf" or "ger.pdf".

@@ -64,29 +64,26 @@ public:
     bool numbers(int lineNo, const QString &text, int count, std::vector<int32_t> &out)
     {
         if (text.isEmpty())
-            return fail(lineNo, text, QStringLiteral("empty line"));
+            return fail(lineNo, text, &TCaptions::ProblemEmptyLine);
         const QStringList items = SplitText(text, QLatin1Char(','), true, true);
         if (items.size() < count)
-            return fail(lineNo, text,
-                        QStringLiteral("too few items: %1 where %2 are needed")
-                            .arg(items.size())
-                            .arg(count));
+            return fail(lineNo, text, &TCaptions::ProblemTooFewItems,
+                        {QString::number(items.size()), QString::number(count)});
         out.clear();
         for (int i = 0; i < count; ++i) {
             const auto v = convertDecimal(items.at(i));
             if (!v)
-                return fail(lineNo, text,
-                            QStringLiteral("item %1 (\u00AB%2\u00BB) is no whole number")
-                                .arg(i + 1)
-                                .arg(items.at(i)));
+                return fail(lineNo, text, &TCaptions::ProblemNoWholeNumber,
+                            {QString::number(i + 1), items.at(i)});
             out.push_back(*v);
         }
         return true;
     }
 
-    bool fail(int lineNo, const QString &text, const QString &message)
+    bool fail(int lineNo, const QString &text, QString TCaptions::*message,
+              const QStringList &args = {})
     {
-        m_problems.append({m_file, lineNo, text, message});
+        m_problems.append(fileProblem(m_file, lineNo, text, message, args));
         return false;
     }
 
@@ -97,11 +94,11 @@ private:
 
 const DeviceCatalog::Entry *knownDevice(const DeviceCatalog &devices, const QString &name,
                                         Parser &parser, int lineNo, const QString &text,
-                                        const QString &message)
+                                        QString TCaptions::*message, const QStringList &args = {})
 {
     const DeviceCatalog::Entry *entry = devices.find(name);
     if (!entry)
-        parser.fail(lineNo, text, message);
+        parser.fail(lineNo, text, message, args);
     return entry;
 }
 
@@ -162,9 +159,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     Parser parser(fileName, result.problems);
     const QStringList lines = decodeFileLines(bytes);
     if (lines.isEmpty()) {
-        parser.fail(1, {},
-                    QStringLiteral("the file is empty; a project file begins with the "
-                                   "device name"));
+        parser.fail(1, {}, &TCaptions::ProblemEmptyProjectFile);
         return result;
     }
     const QString &first = lines.at(0);
@@ -172,20 +167,16 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     if (first == TrueText || first == FalseText) {
         const QString legacyDevice = QLatin1String(LegacyProjectDevice);
-        const auto *entry = knownDevice(
-            devices, legacyDevice, parser, 1, first,
-            QStringLiteral("a project file of the older form belongs to the device %1, which "
-                           "the configuration does not list")
-                .arg(legacyDevice));
+        const auto *entry = knownDevice(devices, legacyDevice, parser, 1, first,
+                                        &TCaptions::ProblemLegacyDeviceUnknown, {legacyDevice});
         QList<TScene> scenes;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const int lineNo = int(i) + 1;
             if (!parser.numbers(lineNo, lines.at(i), 13, items))
                 continue;
             if (scenes.size() == TSceneList::MaxScenes) {
-                parser.fail(
-                    lineNo, lines.at(i),
-                    QStringLiteral("more than %1 scenes in sequence 1").arg(TSceneList::MaxScenes));
+                parser.fail(lineNo, lines.at(i), &TCaptions::ProblemTooManyScenes,
+                            {QString::number(TSceneList::MaxScenes), QStringLiteral("1")});
                 continue;
             }
             scenes.append(sceneFromFields(items.data()));
@@ -206,14 +197,13 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     const DeviceCatalog::Entry *entry = nullptr;
     if (first.isEmpty())
-        parser.fail(1, first, QStringLiteral("empty line where the device name belongs"));
+        parser.fail(1, first, &TCaptions::ProblemNoDeviceName);
     else
-        entry = knownDevice(devices, first, parser, 1, first,
-                            QStringLiteral("the configuration lists no device of this name"));
+        entry = knownDevice(devices, first, parser, 1, first, &TCaptions::ProblemUnknownDevice);
 
     std::vector<int32_t> basic;
     if (lines.size() < 2)
-        parser.fail(2, {}, QStringLiteral("the line of the basic settings is missing"));
+        parser.fail(2, {}, &TCaptions::ProblemBasicLineMissing);
     else
         parser.numbers(2, lines.at(1), 9, basic);
 
@@ -227,8 +217,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
             continue;
         const int32_t index = items[0];
         if (index < 0 || index >= Work::SequenceCount) {
-            parser.fail(lineNo, text,
-                        QStringLiteral("sequence index %1; it must be 0, 1 or 2").arg(index));
+            parser.fail(lineNo, text, &TCaptions::ProblemSequenceIndex, {QString::number(index)});
             continue;
         }
         auto &list = sequences[size_t(index)];
@@ -236,10 +225,8 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
             list = QList<TScene>{};
         previous = index;
         if (list->size() == TSceneList::MaxScenes) {
-            parser.fail(lineNo, text,
-                        QStringLiteral("more than %1 scenes in sequence %2")
-                            .arg(TSceneList::MaxScenes)
-                            .arg(index + 1));
+            parser.fail(lineNo, text, &TCaptions::ProblemTooManyScenes,
+                        {QString::number(TSceneList::MaxScenes), QString::number(index + 1)});
             continue;
         }
         list->append(sceneFromFields(items.data() + 1));
@@ -313,10 +300,7 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
         // Counted first, since a project file reader ignores surplus items and this must not.
         const auto count = SplitText(line, QLatin1Char(','), true, true).size();
         if (count != 13 && count != 14) {
-            parser.fail(lineNo, line,
-                        QStringLiteral("%1 items; a scene line has 13, or 14 with its sequence "
-                                       "index first")
-                            .arg(count));
+            parser.fail(lineNo, line, &TCaptions::ProblemSceneLineItems, {QString::number(count)});
             continue;
         }
         if (!parser.numbers(lineNo, line, int(count), items))
@@ -324,8 +308,8 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
         const int32_t *f = items.data();
         if (count == 14) {
             if (f[0] < 0 || f[0] >= Work::SequenceCount) {
-                parser.fail(lineNo, line,
-                            QStringLiteral("sequence index %1; it must be 0, 1 or 2").arg(f[0]));
+                parser.fail(lineNo, line, &TCaptions::ProblemSequenceIndex,
+                            {QString::number(f[0])});
                 continue;
             }
             ++f;
@@ -333,34 +317,27 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
         static const char *const names[13] = {
             "RedLower", "RedUpper", "GreenLower", "GreenUpper", "BlueLower", "BlueUpper",  "White",
             "WhiteAux", "FadeStep", "HoldStep",   "FadeMs",     "HoldMs",    "ColourRange"};
-        QString fault;
-        for (int k = 0; k < 13 && fault.isEmpty(); ++k) {
+        bool valid = true;
+        for (int k = 0; k < 13 && valid; ++k) {
             const int32_t v = f[k];
             const bool duration = k == 10 || k == 11;
             const int32_t max = k == 12 ? 2 : 254;
+            const QString name = QLatin1String(names[k]);
             if (v < 0 && duration)
-                fault = QStringLiteral("%1 is %2; a duration is not negative")
-                            .arg(QLatin1String(names[k]))
-                            .arg(v);
+                valid = parser.fail(lineNo, line, &TCaptions::ProblemSceneDurationNegative,
+                                    {name, QString::number(v)});
             else if (!duration && (v < 0 || v > max))
-                fault = QStringLiteral("%1 is %2; it must lie in 0 … %3")
-                            .arg(QLatin1String(names[k]))
-                            .arg(v)
-                            .arg(max);
+                valid = parser.fail(lineNo, line, &TCaptions::ProblemSceneValueOutside,
+                                    {name, QString::number(v), QString::number(max)});
         }
-        if (!fault.isEmpty()) {
-            parser.fail(lineNo, line, fault);
-            continue;
-        }
-        scenes.append(sceneFromFields(f));
+        if (valid)
+            scenes.append(sceneFromFields(f));
     }
     if (result.problems.isEmpty() && scenes.isEmpty())
-        parser.fail(1, QString(), QStringLiteral("no scene lines"));
+        parser.fail(1, QString(), &TCaptions::ProblemNoSceneLines);
     else if (scenes.size() > TSceneList::MaxScenes)
-        parser.fail(1, QString(),
-                    QStringLiteral("%1 scenes; a sequence holds at most %2")
-                        .arg(scenes.size())
-                        .arg(TSceneList::MaxScenes));
+        parser.fail(1, QString(), &TCaptions::ProblemSceneLinesTooMany,
+                    {QString::number(scenes.size()), QString::number(TSceneList::MaxScenes)});
     if (result.problems.isEmpty())
         result.value = std::move(scenes);
     return result;

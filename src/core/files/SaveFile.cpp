@@ -9,16 +9,14 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileProblem{
-            path, 0, {}, QStringLiteral("cannot create the file: ") + file.errorString()};
+        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotCreate, {file.errorString()});
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return FileProblem{path, 0, {}, QStringLiteral("cannot write the file: ") + why};
+        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotWrite, {why});
     }
     if (!file.commit())
-        return FileProblem{
-            path, 0, {}, QStringLiteral("cannot write the file: ") + file.errorString()};
+        return fileProblem(path, 0, {}, &TCaptions::ProblemCannotWrite, {file.errorString()});
     return std::nullopt;
 }
 
@@ -45,15 +43,13 @@ QList<QByteArray> splitFileLines(const QByteArray &bytes)
 std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName)
 {
     if (!in.isOpen() && !in.open(QIODevice::ReadOnly))
-        return FileProblem{
-            fileName, 0, {}, QStringLiteral("cannot open the file: ") + in.errorString()};
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemCannotOpen, {in.errorString()});
     if (!in.isReadable())
-        return FileProblem{fileName, 0, {}, QStringLiteral("the file is not open for reading")};
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemNotOpenForReading);
     QByteArray bytes = in.readAll();
     if (auto *file = qobject_cast<QFileDevice *>(&in);
         file && file->error() != QFileDevice::NoError)
-        return FileProblem{
-            fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemCannotRead, {file->errorString()});
     return bytes;
 }
 

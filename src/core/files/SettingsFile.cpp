@@ -48,16 +48,13 @@ struct Block
     bool contains(int address) const { return Valid && ((address - Start) & 0xFFFF) < Length; }
 };
 
+// An address the file writes besides the blocks, with what names it in a message.
 struct NamedAddress
 {
-    QString Name;
+    QString TCaptions::*Overlap; // the message when a block covers it
+    QStringList Name;            // the message's arguments after the block's
     QString Text;
 };
-
-QString blockName(int k)
-{
-    return QStringLiteral("the block of sequence %1").arg(k + 1);
-}
 
 QString blockRange(const Block &b)
 {
@@ -78,8 +75,13 @@ int addressValue(const QString &text)
 SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
 {
     SettingsExport result;
-    auto refuse = [&](const QString &message) { result.Errors.append({{}, 0, {}, message}); };
-    auto warn = [&](const QString &message) { result.Warnings.append({{}, 0, {}, message}); };
+    auto refuse = [&](QString TCaptions::*message, const QStringList &args) {
+        result.Errors.append(fileProblem({}, 0, {}, message, args));
+    };
+    auto warn = [&](QString TCaptions::*message, const QStringList &args) {
+        result.Warnings.append(fileProblem({}, 0, {}, message, args));
+    };
+    auto number = [](int v) { return QString::number(v); };
 
     const TBasicSettings &b = work.Settings();
     const bool rgb = profile.RGB == 1;
@@ -119,15 +121,12 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
 
     // Values the line format cannot hold.
     if (profile.FW < 0 || profile.FW > 255)
-        refuse(QStringLiteral("the device profile's firmware value FW is %1; a settings file "
-                              "line holds only 0 \u2026 255")
-                   .arg(profile.FW));
+        refuse(&TCaptions::ProblemFirmwareRange, {number(profile.FW)});
     for (size_t i = 0; i < settings.size(); i += (i < 6 ? 2 : 1)) {
         const Setting &s = settings[i];
         if (s.Value < 0 || s.Value > 255)
-            refuse(QStringLiteral("%1 is %2; a settings file line holds only 0 \u2026 255")
-                       .arg(QLatin1String(s.Name))
-                       .arg(s.Value));
+            refuse(&TCaptions::ProblemSettingRange,
+                   {QLatin1String(s.Name).toString(), number(s.Value)});
     }
     if (profile.FluxConst == 1)
         featureWord |= 0x40;
@@ -142,15 +141,10 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
                     const int32_t v = values[f];
                     if (v >= 0 && v <= 254)
                         continue;
-                    refuse(QStringLiteral("sequence %1, scene %2: %3 is %4; %5")
-                               .arg(k + 1)
-                               .arg(n)
-                               .arg(QLatin1String(BlockFieldNames[f]))
-                               .arg(v)
-                               .arg(v == 255
-                                        ? QStringLiteral("the value 255 would read back as "
-                                                         "the end of the sequence")
-                                        : QStringLiteral("a scene value lies in 0 \u2026 254")));
+                    refuse(v == 255 ? &TCaptions::ProblemSceneValue255
+                                    : &TCaptions::ProblemSceneValueRange,
+                           {number(k + 1), number(n), QLatin1String(BlockFieldNames[f]).toString(),
+                            number(v)});
                 }
             }
         }
@@ -167,11 +161,7 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             const auto h = convertHex(hh);
             const auto l = convertHex(ll);
             if (!h || !l) {
-                refuse(QStringLiteral(
-                           "the start address of sequence %1 (extMem%1_Addr_HH \u00AB%2\u00BB, "
-                           "extMem%1_Addr_LL \u00AB%3\u00BB) is no hexadecimal number")
-                           .arg(k + 1)
-                           .arg(hh, ll));
+                refuse(&TCaptions::ProblemStartAddress, {number(k + 1), hh, ll});
                 continue;
             }
             Block &bl = blocks[size_t(k)];
@@ -180,16 +170,11 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             bl.Valid = true;
             const QChar digit = QLatin1Char(HexDigits[bl.Start >> 12]);
             if ((bl.last() >> 12) != (bl.Start >> 12))
-                warn(QStringLiteral("%1 runs from %2 to %3 and leaves the addresses that begin "
-                                    "with %4; it cannot be imported back")
-                         .arg(blockName(k), hex4(bl.Start), hex4(bl.last()), digit));
+                warn(&TCaptions::ProblemBlockCrossesDigit,
+                     {number(k + 1), hex4(bl.Start), hex4(bl.last()), digit});
             // The import finds a block by the first character of the HH text as it stands.
             if (hh.isEmpty() || hh.at(0) != digit)
-                warn(QStringLiteral("the start address text of sequence %1 (extMem%1_Addr_HH "
-                                    "\u00AB%2\u00BB) does not begin with the digit %3 that the "
-                                    "block's lines begin with; the block cannot be imported back")
-                         .arg(k + 1)
-                         .arg(hh, digit));
+                warn(&TCaptions::ProblemStartDigit, {number(k + 1), hh, digit});
         }
 
         // Blocks against each other.
@@ -202,18 +187,16 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
                 for (int d = 0; d < a.Length; ++d) {
                     const int address = (a.Start + d) & 0xFFFF;
                     if (c.contains(address)) {
-                        refuse(QStringLiteral("%1 (%2) overlaps %3 (%4) at address %5")
-                                   .arg(blockName(i), blockRange(a), blockName(j), blockRange(c),
-                                        hex4(address)));
+                        refuse(&TCaptions::ProblemBlocksOverlap,
+                               {number(i + 1), blockRange(a), number(j + 1), blockRange(c),
+                                hex4(address)});
                         break;
                     }
                 }
                 if ((a.Start >> 12) == (c.Start >> 12))
-                    warn(QStringLiteral("the blocks of sequences %1 and %2 both start with the "
-                                        "digit %3; the import cannot tell them apart")
-                             .arg(i + 1)
-                             .arg(j + 1)
-                             .arg(QLatin1Char(HexDigits[a.Start >> 12])));
+                    warn(&TCaptions::ProblemBlocksSameDigit,
+                         {number(i + 1), number(j + 1),
+                          QString(QLatin1Char(HexDigits[a.Start >> 12]))});
             }
         }
 
@@ -221,14 +204,17 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         std::vector<NamedAddress> named;
         for (size_t i = 0; i < 6; ++i)
             named.push_back(
-                {QStringLiteral("GTIN line %1 (GTIN_ADDR)").arg(i + 1), profile.GTIN_ADDR[i]});
-        named.push_back({QStringLiteral("the firmware line (FW_addr)"),
+                {&TCaptions::ProblemBlockOverlapsGtin, {number(int(i) + 1)}, profile.GTIN_ADDR[i]});
+        named.push_back({&TCaptions::ProblemBlockOverlapsFirmware,
+                         {},
                          settingAddress(profile.FW_addr_HH, profile.FW_addr_LL)});
         for (const Setting &s : settings)
             named.push_back(
-                {QStringLiteral("%1 (%2)").arg(QLatin1String(s.Name), QLatin1String(s.AddressKey)),
+                {&TCaptions::ProblemBlockOverlapsSetting,
+                 {QLatin1String(s.Name).toString(), QLatin1String(s.AddressKey).toString()},
                  s.Address});
-        named.push_back({QStringLiteral("Assignment (Assignment_Addr)"),
+        named.push_back({&TCaptions::ProblemBlockOverlapsSetting,
+                         {QStringLiteral("Assignment"), QStringLiteral("Assignment_Addr")},
                          settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL)});
         for (const NamedAddress &n : named) {
             const int address = addressValue(n.Text);
@@ -237,8 +223,8 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             for (int k = 0; k < Work::SequenceCount; ++k) {
                 const Block &bl = blocks[size_t(k)];
                 if (bl.contains(address))
-                    refuse(QStringLiteral("%1 (%2) overlaps the address of %3 at %4")
-                               .arg(blockName(k), blockRange(bl), n.Name, hex4(address)));
+                    refuse(n.Overlap, QStringList{number(k + 1), blockRange(bl)} + n.Name +
+                                          QStringList{hex4(address)});
             }
         }
     }
@@ -387,8 +373,9 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                                                   const DeviceCatalog &devices)
 {
     ReadResult<SettingsFileContent> result;
-    auto problem = [&](int line, const QString &text, const QString &message) {
-        result.problems.append({fileName, line, text, message});
+    auto problem = [&](int line, const QString &text, QString TCaptions::*message,
+                       const QStringList &args = {}) {
+        result.problems.append(fileProblem(fileName, line, text, message, args));
     };
 
     const QStringList lines = decodeFileLines(bytes);
@@ -397,10 +384,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     content.Identity = identityOf(lines);
     const DeviceCatalog::Entry *entry = devices.findByIdentity(content.Identity);
     if (!entry) {
-        problem(1, lines.value(0),
-                QStringLiteral("File is not compatible: no device of the configuration has the "
-                               "GTIN \u00AB%1\u00BB of lines 1 to 6")
-                    .arg(content.Identity));
+        problem(1, lines.value(0), &TCaptions::ProblemNotCompatible, {content.Identity});
         return result;
     }
     auto profile = profileForWork(*entry, fileName, 1, lines.value(0));
@@ -429,8 +413,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 
     // One collection for all three sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
-    const QString noHex = QStringLiteral("the data byte (characters 5 and 6) is no hexadecimal "
-                                         "number");
+    const auto noHex = &TCaptions::ProblemDataByteNoHex;
 
     for (qsizetype i = 6; i < lines.size(); ++i) {
         const QString &text = lines.at(i);
@@ -459,10 +442,8 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
             // An end marker alone (or after one line) hands nothing over.
             if (collection.size() < 2) {
                 if (collection.size() == 1) {
-                    problem(lineNo, text,
-                            QStringLiteral("the block of sequence %1 ends after 1 line; a block "
-                                           "holds ten lines per scene")
-                                .arg(k + 1));
+                    problem(lineNo, text, &TCaptions::ProblemBlockOneLine,
+                            {QString::number(k + 1)});
                     collection.clear();
                 }
                 continue;
@@ -470,19 +451,13 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
             const auto count = qsizetype(collection.size());
             bool good = true;
             if (count % 10 != 0) {
-                problem(lineNo, text,
-                        QStringLiteral("the block of sequence %1 ends after %2 lines; a block "
-                                       "holds ten lines per scene")
-                            .arg(k + 1)
-                            .arg(count));
+                problem(lineNo, text, &TCaptions::ProblemBlockLines,
+                        {QString::number(k + 1), QString::number(count)});
                 good = false;
             } else if (count / 10 > TSceneList::MaxScenes) {
-                problem(lineNo, text,
-                        QStringLiteral("the block of sequence %1 holds %2 scenes; a sequence "
-                                       "holds at most %3")
-                            .arg(k + 1)
-                            .arg(count / 10)
-                            .arg(TSceneList::MaxScenes));
+                problem(lineNo, text, &TCaptions::ProblemBlockScenes,
+                        {QString::number(k + 1), QString::number(count / 10),
+                         QString::number(TSceneList::MaxScenes)});
                 good = false;
             }
             std::vector<int32_t> values;
@@ -503,8 +478,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     }
     if (!collection.empty())
         problem(collection.front().Line, collection.front().Text,
-                QStringLiteral("a sequence block that begins here is never closed by an end "
-                               "marker (data FF, tag 03)"));
+                &TCaptions::ProblemBlockNotClosed);
 
     if (result.problems.isEmpty())
         result.value = std::move(content);

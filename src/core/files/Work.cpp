@@ -69,7 +69,6 @@ std::variant<tDevices, FileProblem> profileForWork(const DeviceCatalog::Entry &e
     if (const auto *profile = std::get_if<tDevices>(&entry.Profile))
         return *profile;
     const auto &error = std::get<ConfigError>(entry.Profile);
-    return FileProblem{file, line, lineText,
-                       QStringLiteral("the profile of device %1 cannot be read: %2")
-                           .arg(entry.Name, error.message())};
+    return fileProblem(file, line, lineText, &TCaptions::ProblemProfileUnreadable,
+                       {entry.Name, error.file, error.section, error.key, error.text});
 }

@@ -172,7 +172,8 @@ void TFrm_VX_Lum::mnuPasteScenesClick()
         text = mime->text();
     const ReadResult<QList<TScene>> read = ReadSceneLines(text);
     if (!read.ok()) {
-        m_dialogs->showMessage(this, Captions.PasteNoScenes.arg(read.problems.first().toString()));
+        m_dialogs->showMessage(
+            this, Captions.PasteNoScenes.arg(read.problems.first().toString(Captions)));
         return;
     }
     TSceneList &list = page->Scenes();

@@ -4,9 +4,11 @@
 #include "config/Configuration.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -65,6 +67,8 @@ TFrm_Info::TFrm_Info(TDialogs &dialogs, QWidget *parent)
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnExit->setGeometry(509, 280, 113, 33);
     btnExit->setFont(makeFont("Arial", 13, true));
+    // Enter presses Exit; Escape closes the box as Exit does.
+    btnExit->setDefault(true);
     connect(btnExit, &QPushButton::clicked, this, &TFrm_Info::btnExitClick);
 }
 
@@ -82,8 +86,16 @@ QString TFrm_Info::InfoText(const QString &userGuideFile, const QString &built)
 void TFrm_Info::ShowInfo(const QString &userGuideFile, const QString &built)
 {
     lblInfo->setText(InfoText(userGuideFile, built));
+    if (!isVisible()) {
+        const QScreen *screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            move(screen->availableGeometry().center() - rect().center());
+    }
     show();
     raise();
+    activateWindow();
+    btnExit->setFocus();
 }
 
 void TFrm_Info::lblLinkClick()

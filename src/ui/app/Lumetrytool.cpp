@@ -4,6 +4,8 @@
 #include "app/Info.h"
 #include "app/Question.h"
 #include "app/Splashsceen.h"
+#include "app/WindowLayout.h"
+#include "app/WindowPlacement.h"
 #include "app/WindowRules.h"
 #include "basic/Basic_frm.h"
 #include "sequences/TabFrame.h"
@@ -12,10 +14,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
+#include <QTranslator>
 
 TFrm_VX_Lum *Frm_VX_Lum = nullptr;
 
@@ -49,6 +57,40 @@ QMenu *namedMenu(QWidget *parent, const char *name)
     return menu;
 }
 
+// The bounds of a page's controls by object name; the layout knows them by no other means.
+// Only direct children are placed: their bounds are in the page's coordinates.
+QList<QWidget *> namedControls(const QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty())
+            controls << w;
+    return controls;
+}
+
+ControlBounds boundsOf(const QList<QWidget *> &controls)
+{
+    ControlBounds bounds;
+    for (const QWidget *w : controls)
+        if (!bounds.contains(w->objectName()))
+            bounds.insert(w->objectName(), w->geometry());
+    return bounds;
+}
+
+void applyBounds(const QList<QWidget *> &controls, const ControlBounds &placed)
+{
+    QSet<QString> done;
+    for (QWidget *w : controls) {
+        const QString &name = w->objectName();
+        if (done.contains(name))
+            continue;
+        done.insert(name);
+        const auto it = placed.constFind(name);
+        if (it != placed.cend() && *it != w->geometry())
+            w->setGeometry(*it);
+    }
+}
+
 } // namespace
 
 TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath,
@@ -78,12 +120,21 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     setCentralWidget(m_client);
 
     buildMenus();
+    buildShortcuts();
 
     SplashTimer = new QTimer(this);
     SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
     SplashTimer->setInterval(2000);
     SplashTimer->setSingleShot(true);
     connect(SplashTimer, &QTimer::timeout, this, &TFrm_VX_Lum::SplashTimerTimer);
+
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(50);
+    connect(m_frameWatch, &QTimer::timeout, this, [this, ticks = 0]() mutable {
+        frameMaybeChanged();
+        if (!m_pendingOuter || ++ticks >= 100)
+            m_frameWatch->stop();
+    });
 
     // 1. The project file named on the command line, opened at the end of start-up.
     if (!arguments.isEmpty())
@@ -206,6 +257,11 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
     ConfigReadWrite(QStringLiteral("Read"));
 
+    // The saved geometry is the outer one; the frame is often known only after show(), so it
+    // is applied now as far as it can be and again when the frame arrives.
+    m_pendingOuter =
+        QRect(QPoint(Device.PosX, Device.PosY), ResizeRule(QSize(Device.Width, Device.Height)));
+    placeOuter(*m_pendingOuter);
     show();
     mnuNeu->setEnabled(true);
     Importfrom1->setEnabled(true);
@@ -213,12 +269,10 @@ void TFrm_VX_Lum::SplashTimerTimer()
         a->setEnabled(false);
     for (QAction *a : ExportFurther)
         a->setEnabled(false);
-
-    // Saved geometry: top, left, then height and width through the resize rule.
-    move(Device.PosX, Device.PosY);
-    const QSize frameExtra = frameGeometry().size() - size();
-    resize(QSize(Device.Width, Device.Height) - frameExtra);
-    applySizeConstraints();
+    frameMaybeChanged();
+    // Some window managers report the frame without moving or resizing the client.
+    if (m_pendingOuter)
+        m_frameWatch->start();
 
     for (TFrame1 *frame : SequenceFrames)
         frame->hide();
@@ -285,6 +339,7 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
 void TFrm_VX_Lum::commonTail()
 {
     ApplyCaptions(Language);
+    loadQtTranslations(Language);
     pgc1->setVisible(Device.RGB == 1);
     layoutPages();
 }
@@ -438,14 +493,86 @@ void TFrm_VX_Lum::Bedienungsanleitung1Click()
     m_dialogs->openDocument(QDir(QCoreApplication::applicationDirPath()).filePath(UserGuideFile));
 }
 
+QMargins TFrm_VX_Lum::windowFrameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QRect TFrm_VX_Lum::outerGeometry() const
+{
+    return geometry().marginsAdded(windowFrameMargins());
+}
+
+void TFrm_VX_Lum::placeOuter(const QRect &wanted)
+{
+    const QMargins frame = windowFrameMargins();
+    m_appliedMargins = frame;
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect outer = KeepTitleBarOnScreen(wanted, frame.top(), screens);
+    applySizeConstraints();
+    if (frame.isNull() && !testAttribute(Qt::WA_WState_Created)) {
+        // Frame unknown and the window not made yet: a window's position then includes the
+        // frame, so the window manager puts the frame's corner at the place.
+        move(outer.topLeft());
+        resize(outer.size());
+        return;
+    }
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void TFrm_VX_Lum::frameMaybeChanged()
+{
+    if (m_inFrameCheck || !m_started)
+        return;
+    const QMargins frame = windowFrameMargins();
+    if (frame == m_appliedMargins)
+        return;
+    m_inFrameCheck = true;
+    if (m_pendingOuter) {
+        placeOuter(*m_pendingOuter);
+        if (!frame.isNull())
+            m_pendingOuter.reset();
+    } else {
+        // A new frame keeps the window where it is and its outer size within the rule.
+        const QRect outer = geometry().marginsAdded(m_appliedMargins);
+        m_appliedMargins = frame;
+        applySizeConstraints();
+        setGeometry(QRect(outer.topLeft(), ResizeRule(outer.size())).marginsRemoved(frame));
+    }
+    m_inFrameCheck = false;
+}
+
+bool TFrm_VX_Lum::event(QEvent *e)
+{
+    const bool handled = QMainWindow::event(e);
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+        frameMaybeChanged();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 void TFrm_VX_Lum::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize outer = size() + frameExtra;
+    const QMargins frame = windowFrameMargins();
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize outer = size() + extra;
     const QSize wanted = ResizeRule(outer);
     if (wanted != outer) {
-        resize(wanted - frameExtra);
+        resize(wanted - extra);
         return;
     }
     layoutPages();
@@ -454,24 +581,84 @@ void TFrm_VX_Lum::resizeEvent(QResizeEvent *event)
 void TFrm_VX_Lum::applySizeConstraints()
 {
     // Let the window manager know the limits too, so it does not fight the rule.
-    const QSize frameExtra = frameGeometry().size() - size();
-    setMinimumSize(800 - frameExtra.width(), 600 - frameExtra.height());
-    setMaximumSize(800 - frameExtra.width(), 768 - frameExtra.height());
+    const QMargins frame = windowFrameMargins();
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize(QSize(800, 600) - extra);
+    setMaximumSize(QSize(800, 768) - extra);
 }
 
 void TFrm_VX_Lum::layoutPages()
 {
-    if (!m_client || !pgc1)
+    if (!m_client || !pgc1 || !BasicFrame)
         return;
-    const int width = m_client->width();
-    pgc1->setGeometry(0, 0, width, pgc1->sizeHint().height());
-    const int top = pgc1->isVisibleTo(this) ? pgc1->height() : 0;
-    const int height = std::max(0, m_client->height() - top);
-    for (TFrame1 *frame : SequenceFrames)
-        if (frame)
-            frame->setGeometry(0, top, width, height);
-    if (BasicFrame)
-        BasicFrame->setGeometry(0, top, width, height);
+    const QSize outer = outerGeometry().size();
+    const int W = outer.width();
+    const int H = outer.height();
+
+    const QList<QWidget *> basic = namedControls(BasicFrame);
+    ControlBounds bounds = boundsOf(basic);
+    bounds.insert(pgc1->objectName(), pgc1->geometry());
+    const ControlBounds placed = LayoutBasicFrame(W, H, bounds);
+    pgc1->setGeometry(placed.value(pgc1->objectName()));
+    applyBounds(basic, placed);
+
+    // The pages stand below the tab bar whether it shows or not, so hiding it for a device
+    // without colour sequences moves nothing. They keep within the client area; their
+    // controls are placed by the window's outer size.
+    const int top = pgc1->height();
+    const QRect page(0, top, m_client->width(), std::max(0, m_client->height() - top));
+    BasicFrame->setGeometry(page);
+    for (TFrame1 *frame : SequenceFrames) {
+        if (!frame)
+            continue;
+        const QList<QWidget *> controls = namedControls(frame);
+        applyBounds(controls, LayoutSequenceFrames(W, H, boundsOf(controls)));
+        frame->setGeometry(page);
+    }
+}
+
+void TFrm_VX_Lum::buildShortcuts()
+{
+    mnuNeu->setShortcut(QKeySequence::New);
+    ffnen2->setShortcut(QKeySequence::Open);
+    Speichern1->setShortcut(QKeySequence::Save);
+    Beenden1->setShortcut(QKeySequence::Quit);
+    Bedienungsanleitung1->setShortcut(QKeySequence(Qt::Key_F1));
+    auto *next = new QShortcut(this);
+    next->setObjectName(QStringLiteral("NextTab"));
+    next->setKey(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(next, &QShortcut::activated, this, [this] { switchTab(1); });
+    auto *previous = new QShortcut(this);
+    previous->setObjectName(QStringLiteral("PreviousTab"));
+    // Shift+Tab arrives as Backtab on most keyboards.
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previous, &QShortcut::activated, this, [this] { switchTab(-1); });
+}
+
+void TFrm_VX_Lum::switchTab(int step)
+{
+    // A device without sequences has no tab bar: only the basic page can be reached.
+    if (!pgc1->isVisibleTo(this) || pgc1->count() == 0)
+        return;
+    pgc1->setCurrentIndex((pgc1->currentIndex() + step + pgc1->count()) % pgc1->count());
+}
+
+void TFrm_VX_Lum::loadQtTranslations(const QString &language)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    if (isEnglish(language))
+        return;
+    auto translator = std::make_unique<QTranslator>(this);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qtTranslator = translator.release();
+        QCoreApplication::installTranslator(m_qtTranslator);
+    }
 }
 
 void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
@@ -484,7 +671,7 @@ void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const QRect outer = frameGeometry();
+    const QRect outer = outerGeometry();
     Device.PosY = outer.top();
     Device.PosX = outer.left();
     Device.Height = outer.height();

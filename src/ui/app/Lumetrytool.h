@@ -6,15 +6,18 @@
 #include "files/Work.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
 class QTabBar;
 class QTimer;
+class QTranslator;
 class TDialogs;
 class TFrame1;
 class TFrame2;
@@ -147,7 +150,16 @@ public:
     QString configPath() const { return m_configPath; }
     TDialogs &dialogs() { return *m_dialogs; }
 
+    // The window with its frame, title bar included: what the configuration file stores.
+    QRect outerGeometry() const;
+
 protected:
+    // The window manager's frame around the client area; empty until the frame is known.
+    virtual QMargins windowFrameMargins() const;
+    // The frame may become known at any time after show(): the saved geometry and the size
+    // limits are put right as soon as it does.
+    void frameMaybeChanged();
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -158,6 +170,11 @@ private:
     void commonTail();
     void layoutPages();
     void applySizeConstraints();
+    void placeOuter(const QRect &outer);
+    void buildShortcuts();
+    void switchTab(int step);
+    // Qt's own texts (standard buttons, file dialogs) in the language of the captions.
+    void loadQtTranslations(const QString &language);
     ConfigState configState() const;
     void takeConfigState(const ConfigState &state);
     DeviceCatalog deviceCatalog() const;
@@ -183,6 +200,12 @@ private:
     bool m_quitting = false;
     bool m_started = false;
     bool m_editingEnabled = true;
+    // The saved outer geometry, until it could be applied with the frame known.
+    std::optional<QRect> m_pendingOuter;
+    QMargins m_appliedMargins;
+    QTimer *m_frameWatch = nullptr;
+    bool m_inFrameCheck = false;
+    QTranslator *m_qtTranslator = nullptr;
 };
 
 // The one main window, for the pages and dialogs.

@@ -66,9 +66,9 @@ void TFrm_VX_Lum::showProblems(const QList<FileProblem> &problems)
     // The first few say enough; a file with hundreds of bad lines needs no longer list.
     QStringList lines;
     for (const FileProblem &p : problems.mid(0, 10))
-        lines << p.toString();
+        lines << p.toString(Captions);
     if (problems.size() > 10)
-        lines << QStringLiteral("… (%1 more)").arg(problems.size() - 10);
+        lines << fillIn(Captions.ProblemsMore, {QString::number(problems.size() - 10)});
     m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n")));
 }
 
@@ -225,7 +225,7 @@ void TFrm_VX_Lum::ExportSettingsFile(const QString &defaultName)
     if (!exported.Warnings.isEmpty()) {
         QStringList lines;
         for (const FileProblem &p : exported.Warnings)
-            lines << p.toString();
+            lines << p.toString(Captions);
         lines << QString() << Captions.WhiteNotice[4];
         if (!m_dialogs->askYesNo(this, lines.join(QStringLiteral("\r\n"))))
             return;

@@ -1,0 +1,373 @@
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+#include "app/Info.h"
+#include "app/Lumetrytool.h"
+#include "app/Question.h"
+#include "basic/Basic_frm.h"
+#include "sequences/TabFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
+
+namespace {
+
+// The frame openbox puts around the editor: 1 pixel left and right, a title bar 20 high, a
+// bottom edge 5 high.
+const QMargins Frame(1, 20, 1, 5);
+
+// The main window as a window manager frames it: the frame is whatever the test says, and it
+// can arrive after the window is shown, as it does on a real desktop.
+class FramedWindow : public TFrm_VX_Lum
+{
+public:
+    using TFrm_VX_Lum::TFrm_VX_Lum;
+    // None: the platform's own frame.
+    std::optional<QMargins> frame;
+
+    // The frame becomes known; like a real window manager, nothing moves the client.
+    void frameArrives(const QMargins &margins) { frame = margins; }
+    QMargins margins() const { return windowFrameMargins(); }
+
+protected:
+    QMargins windowFrameMargins() const override
+    {
+        return frame ? *frame : TFrm_VX_Lum::windowFrameMargins();
+    }
+};
+
+enum class FrameArrival
+{
+    Never,
+    BeforeShow,
+    AfterShowUnannounced,
+    AfterShowWithMove
+};
+
+QRect savedGeometry(const QByteArray &ini)
+{
+    auto number = [&](const QByteArray &key) {
+        const qsizetype at = ini.indexOf("\r\n" + key + "=");
+        if (at < 0)
+            return -1;
+        const qsizetype start = at + key.size() + 3;
+        return ini.mid(start, ini.indexOf("\r\n", start) - start).toInt();
+    };
+    return {number("PosX"), number("PosY"), number("Width"), number("Height")};
+}
+
+QByteArray withGeometry(QByteArray ini, const QRect &outer)
+{
+    const QRect old = savedGeometry(ini);
+    auto put = [&](const QByteArray &key, int from, int to) {
+        ini.replace("\r\n" + key + "=" + QByteArray::number(from) + "\r\n",
+                    "\r\n" + key + "=" + QByteArray::number(to) + "\r\n");
+    };
+    put("PosX", old.x(), outer.x());
+    put("PosY", old.y(), outer.y());
+    put("Width", old.width(), outer.width());
+    put("Height", old.height(), outer.height());
+    return ini;
+}
+
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+} // namespace
+
+class TestGeometry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void init();
+    void cleanup() { m_dir.reset(); }
+
+    void roundTrip_data();
+    void roundTrip();
+    void titleBarStaysOnScreen();
+    void laterFrameChangeKeepsTheOuterWindow();
+    void resizeRuleActsOnOuterSize();
+    void layoutPlacesNamedControls_data();
+    void layoutPlacesNamedControls();
+    void hiddenTabBarMovesNoPage();
+    void shortcuts();
+    void qtTextsFollowTheLanguage();
+    void dialogFrames();
+
+private:
+    std::unique_ptr<FramedWindow> start(FrameArrival arrival);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_config;
+    std::shared_ptr<FakeDialogs> m_dialogs;
+};
+
+void TestGeometry::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = m_dir->filePath(u"Lumetrytool_V2_05.ini"_s);
+    QVERIFY(QFile::copy(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"), m_config));
+    QFile::setPermissions(m_config, QFile::ReadOwner | QFile::WriteOwner);
+    m_dialogs = std::make_shared<FakeDialogs>();
+}
+
+std::unique_ptr<FramedWindow> TestGeometry::start(FrameArrival arrival)
+{
+    auto window = std::make_unique<FramedWindow>(QStringList(), m_config, m_dialogs);
+    window->Terminate = [] {};
+    // The platform's own frame (the offscreen platform has one) would add to the simulated one.
+    if (arrival != FrameArrival::Never)
+        window->setWindowFlag(Qt::FramelessWindowHint);
+    if (arrival == FrameArrival::BeforeShow)
+        window->frame = Frame;
+    else if (arrival != FrameArrival::Never)
+        window->frame = QMargins();
+    window->SplashTimerTimer();
+    switch (arrival) {
+    case FrameArrival::AfterShowUnannounced:
+        // Only the window's own watch can notice this frame: the events of showing the
+        // window are over when it arrives.
+        QCoreApplication::processEvents();
+        window->frameArrives(Frame);
+        break;
+    case FrameArrival::AfterShowWithMove: {
+        window->frameArrives(Frame);
+        QMoveEvent move(window->pos(), window->pos());
+        QCoreApplication::sendEvent(window.get(), &move);
+        break;
+    }
+    default:
+        break;
+    }
+    return window;
+}
+
+void TestGeometry::roundTrip_data()
+{
+    QTest::addColumn<FrameArrival>("arrival");
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("outer");
+
+    const QRect in(0, 10, 800, 700);
+    QTest::newRow("no frame") << FrameArrival::Never << in << in;
+    QTest::newRow("frame known at show") << FrameArrival::BeforeShow << in << in;
+    QTest::newRow("frame after show, unannounced")
+        << FrameArrival::AfterShowUnannounced << in << in;
+    QTest::newRow("frame after show, with a move") << FrameArrival::AfterShowWithMove << in << in;
+    QTest::newRow("shipped size") << FrameArrival::AfterShowWithMove << QRect(0, 0, 803, 893)
+                                  << QRect(0, 0, 800, 768);
+    QTest::newRow("too low") << FrameArrival::BeforeShow << QRect(0, 5, 790, 500)
+                             << QRect(0, 5, 800, 600);
+}
+
+void TestGeometry::roundTrip()
+{
+    QFETCH(FrameArrival, arrival);
+    QFETCH(QRect, saved);
+    QFETCH(QRect, outer);
+    writeFile(m_config, withGeometry(readFile(m_config), saved));
+    // Session after session: start, close by the title bar, start again.
+    for (int session = 0; session < 3; ++session) {
+        auto window = start(arrival);
+        QTRY_COMPARE(window->outerGeometry(), outer);
+        QCOMPARE(window->geometry(), outer.marginsRemoved(window->margins()));
+        window->close();
+        QCOMPARE(savedGeometry(readFile(m_config)), outer);
+    }
+}
+
+void TestGeometry::titleBarStaysOnScreen()
+{
+    const QRect screen = screenArea();
+    writeFile(m_config,
+              withGeometry(readFile(m_config), QRect(screen.left(), screen.top() - 300, 800, 700)));
+    auto window = start(FrameArrival::AfterShowWithMove);
+    QCOMPARE(window->outerGeometry().top(), screen.top());
+    QCOMPARE(window->geometry().top(), screen.top() + Frame.top());
+}
+
+void TestGeometry::laterFrameChangeKeepsTheOuterWindow()
+{
+    writeFile(m_config, withGeometry(readFile(m_config), QRect(0, 10, 800, 700)));
+    auto window = start(FrameArrival::BeforeShow);
+    QCOMPARE(window->outerGeometry(), QRect(0, 10, 800, 700));
+    // Another theme: a wider frame and a taller title bar.
+    window->frameArrives(QMargins(4, 30, 4, 6));
+    QMoveEvent move(window->pos(), window->pos());
+    QCoreApplication::sendEvent(window.get(), &move);
+    QCOMPARE(window->outerGeometry(), QRect(0, 10, 800, 700));
+    QCOMPARE(window->size(), QSize(792, 664));
+}
+
+void TestGeometry::resizeRuleActsOnOuterSize()
+{
+    auto window = start(FrameArrival::BeforeShow);
+    window->resize(900, 300);
+    QCOMPARE(window->outerGeometry().size(), QSize(800, 600));
+    window->resize(798, 2000);
+    QCOMPARE(window->outerGeometry().size(), QSize(800, 768));
+    QCOMPARE(window->size(), QSize(798, 743));
+    // The limits the window manager is told about are inner sizes.
+    QCOMPARE(window->minimumSize(), QSize(798, 575));
+    QCOMPARE(window->maximumSize(), QSize(798, 743));
+}
+
+void TestGeometry::layoutPlacesNamedControls_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("tabBar");
+    QTest::addColumn<QRect>("ponLevel");
+    QTest::addColumn<QRect>("colorRange");
+    QTest::newRow("600") << 600 << 19 << QRect(44, 55, 32, 173) << QRect(31, 23, 120, 60);
+    QTest::newRow("768") << 768 << 25 << QRect(44, 71, 32, 222) << QRect(31, 30, 120, 77);
+}
+
+void TestGeometry::layoutPlacesNamedControls()
+{
+    QFETCH(int, height);
+    QFETCH(int, tabBar);
+    QFETCH(QRect, ponLevel);
+    QFETCH(QRect, colorRange);
+    auto window = start(FrameArrival::BeforeShow);
+    // Controls are found by name alone; one nested in a container is not a page's control.
+    auto *pon = window->BasicFrame->findChild<QWidget *>(u"PON_Level"_s,
+                                                         Qt::FindDirectChildrenOnly);
+    QVERIFY(pon);
+    auto *nested = new QWidget(new QWidget(window->BasicFrame));
+    nested->setObjectName(u"edtPON"_s);
+    nested->setGeometry(1, 2, 3, 4);
+    std::array<QWidget *, 3> ranges{};
+    for (size_t i = 0; i < 3; ++i)
+        ranges[i] = window->SequenceFrames[i]->RG_ColorRange;
+    // Any other height first, so that the wanted one is a change.
+    window->resize(798, 1500 - height - Frame.top() - Frame.bottom());
+    window->resize(798, height - Frame.top() - Frame.bottom());
+    QCOMPARE(window->outerGeometry().height(), height);
+    QCOMPARE(window->pgc1->height(), tabBar);
+    QCOMPARE(pon->geometry(), ponLevel);
+    QCOMPARE(nested->geometry(), QRect(1, 2, 3, 4));
+    for (QWidget *range : ranges)
+        QCOMPARE(range->geometry(), colorRange);
+}
+
+void TestGeometry::hiddenTabBarMovesNoPage()
+{
+    auto window = start(FrameArrival::BeforeShow);
+    const int top = window->BasicFrame->y();
+    QCOMPARE(top, window->pgc1->height());
+    const auto white = window->mniDevice->actions();
+    for (QAction *a : white)
+        if (a->data().toString() == u"VL60_W"_s)
+            a->trigger();
+    QVERIFY(!window->pgc1->isVisibleTo(window.get()));
+    QCOMPARE(window->BasicFrame->y(), top);
+    // Without tabs the sequence pages cannot be reached by the keyboard either.
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->pgc1->currentIndex(), 0);
+    QVERIFY(window->BasicFrame->isVisible());
+}
+
+void TestGeometry::shortcuts()
+{
+    auto window = start(FrameArrival::Never);
+    QCOMPARE(window->mnuNeu->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->ffnen2->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window->Speichern1->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window->Beenden1->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window->Bedienungsanleitung1->shortcut(), QKeySequence(Qt::Key_F1));
+    // The captions stay as the table gives them.
+    QCOMPARE(window->mnuNeu->text(), u"Neu"_s);
+
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QCOMPARE(m_dialogs->opened.size(), 1);
+    QVERIFY(m_dialogs->opened.first().endsWith(u"ger.pdf"_s));
+
+    const QList<int> forward{1, 2, 3, 0};
+    for (int expected : forward) {
+        QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window->pgc1->currentIndex(), expected);
+        QCOMPARE(window->SequenceIndex, expected - 1);
+    }
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->pgc1->currentIndex(), 3);
+    QVERIFY(window->SequenceFrames[2]->isVisible());
+    QVERIFY(!window->BasicFrame->isVisible());
+}
+
+void TestGeometry::qtTextsFollowTheLanguage()
+{
+    auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    auto window = start(FrameArrival::Never);
+    QCOMPARE(window->Language, u"Deutsch"_s);
+    QCOMPARE(cancel(), u"Abbrechen"_s);
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove(u'&'), u"Ja"_s);
+
+    window->mnuLanguageClick(u"English"_s);
+    QCOMPARE(cancel(), u"Cancel"_s);
+    window->mnuLanguageClick(u"Deutsch"_s);
+    QCOMPARE(cancel(), u"Abbrechen"_s);
+    window.reset();
+}
+
+void TestGeometry::dialogFrames()
+{
+    TFrm_Question question;
+    const Qt::WindowFlags flags = question.windowFlags();
+    QVERIFY(flags.testFlag(Qt::Tool));
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        QVERIFY(!flags.testFlag(button));
+    // Wide enough for its title; the controls stay centred.
+    QVERIFY(question.width() >= 269);
+    QVERIFY(question.width() > question.fontMetrics().horizontalAdvance(question.windowTitle()));
+    QVERIFY(qAbs(question.btn1->geometry().center().x() - question.width() / 2) <= 3);
+    QPoint shownAt;
+    QTimer::singleShot(0, &question, [&] {
+        shownAt = question.geometry().center();
+        question.btn1->click();
+    });
+    question.AskLanguage({u"Deutsch"_s});
+    // Centred up to the frame the platform adds around it.
+    QVERIFY((shownAt - screenArea().center()).manhattanLength() <= 8);
+
+    FakeDialogs dialogs;
+    TFrm_Info info(dialogs);
+    info.move(0, 0);
+    info.ShowInfo(u"VX_LumS_V2_00_ger.pdf"_s, u"030510"_s);
+    QVERIFY((info.geometry().center() - screenArea().center()).manhattanLength() <= 8);
+    QVERIFY(info.btnExit->isDefault());
+    QVERIFY(QTest::qWaitForWindowActive(&info));
+    QTest::keyClick(&info, Qt::Key_Return);
+    QVERIFY(!info.isVisible());
+    info.ShowInfo(u"VX_LumS_V2_00_ger.pdf"_s, u"030510"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&info));
+    QTest::keyClick(&info, Qt::Key_Escape);
+    QVERIFY(!info.isVisible());
+}
+
+QTEST_MAIN(TestGeometry)
+#include "tst_geometry.moc"
