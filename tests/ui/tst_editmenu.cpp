@@ -723,6 +723,15 @@ void TestEditMenu::editingCanBeSwitchedOff()
     QCOMPARE(list(0).CurrentScene().RedUpper, 9);
     m_window->EnableEditing(true);
     QVERIFY(m_window->mnuUndo->isEnabled());
+
+    // Playback switches them off like the File menu, and Stop back on.
+    click(p->btnPlay);
+    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QVERIFY(!m_window->mnuSceneLater->isEnabled());
+    m_window->mnuUndoClick();
+    QCOMPARE(list(0).CurrentScene().RedUpper, 9);
+    click(p->btnStop);
+    QVERIFY(m_window->mnuUndo->isEnabled());
     m_window->mnuUndo->trigger();
     QCOMPARE(list(0).CurrentScene().RedUpper, 0);
 }

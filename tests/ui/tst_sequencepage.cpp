@@ -150,10 +150,7 @@ void TestSequencePage::freshPage()
     QVERIFY(!p->lblPlayingScene->isVisible());
     QVERIFY(!p->tmr1->isActive());
     QCOMPARE(p->tmr1->interval(), 25);
-    // Playing and the overview come later; their buttons are there but cannot be used.
-    QVERIFY(!p->btnPlay->isEnabled());
-    QVERIFY(!p->btnOverview->isEnabled());
-    QVERIFY(p->btnStop->isVisible());
+    QVERIFY(p->btnPlay->isEnabled() && p->btnStop->isEnabled() && p->btnOverview->isEnabled());
     // No assignment: "No Assignment" on, the rest off.
     QVERIFY(p->pnlAss_Off->isChecked());
     for (QPushButton *panel :

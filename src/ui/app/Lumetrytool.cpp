@@ -86,8 +86,19 @@ void applyBounds(const QList<QWidget *> &controls, const ControlBounds &placed)
             continue;
         done.insert(name);
         const auto it = placed.constFind(name);
-        if (it != placed.cend() && *it != w->geometry())
-            w->setGeometry(*it);
+        if (it == placed.cend())
+            continue;
+        QRect bounds = *it;
+        // A caption is never cut off: where the fonts at hand need more room than the place
+        // the layout gives, the label grows to the right and downwards.
+        if (const auto *label = qobject_cast<const QLabel *>(w);
+            label && label->pixmap().isNull() && !label->text().isEmpty()) {
+            const QSize needed = label->sizeHint();
+            bounds.setWidth(std::max(bounds.width(), needed.width()));
+            bounds.setHeight(std::max(bounds.height(), needed.height()));
+        }
+        if (bounds != w->geometry())
+            w->setGeometry(bounds);
     }
 }
 
@@ -169,6 +180,12 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
         connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
         connect(frame, &TFrame1::WorkEdited, this,
                 [this, i](const QString &controlKey) { RecordEdit(i, controlKey); });
+        connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
+            EnableFileMenus(!playing);
+            EnableEditing(!playing);
+            if (!playing)
+                RecordEdit(i); // Stop shows scene 1: where an undo comes back to
+        });
         SequenceFrames[size_t(i)] = frame;
     }
     BasicFrame = new TFrame2(CurrentWork, m_client);
@@ -458,6 +475,15 @@ void TFrm_VX_Lum::pgc1Change(int index)
     BasicFrame->hide();
     SequenceFrames[size_t(SequenceIndex)]->show();
     ShowIncludeWhite(IncludeWhite);
+}
+
+void TFrm_VX_Lum::EnableFileMenus(bool on)
+{
+    Datei1->menuAction()->setEnabled(on);
+    ImportExport1->menuAction()->setEnabled(on);
+    // A closed menu must not be reachable through its shortcuts either.
+    for (QAction *action : {mnuNeu, ffnen2, Speichern1, mnuReport, Beenden1, Vantix1, Vantix2})
+        action->setEnabled(on);
 }
 
 void TFrm_VX_Lum::ShowAssignmentPanels()

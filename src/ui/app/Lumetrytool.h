@@ -50,6 +50,8 @@ public:
     void ShowIncludeWhite(uint8_t flag);
     // The assignment and include-white panels of the three pages from the work.
     void ShowAssignmentPanels();
+    // The File and Import/Export menus, closed while a page plays; Stop on any page opens them.
+    void EnableFileMenus(bool on);
 
     // Handlers of the menus and the tab bar.
     void mniDeviceClick(const QString &name);

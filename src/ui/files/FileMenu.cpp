@@ -51,10 +51,12 @@ void TFrm_VX_Lum::showWorkState(bool fresh)
 {
     BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames) {
-        if (fresh)
+        if (fresh) {
+            frame->StopTimer();
             frame->ShowNew();
-        else
+        } else {
             frame->ApplyImportedSequence();
+        }
     }
     ShowAssignmentPanels();
     pgc1->setCurrentIndex(0);

@@ -4,6 +4,8 @@
 #include "basic/BasicRules.h"
 #include "captions/Captions.h"
 #include "files/Work.h"
+#include "preview/Overview.h"
+#include "preview/PlaybackView.h"
 #include "preview/VL60_Graphics.h"
 #include "sequences/SceneEditing.h"
 
@@ -181,15 +183,11 @@ void TFrame1::createControls()
     btnStop = button(this, QStringLiteral("btnStop"), {32, 199, 89, 33}, StopGlyph);
     btnPlay->setFont(playFont);
     btnStop->setFont(playFont);
-    // Playing and the overview are not available yet.
-    btnPlay->setEnabled(false);
-    btnStop->setEnabled(false);
 
     btnadd = button(this, QStringLiteral("btnadd"), {32, 268, 89, 25});
     btnInsert = button(this, QStringLiteral("btnInsert"), {32, 299, 89, 25});
     btnDelete = button(this, QStringLiteral("btnDelete"), {32, 343, 89, 25});
     btnOverview = button(this, QStringLiteral("btnOverview"), {32, 423, 88, 25});
-    btnOverview->setEnabled(false);
 
     comboScenes = named(new QComboBox(this), QStringLiteral("comboScenes"));
     comboScenes->setGeometry(32, 462, 89, 21);
@@ -373,6 +371,11 @@ void TFrame1::connectControls()
 
     connect(Graphic, &TVL60_Graphic::doubleClicked, this, click(&TFrame1::PickColour));
 
+    connect(btnPlay, &QPushButton::clicked, this, &TFrame1::btnPlayClick);
+    connect(btnStop, &QPushButton::clicked, this, &TFrame1::btnStopClick);
+    connect(tmr1, &QTimer::timeout, this, &TFrame1::tmr1Timer);
+    connect(btnOverview, &QPushButton::clicked, this, &TFrame1::btnOverviewClick);
+
     // Mouse, Space and the toggle action of assistive technology all toggle a panel; the
     // handler decides from the work and the panel is painted anew from it. Painting blocks the
     // panel's signals, so only the user's toggles arrive here.
@@ -385,6 +388,7 @@ void TFrame1::connectControls()
 
 void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
 {
+    m_captions = captions;
     lblDevice->setText(deviceText);
     lblDevice->adjustSize();
 
@@ -517,8 +521,8 @@ void TFrame1::loadScene()
     scrlFade->setValue(scene.FadeStep);
     scrlHold->setValue(scene.HoldStep);
 
-    // 7.
-    StoreEnabled = 1;
+    // 7. A page that plays (a file opened from another page meanwhile) stores nothing.
+    StoreEnabled = Playing() ? 0 : 1;
 }
 
 void TFrame1::StoreScene()
@@ -712,7 +716,8 @@ void TFrame1::paintPanel(QPushButton *p, TPanelLook look)
     const bool on = look == TPanelLook::On;
     p->setText(on ? CheckMark : Cross);
     p->setChecked(on);
-    p->setEnabled(look != TPanelLook::Unavailable);
+    // The white choice is closed during playback; the assignment panels stay usable.
+    p->setEnabled(look != TPanelLook::Unavailable && !(p == pnlincludeWhite && Playing()));
     // Green check mark, red cross; an unavailable panel takes the disabled text colour.
     QPalette pal = p->palette();
     const QColor colour = on ? QColor(0, 128, 0) : QColor(255, 0, 0);
@@ -768,4 +773,80 @@ void TFrame1::pnlAss_RedLevel2Click()
 void TFrame1::pnlIncludeWhiteClick()
 {
     panelClick(&TAssignmentState::pnlIncludeWhiteClick);
+}
+
+// --- playback
+
+void TFrame1::enableEditing(bool on)
+{
+    for (size_t ch = 0; ch < ChannelCount; ++ch) {
+        Txt[ch]->setEnabled(on);
+        Slid[ch]->setEnabled(on);
+        for (QPushButton *b : btnPercent[ch])
+            b->setEnabled(on);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             comboScenes, RG_ColorRange, scrlFade, scrlHold, btnPlay, btnadd, btnDelete, btnInsert,
+             btnNextScene, btnPreviousScene, pnlincludeWhite})
+        w->setEnabled(on);
+    // One overview per page: its button stays closed while one is open.
+    btnOverview->setEnabled(on && !Overview);
+}
+
+void TFrame1::btnPlayClick()
+{
+    enableEditing(false);
+    Q_EMIT PlaybackChanged(true);
+    StoreEnabled = 0;
+    Graphic->SetUpperColour(0);
+    Graphic->SetLowerColour(0);
+    Graphic->SetWhiteColour(0);
+    ShowPlaybackView(Playback.Play(Scenes()), Graphic, lblPlayingScene, m_captions);
+    Phase = TPhase::Fade;
+    tmr1->start(TPlayback::TickMs);
+}
+
+void TFrame1::tmr1Timer()
+{
+    ShowPlaybackView(Playback.Tick(), Graphic, lblPlayingScene, m_captions);
+}
+
+void TFrame1::btnStopClick()
+{
+    lblPlayingScene->hide();
+    tmr1->stop();
+    Playback.Stop();
+    enableEditing(true);
+    pnlincludeWhite->setEnabled(true);
+    Q_EMIT PlaybackChanged(false);
+    StoreEnabled = 1;
+    Scenes().GotoScene(1);
+    comboScenesChange();
+}
+
+void TFrame1::StopTimer()
+{
+    tmr1->stop();
+    tmr1->setInterval(TPlayback::TickMs);
+}
+
+void TFrame1::btnOverviewClick()
+{
+    if (Overview)
+        return;
+    btnOverview->setEnabled(false);
+    Overview = new TFrm_Overview(
+        this, m_captions,
+        [this](int n) {
+            // While the page plays, its picture belongs to the playback.
+            if (Playing() || !Scenes().GotoScene(n))
+                return false;
+            comboScenesChange();
+            reportEdit(); // the scene an undo comes back to
+            return true;
+        },
+        [this] { btnOverview->setEnabled(!Playing()); });
+    Overview->BuildOverview(Scenes().Scenes(), Scenes().Count());
+    Overview->setWindowTitle(btnOverview->text());
+    Overview->show();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "captions/Captions.h"
 #include "sequences/Assignment.h"
+#include "sequences/Playback.h"
 #include "sequences/SceneList.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
-struct TCaptions;
 struct Work;
 class QButtonGroup;
 class QComboBox;
@@ -20,6 +22,7 @@ class QScrollBar;
 class QSlider;
 class QTimer;
 class TDialogs;
+class TFrm_Overview;
 class TVL60_Graphic;
 
 // A sequence page: the editor of one colour sequence. It shows the current scene of its
@@ -103,6 +106,18 @@ public:
     void btnUp_click();
     void btnDown_click();
 
+    // Playback: the page's controls (and, through PlaybackChanged, the main window's File and
+    // Import/Export menus) are closed while its sequence plays on its picture.
+    void btnPlayClick();
+    void btnStopClick();
+    void tmr1Timer();
+    // New stops the timer only; the page's Stop button opens the controls again.
+    void StopTimer();
+    bool Playing() const { return Playback.IsPlaying(); }
+
+    // The overview of all scenes, one window per page at most.
+    void btnOverviewClick();
+
     void pnlAss_OffClick();
     void pnlAss_PONClick();
     void pnlAss_RedLevel1Click();
@@ -112,6 +127,8 @@ public:
     // --- page state
     uint8_t StoreEnabled = 0;
     TPhase Phase = TPhase::Fade;
+    TPlayback Playback;
+    QPointer<TFrm_Overview> Overview;
 
     // --- controls
     QGroupBox *RG_ColorRange = nullptr;
@@ -176,9 +193,12 @@ Q_SIGNALS:
     // names the control for changes that continue one another (a drag, typing); empty for a
     // change that stands alone (a button).
     void WorkEdited(const QString &controlKey);
+    // Play (true) and Stop (false).
+    void PlaybackChanged(bool playing);
 
 private:
     void createControls();
+    void enableEditing(bool on);
     void connectControls();
     void fillSelector();
     void refreshSelectorText();
@@ -198,4 +218,5 @@ private:
     int m_index;
     TDialogs &m_dialogs;
     bool m_inUserEdit = false;
+    TCaptions m_captions; // of the current language, for the playing label and the overview
 };
