@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every problem has its text in both languages, in the same FILE:LINE form.
@@ -153,6 +155,11 @@ private Q_SLOTS:
     void projectDamaged_data();
     void projectDamaged();
     void projectSaveFailureKeepsOldFile();
+
+    // ---- scene lines of the clipboard
+    void sceneLinesRoundTrip();
+    void sceneLinesRefused_data();
+    void sceneLinesRefused();
 
     // ---- settings file export
     void exportWorkedExample();
@@ -406,6 +413,79 @@ void TestFiles::projectDamaged()
     QCOMPARE(p.text, text);
     QVERIFY(p.toString().startsWith(QStringLiteral("bad.lmt:%1: ").arg(line)));
     checkBothLanguages(p);
+}
+
+void TestFiles::sceneLinesRoundTrip()
+{
+    QList<TScene> scenes;
+    for (int i = 0; i < 3; ++i) {
+        TScene s;
+        s.RedLower = 254 - i;
+        s.RedUpper = i;
+        s.GreenLower = 10 + i;
+        s.GreenUpper = 20 + i;
+        s.BlueLower = 30 + i;
+        s.BlueUpper = 40 + i;
+        s.White = 50 + i;
+        s.WhiteAux = 60 + i;
+        s.FadeStep = 70 + i;
+        s.HoldStep = i; // 0 as files bring it
+        s.FadeMs = 123456 + i;
+        s.HoldMs = 789 + i;
+        s.ColourRange = i;
+        scenes.append(s);
+    }
+    const QString text = SceneLinesText(scenes);
+    QCOMPARE(text.section(u"\r\n"_s, 0, 0), u"254,0,10,20,30,40,50,60,70,0,123456,789,0"_s);
+    QCOMPARE(text.count(u"\r\n"_s), 3);
+    QCOMPARE(ReadSceneLines(text).value, scenes);
+
+    // As a text editor gives it back: LF line ends, blank lines, blanks around items.
+    QString edited = text;
+    edited.replace(u"\r\n"_s, u"\n\n"_s).replace(u","_s, u" , "_s);
+    QCOMPARE(ReadSceneLines(edited).value, scenes);
+
+    // Scene lines of a project file carry their sequence index first.
+    Work work = NewWork(exampleProfile());
+    work.Sequences[2].ReplaceScenes(scenes);
+    const QStringList fileLines = QString::fromLatin1(ProjectFileBytes(work)).split(u"\r\n"_s);
+    const QString sequence3 = fileLines.mid(4, 3).join(u"\n"_s);
+    QVERIFY(sequence3.startsWith(u"2,"_s));
+    QCOMPARE(ReadSceneLines(sequence3).value, scenes);
+}
+
+void TestFiles::sceneLinesRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+
+    const QString good = u"1,2,3,4,5,6,7,8,9,10,11,12,0"_s;
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("blank lines only") << u"\n  \r\n"_s << 1;
+    QTest::newRow("prose") << u"Hello, world"_s << 1;
+    QTest::newRow("12 items") << good + u"\n1,2,3,4,5,6,7,8,9,10,11,12"_s << 2;
+    QTest::newRow("15 items") << u"0,"_s + good + u",5"_s << 1;
+    QTest::newRow("not a number") << u"1,2,3,4,5,6,7,8,9,10,11,12,x"_s << 1;
+    QTest::newRow("level 255") << u"255,2,3,4,5,6,7,8,9,10,11,12,0"_s << 1;
+    QTest::newRow("negative level") << u"1,2,3,4,5,6,-7,8,9,10,11,12,0"_s << 1;
+    QTest::newRow("hold step 255") << u"1,2,3,4,5,6,7,8,9,255,11,12,0"_s << 1;
+    QTest::newRow("negative duration") << u"1,2,3,4,5,6,7,8,9,10,-11,12,0"_s << 1;
+    QTest::newRow("colour range 3") << u"1,2,3,4,5,6,7,8,9,10,11,12,3"_s << 1;
+    QTest::newRow("sequence index 3") << u"3,"_s + good << 1;
+    QStringList many;
+    for (int i = 0; i < 101; ++i)
+        many << good;
+    QTest::newRow("101 scenes") << many.join(u"\n"_s) << 1;
+}
+
+void TestFiles::sceneLinesRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    const auto read = ReadSceneLines(text);
+    QVERIFY(!read.ok());
+    QVERIFY(!read.problems.isEmpty());
+    QCOMPARE(read.problems.first().line, line);
 }
 
 void TestFiles::projectSaveFailureKeepsOldFile()

@@ -62,6 +62,14 @@ private Q_SLOTS:
     void replaceScenes_data();
     void replaceScenes();
     void stepTimeWritesShownSceneOnly();
+    void moveCurrent_data();
+    void moveCurrent();
+    void applyStepsToAll_data();
+    void applyStepsToAll();
+    void insertAfterCurrent_data();
+    void insertAfterCurrent();
+    void range_data();
+    void range();
 };
 
 void TestSceneList::freshList()
@@ -269,6 +277,145 @@ void TestSceneList::stepTimeWritesShownSceneOnly()
 
     for (int n : {1, 2, 4})
         QCOMPARE(list.Scene(n), before.Scene(n));
+}
+
+void TestSceneList::moveCurrent_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("newCurrent");
+
+    QTest::newRow("earlier in the middle") << 4 << 3 << true << QList<int>{1, 3, 2, 4} << 2;
+    QTest::newRow("earlier on the first") << 4 << 1 << true << QList<int>{1, 2, 3, 4} << 1;
+    QTest::newRow("later in the middle") << 4 << 2 << false << QList<int>{1, 3, 2, 4} << 3;
+    QTest::newRow("later on the last") << 4 << 4 << false << QList<int>{1, 2, 3, 4} << 4;
+    QTest::newRow("later to the end") << 4 << 3 << false << QList<int>{1, 2, 4, 3} << 4;
+    QTest::newRow("only scene") << 1 << 1 << false << QList<int>{1} << 1;
+}
+
+void TestSceneList::moveCurrent()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(bool, earlier);
+    QFETCH(QList<int>, order);
+    QFETCH(int, newCurrent);
+
+    TSceneList list = MakeList(count, current);
+    const TSceneList before = list;
+    const bool changed = earlier ? list.MoveCurrentEarlier() : list.MoveCurrentLater();
+    QCOMPARE(changed, newCurrent != current);
+    QCOMPARE(Numbers(list), order);
+    QCOMPARE(list.Current(), newCurrent);
+    // The scene travels whole, and the one shown is still the one that moved.
+    QCOMPARE(list.CurrentScene(), before.Scene(current));
+    QCOMPARE(list.Scenes().first(), TScene{});
+}
+
+void TestSceneList::applyStepsToAll_data()
+{
+    QTest::addColumn<int>("holdStep");
+    QTest::addColumn<int>("expectedHoldStep");
+    QTest::addColumn<int>("expectedHoldMs");
+
+    QTest::newRow("ordinary steps") << 7 << 7 << StepDuration(7);
+    QTest::newRow("hold step 0 goes out as 1") << 0 << 1 << 25;
+}
+
+void TestSceneList::applyStepsToAll()
+{
+    QFETCH(int, holdStep);
+    QFETCH(int, expectedHoldStep);
+    QFETCH(int, expectedHoldMs);
+
+    TSceneList list = MakeList(5, 2);
+    list.CurrentScene().HoldStep = holdStep;
+    list.CurrentScene().HoldMs = StepDuration(holdStep);
+    list.CurrentScene().FadeMs = 12345; // durations go along as they stand
+    const TSceneList before = list;
+
+    QVERIFY(list.ApplyStepsToAll());
+    QCOMPARE(list.Current(), 2);
+    for (int n = 1; n <= 5; ++n) {
+        TScene expected = before.Scene(n);
+        expected.FadeStep = before.Scene(2).FadeStep;
+        expected.FadeMs = 12345;
+        expected.HoldStep = expectedHoldStep;
+        expected.HoldMs = expectedHoldMs;
+        QCOMPARE(list.Scene(n), expected);
+    }
+    QVERIFY(!list.ApplyStepsToAll()); // a second time changes nothing
+}
+
+void TestSceneList::insertAfterCurrent_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<bool>("done");
+
+    QTest::newRow("two behind the middle") << 4 << 2 << 2 << true;
+    QTest::newRow("behind the last") << 3 << 3 << 1 << true;
+    QTest::newRow("to exactly 100") << 98 << 50 << 2 << true;
+    QTest::newRow("one at 99") << 99 << 1 << 1 << true;
+    QTest::newRow("one at 100") << 100 << 100 << 1 << false;
+    QTest::newRow("two at 99") << 99 << 99 << 2 << false;
+    QTest::newRow("none") << 3 << 1 << 0 << false;
+}
+
+void TestSceneList::insertAfterCurrent()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(int, inserted);
+    QFETCH(bool, done);
+
+    TSceneList list = MakeList(count, current);
+    const TSceneList before = list;
+    QList<TScene> scenes;
+    for (int i = 0; i < inserted; ++i) {
+        TScene s = FreshScene();
+        s.RedLower = 1000 + i;
+        scenes.append(s);
+    }
+    QCOMPARE(list.InsertAfterCurrent(scenes), done);
+    if (!done) {
+        QCOMPARE(list, before);
+        return;
+    }
+    QList<int> expected = Numbers(before);
+    for (int i = 0; i < inserted; ++i)
+        expected.insert(current + i, 1000 + i);
+    QCOMPARE(Numbers(list), expected);
+    QCOMPARE(list.Current(), current + 1); // the first pasted scene is shown
+    QCOMPARE(list.Scenes().first(), TScene{});
+}
+
+void TestSceneList::range_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("numbers");
+
+    QTest::newRow("one") << 3 << 3 << QList<int>{3};
+    QTest::newRow("three") << 2 << 4 << QList<int>{2, 3, 4};
+    QTest::newRow("reversed") << 4 << 2 << QList<int>{2, 3, 4};
+    QTest::newRow("clamped") << 0 << 9 << QList<int>{1, 2, 3, 4, 5};
+}
+
+void TestSceneList::range()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, numbers);
+
+    const TSceneList list = MakeList(5, 1);
+    QList<int> got;
+    for (const TScene &s : list.Range(from, to))
+        got.append(s.RedLower);
+    QCOMPARE(got, numbers);
 }
 
 QTEST_GUILESS_MAIN(TestSceneList)

@@ -58,4 +58,31 @@ public:
         colourQuestions << initial;
         return colourAnswer;
     }
+
+    QStringList saveQuestions;
+    TSaveChoice saveAnswer = TSaveChoice::Discard; // older tests go on as before
+    TSaveChoice askSaveChanges(QWidget *, const QString &text,
+                               const std::array<QString, 3> &) override
+    {
+        saveQuestions << text;
+        return saveAnswer;
+    }
+
+    struct RangeQuestion
+    {
+        int count;
+        int current;
+    };
+    QList<RangeQuestion> rangeQuestions;
+    // Nothing: cancelled; a range of 0 … 0 stands for "as offered" (the current scene).
+    std::optional<std::pair<int, int>> rangeAnswer = std::pair{0, 0};
+    std::optional<std::pair<int, int>> askSceneRange(QWidget *, const QString &, const QString &,
+                                                     const QString &, const QString &, int count,
+                                                     int current) override
+    {
+        rangeQuestions.append({count, current});
+        if (rangeAnswer && rangeAnswer->first == 0)
+            return std::pair{current, current};
+        return rangeAnswer;
+    }
 };

@@ -180,6 +180,31 @@ TCaptions english()
                                    u"a whole line of eight hexadecimal digits"_s;
     c.ProblemReadSceneValue255 =
         u"a scene value of 255 (a lower-case ff); a scene value lies in 0 \u2026 254"_s;
+    c.MenuEdit = u"Edit"_s;
+    c.MenuUndo = u"Undo"_s;
+    c.MenuRedo = u"Redo"_s;
+    c.MenuCopyScenes = u"Copy scenes"_s;
+    c.MenuPasteScenes = u"Paste scenes"_s;
+    c.MenuSceneEarlier = u"Move scene earlier"_s;
+    c.MenuSceneLater = u"Move scene later"_s;
+    c.MenuApplyFadeHold = u"Apply fade and hold to all scenes"_s;
+    c.CopyScenesTitle = u"Copy scenes"_s;
+    c.CopyFromLabel = u"From scene"_s;
+    c.CopyToLabel = u"to scene"_s;
+    c.PasteTooMany =
+        u"The scenes cannot be pasted: the sequence holds %1 scenes; %2 more would exceed "
+        u"the limit of 100."_s;
+    c.PasteNoScenes = u"The clipboard holds no scenes that can be pasted.\r\n%1"_s;
+    c.SaveChanges = u"Save changes?"_s;
+    c.SaveButton = u"Save"_s;
+    c.DiscardButton = u"Discard"_s;
+    c.CancelButton = u"Cancel"_s;
+    c.ProblemSceneLineItems =
+        u"%1 items; a scene line has 13, or 14 with its sequence index first"_s;
+    c.ProblemSceneValueOutside = u"%1 is %2; it must lie in 0 \u2026 %3"_s;
+    c.ProblemSceneDurationNegative = u"%1 is %2; a duration is not negative"_s;
+    c.ProblemNoSceneLines = u"no scene lines"_s;
+    c.ProblemSceneLinesTooMany = u"%1 scenes; a sequence holds at most %2"_s;
     return c;
 }
 
@@ -363,6 +388,32 @@ TCaptions german()
                                    u"und ist keine ganze Zeile aus acht Hexadezimalziffern"_s;
     c.ProblemReadSceneValue255 = u"ein Szenenwert von 255 (ein kleingeschriebenes ff); Szenenwerte "
                              u"liegen in 0 \u2026 254"_s;
+    c.MenuEdit = u"Bearbeiten"_s;
+    c.MenuUndo = u"Rückgängig"_s;
+    c.MenuRedo = u"Wiederherstellen"_s;
+    c.MenuCopyScenes = u"Szenen kopieren"_s;
+    c.MenuPasteScenes = u"Kopierte Szenen einfügen"_s;
+    c.MenuSceneEarlier = u"Szene nach vorn verschieben"_s;
+    c.MenuSceneLater = u"Szene nach hinten verschieben"_s;
+    c.MenuApplyFadeHold = u"Überblend- und Haltezeit für alle Szenen übernehmen"_s;
+    c.CopyScenesTitle = u"Szenen kopieren"_s;
+    c.CopyFromLabel = u"Von Szene"_s;
+    c.CopyToLabel = u"bis Szene"_s;
+    c.PasteTooMany =
+        u"Die Szenen können nicht eingefügt werden: Die Sequenz hat %1 Szenen, %2 weitere "
+        u"würden die Grenze von 100 überschreiten."_s;
+    c.PasteNoScenes =
+        u"Die Zwischenablage enthält keine Szenen, die eingefügt werden können.\r\n%1"_s;
+    c.SaveChanges = u"Änderungen speichern?"_s;
+    c.SaveButton = u"Speichern"_s;
+    c.DiscardButton = u"Verwerfen"_s;
+    c.CancelButton = u"Abbrechen"_s;
+    c.ProblemSceneLineItems =
+        u"%1 Werte; eine Szenenzeile hat 13, oder 14 mit der Sequenznummer vorn"_s;
+    c.ProblemSceneValueOutside = u"%1 ist %2; erlaubt ist 0 \u2026 %3"_s;
+    c.ProblemSceneDurationNegative = u"%1 ist %2; eine Dauer ist nie negativ"_s;
+    c.ProblemNoSceneLines = u"keine Szenenzeilen"_s;
+    c.ProblemSceneLinesTooMany = u"%1 Szenen; eine Sequenz hat höchstens %2"_s;
     return c;
 }
 

@@ -113,7 +113,7 @@ struct TCaptions
     QString ReportSignTechnician;
     QString ReportSignCustomer;
     QString ReportSignLine;
-    QString SceneAccessible;  // an overview picture's name for assistive technology, + number
+    QString SceneAccessible; // an overview picture's name for assistive technology, + number
     // What is wrong with a file read or written (FileProblem); %n are filled in by fillIn.
     QString ProblemEmptyLine;
     QString ProblemTooFewItems;   // %1 items found, %2 items needed
@@ -155,6 +155,29 @@ struct TCaptions
     QString ProblemProjectLastLineCut;
     QString ProblemSettingsLastLineCut;
     QString ProblemReadSceneValue255;
+    // The Edit menu, the scene clipboard and the question before unsaved work is lost.
+    QString MenuEdit;
+    QString MenuUndo;
+    QString MenuRedo;
+    QString MenuCopyScenes;
+    QString MenuPasteScenes;
+    QString MenuSceneEarlier;
+    QString MenuSceneLater;
+    QString MenuApplyFadeHold;
+    QString CopyScenesTitle;
+    QString CopyFromLabel;
+    QString CopyToLabel;
+    QString PasteTooMany;  // %1 scenes on the page, %2 scenes to paste
+    QString PasteNoScenes; // %1 what is wrong with the text
+    QString SaveChanges;
+    QString SaveButton;
+    QString DiscardButton;
+    QString CancelButton;
+    QString ProblemSceneLineItems;        // %1 items found
+    QString ProblemSceneValueOutside;     // %1 field, %2 value, %3 highest value
+    QString ProblemSceneDurationNegative; // %1 field, %2 value
+    QString ProblemNoSceneLines;
+    QString ProblemSceneLinesTooMany; // %1 scenes, %2 most scenes
 
     bool operator==(const TCaptions &) const = default;
 };

@@ -37,6 +37,17 @@ TScene sceneFromFields(const int32_t *f)
     return s;
 }
 
+void appendSceneFields(QByteArray &out, const TScene &scene)
+{
+    bool first = true;
+    for (int32_t v : sceneFields(scene)) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendNumber(out, v);
+    }
+}
+
 const QString TrueText = QStringLiteral("TRUE");
 const QString FalseText = QStringLiteral("FALSE");
 
@@ -144,10 +155,8 @@ QByteArray ProjectFileBytes(const Work &work)
         const TSceneList &list = work.Sequences[size_t(k)];
         for (int n = 1; n <= list.Count(); ++n) {
             appendNumber(out, k);
-            for (int32_t v : sceneFields(list.Scene(n))) {
-                out += ',';
-                appendNumber(out, v);
-            }
+            out += ',';
+            appendSceneFields(out, list.Scene(n));
             out += "\r\n";
         }
     }
@@ -278,6 +287,77 @@ ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devic
 {
     QFile file(path);
     return ReadProjectFile(file, path, devices);
+}
+
+QString SceneLinesText(const QList<TScene> &scenes)
+{
+    QByteArray out;
+    out.reserve(48 * scenes.size());
+    for (const TScene &scene : scenes) {
+        appendSceneFields(out, scene);
+        out += "\r\n";
+    }
+    return QString::fromLatin1(out); // digits, commas and minus signs only
+}
+
+ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
+{
+    ReadResult<QList<TScene>> result;
+    Parser parser(QString(), result.problems);
+    QList<TScene> scenes;
+    std::vector<int32_t> items;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNo = int(i) + 1;
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        // Counted first, since a project file reader ignores surplus items and this must not.
+        const auto count = SplitText(line, QLatin1Char(','), true, true).size();
+        if (count != 13 && count != 14) {
+            parser.fail(lineNo, line, &TCaptions::ProblemSceneLineItems, {QString::number(count)});
+            continue;
+        }
+        if (!parser.numbers(lineNo, line, int(count), items))
+            continue;
+        const int32_t *f = items.data();
+        if (count == 14) {
+            if (f[0] < 0 || f[0] >= Work::SequenceCount) {
+                parser.fail(lineNo, line, &TCaptions::ProblemSequenceIndex,
+                            {QString::number(f[0])});
+                continue;
+            }
+            ++f;
+        }
+        static const char *const names[13] = {
+            "RedLower", "RedUpper", "GreenLower", "GreenUpper", "BlueLower", "BlueUpper",  "White",
+            "WhiteAux", "FadeStep", "HoldStep",   "FadeMs",     "HoldMs",    "ColourRange"};
+        bool valid = true;
+        for (int k = 0; k < 13 && valid; ++k) {
+            const int32_t v = f[k];
+            const bool duration = k == 10 || k == 11;
+            const int32_t max = k == 12 ? 2 : 254;
+            const QString name = QLatin1String(names[k]);
+            if (v < 0 && duration)
+                valid = parser.fail(lineNo, line, &TCaptions::ProblemSceneDurationNegative,
+                                    {name, QString::number(v)});
+            else if (!duration && (v < 0 || v > max))
+                valid = parser.fail(lineNo, line, &TCaptions::ProblemSceneValueOutside,
+                                    {name, QString::number(v), QString::number(max)});
+        }
+        if (valid)
+            scenes.append(sceneFromFields(f));
+    }
+    if (result.problems.isEmpty() && scenes.isEmpty())
+        parser.fail(1, QString(), &TCaptions::ProblemNoSceneLines);
+    else if (scenes.size() > TSceneList::MaxScenes)
+        parser.fail(1, QString(), &TCaptions::ProblemSceneLinesTooMany,
+                    {QString::number(scenes.size()), QString::number(TSceneList::MaxScenes)});
+    if (result.problems.isEmpty())
+        result.value = std::move(scenes);
+    return result;
 }
 
 bool LooksLikeProjectFile(const QByteArray &bytes)

@@ -31,6 +31,16 @@ ReadResult<Work> ReadProjectFile(QIODevice &in, const QString &fileName,
                                  const DeviceCatalog &devices);
 ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devices);
 
+// Scenes as text for other programs and for pasting back: one line per scene, the 13 TScene
+// fields as the older form writes them, CR LF after every line.
+QString SceneLinesText(const QList<TScene> &scenes);
+
+// Reads such text back. A line of 14 items is taken as a scene line of the current form, its
+// sequence index (0 … 2) dropped; blank lines are skipped. Every value must lie in its range
+// (levels and steps 0 … 254, durations not negative, colour range 0 … 2), and there must be
+// 1 … MaxScenes scenes; otherwise no scenes at all and the faults found, one per line.
+ReadResult<QList<TScene>> ReadSceneLines(const QString &text);
+
 // True when the content is a project file (either form) rather than a settings file: its first
 // line is TRUE or FALSE, or its second line holds a comma.
 bool LooksLikeProjectFile(const QByteArray &bytes);

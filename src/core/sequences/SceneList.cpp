@@ -105,6 +105,71 @@ bool TSceneList::GotoScene(int n)
     return true;
 }
 
+bool TSceneList::MoveCurrentEarlier()
+{
+    if (m_current <= 1)
+        return false;
+    m_scenes.swapItemsAt(m_current, m_current - 1);
+    --m_current;
+    return true;
+}
+
+bool TSceneList::MoveCurrentLater()
+{
+    if (m_current >= Count())
+        return false;
+    m_scenes.swapItemsAt(m_current, m_current + 1);
+    ++m_current;
+    return true;
+}
+
+bool TSceneList::ApplyStepsToAll()
+{
+    TScene steps = CurrentScene();
+    if (steps.HoldStep == 0) {
+        steps.HoldStep = 1;
+        steps.HoldMs = HoldDuration(1);
+    }
+    bool changed = false;
+    for (int n = 1; n <= Count(); ++n) {
+        const TScene &s = m_scenes.at(n);
+        if (s.FadeStep == steps.FadeStep && s.HoldStep == steps.HoldStep &&
+            s.FadeMs == steps.FadeMs && s.HoldMs == steps.HoldMs)
+            continue;
+        TScene &target = m_scenes[n];
+        target.FadeStep = steps.FadeStep;
+        target.HoldStep = steps.HoldStep;
+        target.FadeMs = steps.FadeMs;
+        target.HoldMs = steps.HoldMs;
+        changed = true;
+    }
+    return changed;
+}
+
+bool TSceneList::InsertAfterCurrent(const QList<TScene> &scenes)
+{
+    if (scenes.isEmpty() || Count() + scenes.size() > MaxScenes)
+        return false;
+    // Built aside and swapped in, so the list never holds a half-done insertion.
+    QList<TScene> result;
+    result.reserve(m_scenes.size() + scenes.size());
+    result.append(m_scenes.first(m_current + 1));
+    result.append(scenes);
+    result.append(m_scenes.sliced(m_current + 1));
+    m_scenes.swap(result);
+    ++m_current;
+    return true;
+}
+
+QList<TScene> TSceneList::Range(int from, int to) const
+{
+    from = std::clamp(from, 1, Count());
+    to = std::clamp(to, 1, Count());
+    if (from > to)
+        std::swap(from, to);
+    return m_scenes.sliced(from, to - from + 1);
+}
+
 bool TSceneList::SelectByText(const QString &text)
 {
     if (text.isEmpty())

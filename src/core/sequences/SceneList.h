@@ -62,6 +62,20 @@ public:
     // Inserted scenes and Add are refused at MaxScenes.
     bool CanAdd() const { return Count() < MaxScenes; }
 
+    // --- operations of the Edit menu; each returns whether the list changed
+    // The current scene swaps places with its neighbour and stays current; nothing happens at
+    // the first (earlier) or last (later) scene.
+    bool MoveCurrentEarlier();
+    bool MoveCurrentLater();
+    // Every scene takes the current scene's fade and hold steps and their durations. A hold
+    // step of 0 (no valid hold time) is given out as step 1, as the page shows it.
+    bool ApplyStepsToAll();
+    // The scenes go in behind the current scene, and the first of them becomes current.
+    // Nothing is inserted when there are none or when the list would exceed MaxScenes.
+    bool InsertAfterCurrent(const QList<TScene> &scenes);
+    // Scenes from … to (both included, either order); numbers are clamped to 1 … N.
+    QList<TScene> Range(int from, int to) const;
+
     // Builds the list anew: start record, then the given scenes; scene 1 becomes current.
     // No scenes gives one FreshScene(); scenes beyond MaxScenes are dropped, and the result
     // is false then. The scenes are taken as they are (FadeMs/HoldMs untouched).

@@ -4,8 +4,13 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QUrl>
 
 void WidgetDialogs::showMessage(QWidget *parent, const QString &text)
@@ -48,4 +53,57 @@ std::optional<QColor> WidgetDialogs::pickColour(QWidget *parent, const QColor &i
     if (!colour.isValid())
         return std::nullopt;
     return colour;
+}
+
+TSaveChoice WidgetDialogs::askSaveChanges(QWidget *parent, const QString &text,
+                                          const std::array<QString, 3> &buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    box.button(QMessageBox::Save)->setText(buttons[0]);
+    box.button(QMessageBox::Discard)->setText(buttons[1]);
+    box.button(QMessageBox::Cancel)->setText(buttons[2]);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TSaveChoice::Save;
+    case QMessageBox::Discard:
+        return TSaveChoice::Discard;
+    default:
+        return TSaveChoice::Cancel;
+    }
+}
+
+std::optional<std::pair<int, int>>
+WidgetDialogs::askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
+                             const QString &toLabel, const QString &cancelText, int count,
+                             int current)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SceneRangeDialog"));
+    dialog.setWindowTitle(title);
+    auto *form = new QFormLayout(&dialog);
+    auto spin = [&](const char *name, const QString &label) {
+        auto *box = new QSpinBox(&dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(1, count);
+        box->setValue(current);
+        box->setAccessibleName(label);
+        form->addRow(label, box);
+        return box;
+    };
+    QSpinBox *from = spin("spnFrom", fromLabel);
+    QSpinBox *to = spin("spnTo", toLabel);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(cancelText);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    from->setFocus();
+    from->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{from->value(), to->value()};
 }

@@ -3,10 +3,20 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+#include <utility>
 
 class QWidget;
 class TFrm_Question;
+
+// The answer to the question before unsaved work would be lost.
+enum class TSaveChoice
+{
+    Save,
+    Discard,
+    Cancel,
+};
 
 // Every modal question and every hand-over to the desktop goes through here, so that the
 // windows can be driven headless in tests by replacing it.
@@ -27,6 +37,15 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // The standard colour choice, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) = 0;
+    // Save / Discard / Cancel, with the buttons' texts in that order; closing the question
+    // counts as Cancel.
+    virtual TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
+                                       const std::array<QString, 3> &buttons) = 0;
+    // A range of scenes from … to, each 1 … count, both starting at current; nothing when the
+    // user cancels.
+    virtual std::optional<std::pair<int, int>>
+    askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
+                  const QString &toLabel, const QString &cancelText, int count, int current) = 0;
 };
 
 // The real thing: message boxes, the modal question window, the desktop's open action.
@@ -41,4 +60,11 @@ public:
                          const QString &filter) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
+    TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
+                               const std::array<QString, 3> &buttons) override;
+    std::optional<std::pair<int, int>> askSceneRange(QWidget *parent, const QString &title,
+                                                     const QString &fromLabel,
+                                                     const QString &toLabel,
+                                                     const QString &cancelText, int count,
+                                                     int current) override;
 };

@@ -178,13 +178,21 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
         frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         frame->hide();
         connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
-        connect(frame, &TFrame1::PlaybackChanged, this,
-                [this](bool playing) { EnableFileMenus(!playing); });
+        connect(frame, &TFrame1::WorkEdited, this,
+                [this, i](const QString &controlKey) { RecordEdit(i, controlKey); });
+        connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
+            EnableFileMenus(!playing);
+            EnableEditing(!playing);
+            if (!playing)
+                RecordEdit(i); // Stop shows scene 1: where an undo comes back to
+        });
         SequenceFrames[size_t(i)] = frame;
     }
     BasicFrame = new TFrame2(CurrentWork, m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
     connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
+    connect(BasicFrame, &TFrame2::WorkEdited, this,
+            [this](const QString &controlKey) { RecordEdit(-1, controlKey); });
     layoutPages();
 }
 
@@ -211,6 +219,9 @@ void TFrm_VX_Lum::buildMenus()
     connect(Speichern1, &QAction::triggered, this, &TFrm_VX_Lum::Speichern1Click);
     connect(Beenden1, &QAction::triggered, this, &TFrm_VX_Lum::Beenden1Click);
     bar->addMenu(Datei1);
+
+    buildEditMenu();
+    bar->addMenu(mnuEdit);
 
     mniDevice = namedMenu(bar, "mniDevice");
     bar->addMenu(mniDevice);
@@ -288,6 +299,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
     LoadStandardValues();
     if (!StartFile.isEmpty())
         OpenProjectFile(StartFile);
+    startHistory();
 }
 
 ConfigState TFrm_VX_Lum::configState() const
@@ -399,6 +411,14 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     Hilfe1->setTitle(Captions.MenuHelp);
     About1->setText(Captions.MenuInfo);
     Bedienungsanleitung1->setText(Captions.MenuUserManual);
+    mnuEdit->setTitle(Captions.MenuEdit);
+    mnuUndo->setText(Captions.MenuUndo);
+    mnuRedo->setText(Captions.MenuRedo);
+    mnuCopyScenes->setText(Captions.MenuCopyScenes);
+    mnuPasteScenes->setText(Captions.MenuPasteScenes);
+    mnuSceneEarlier->setText(Captions.MenuSceneEarlier);
+    mnuSceneLater->setText(Captions.MenuSceneLater);
+    mnuApplyFadeHold->setText(Captions.MenuApplyFadeHold);
 }
 
 bool TFrm_VX_Lum::SelectDevice(const QString &name)
@@ -425,8 +445,11 @@ void TFrm_VX_Lum::LoadStandardValues()
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 {
-    if (SelectDevice(name))
+    if (SelectDevice(name)) {
         LoadStandardValues();
+        // Undo cannot reach across a change of device; unsaved scenes stay marked unsaved.
+        startHistory(true);
+    }
     pgc1->setCurrentIndex(0);
     pgc1Change(0);
 }
@@ -442,6 +465,7 @@ void TFrm_VX_Lum::mnuLanguageClick(const QString &language)
 void TFrm_VX_Lum::pgc1Change(int index)
 {
     SequenceIndex = index - 1;
+    updateEditActions();
     for (TFrame1 *frame : SequenceFrames)
         frame->hide();
     if (SequenceIndex == -1) {
@@ -479,6 +503,8 @@ void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)
 
 void TFrm_VX_Lum::Beenden1Click()
 {
+    if (!AskSaveChanges())
+        return;
     m_quitting = true;
     Terminate();
 }
@@ -665,6 +691,10 @@ void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
 {
     if (m_quitting || !m_started) {
         event->accept();
+        return;
+    }
+    if (!AskSaveChanges()) {
+        event->ignore();
         return;
     }
     const QRect outer = outerGeometry();

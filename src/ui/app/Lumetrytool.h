@@ -24,6 +24,7 @@ class TFrame2;
 class TFrm_Info;
 class TFrm_Question;
 class TSplashscreen;
+class TWorkHistory;
 
 // The program's one working window: menus, tab bar, the four pages, start-up and shut-down.
 class TFrm_VX_Lum : public QMainWindow
@@ -70,6 +71,25 @@ public:
     void Vantix1Click();
     void Vantix2Click();
     void ExportSettingsFile(const QString &defaultName);
+    // Save through the save dialog; false when cancelled or not written.
+    bool SaveWork();
+    // Before unsaved work would be lost: asks Save / Discard / Cancel. True when the caller may
+    // go on (saved or discarded), false to keep everything as it is.
+    bool AskSaveChanges();
+
+    // Edit menu.
+    void mnuUndoClick();
+    void mnuRedoClick();
+    void mnuCopyScenesClick();
+    void mnuPasteScenesClick();
+    void mnuSceneEarlierClick();
+    void mnuSceneLaterClick();
+    void mnuApplyFadeHoldClick();
+    // Undo, redo and the entries that change scenes; playback turns them off while it runs.
+    void EnableEditing(bool on);
+    // After an edit on `page` (-1 basic settings, 0 … 2 a sequence): one undo step when the
+    // work changed.
+    void RecordEdit(int page, const QString &controlKey = QString());
 
     // What ends the program; tests replace it.
     std::function<void()> Terminate;
@@ -96,6 +116,8 @@ public:
     QString ProjectFileName;
     // Basic settings, assignments and the three scene lists; the pages show and edit it.
     Work CurrentWork;
+    // Its undo history; clean while the work is as last opened or saved.
+    TWorkHistory *History = nullptr;
 
     // Controls.
     QTabBar *pgc1 = nullptr;
@@ -118,6 +140,14 @@ public:
     QMenu *Hilfe1 = nullptr;
     QAction *About1 = nullptr;
     QAction *Bedienungsanleitung1 = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuUndo = nullptr;
+    QAction *mnuRedo = nullptr;
+    QAction *mnuCopyScenes = nullptr;
+    QAction *mnuPasteScenes = nullptr;
+    QAction *mnuSceneEarlier = nullptr;
+    QAction *mnuSceneLater = nullptr;
+    QAction *mnuApplyFadeHold = nullptr;
 
     QString configPath() const { return m_configPath; }
     TDialogs &dialogs() { return *m_dialogs; }
@@ -155,12 +185,23 @@ private:
     // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
     void showWorkState(bool fresh);
     void showProblems(const QList<FileProblem> &problems);
+    void buildEditMenu();
+    void updateEditActions();
+    void updateTitle();
+    // A fresh history of the work as it stands now (start-up, New, Open, Import, device).
+    void startHistory(bool keepModified = false);
+    // An undo or redo replaced the work: every page shows it, and `page` comes to the front.
+    void showRestoredWork(int page);
+    TFrame1 *currentSequencePage() const;
+    // A scene operation of the Edit menu on the shown sequence page: re-show it, one step.
+    void sceneOperationDone(TFrame1 *page);
 
     QString m_configPath;
     std::shared_ptr<TDialogs> m_dialogs;
     QWidget *m_client = nullptr;
     bool m_quitting = false;
     bool m_started = false;
+    bool m_editingEnabled = true;
     // The saved outer geometry, until it could be applied with the frame known.
     std::optional<QRect> m_pendingOuter;
     QMargins m_appliedMargins;

@@ -411,6 +411,7 @@ void TFrame2::rgRedModeClick()
 {
     const int item = rgRedModeItems->checkedId();
     changeAssignment([&] { m_work.Basic.SelectMode(item, m_work.Assign); });
+    Q_EMIT WorkEdited({});
 }
 
 void TFrame2::PON_LevelChange()
@@ -447,22 +448,26 @@ void TFrame2::levelChange(TLevel level)
 {
     m_work.Basic.SetLevelPosition(level, PositionFromLevel(controls(level).Bar->value()));
     showLevel(level);
+    Q_EMIT WorkEdited(controls(level).Bar->objectName());
 }
 
 void TFrame2::editChange(TLevel level)
 {
     m_work.Basic.SetLevelEditText(level, controls(level).Edit->text());
     showLevel(level);
+    Q_EMIT WorkEdited(controls(level).Edit->objectName());
 }
 
 void TFrame2::percentClick(TLevel level, int button)
 {
     m_work.Basic.ClickPercentButton(level, button);
     showLevel(level);
+    Q_EMIT WorkEdited({});
 }
 
 void TFrame2::timeChange(int time)
 {
     m_work.Basic.SetTimePosition(time, m_times[size_t(time)].Bar->value());
     showTime(time);
+    Q_EMIT WorkEdited(m_times[size_t(time)].Bar->objectName());
 }

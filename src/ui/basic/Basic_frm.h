@@ -111,6 +111,9 @@ Q_SIGNALS:
     // The page changed the assignment byte, the white flag or which reduction levels are
     // available; the sequence pages' assignment panels must be shown again.
     void AssignmentChanged();
+    // The user changed a control of the page. controlKey names the control for changes that
+    // continue one another (a drag, typing); empty for a click that stands alone.
+    void WorkEdited(const QString &controlKey);
 
 private:
     struct LevelControls

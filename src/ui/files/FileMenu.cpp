@@ -6,6 +6,7 @@
 #include "files/ProjectFile.h"
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
+#include "files/WorkHistory.h"
 #include "report/Report.h"
 #include "report/ReportPdf.h"
 #include "sequences/TabFrame.h"
@@ -82,19 +83,25 @@ bool TFrm_VX_Lum::takeWork(Work work)
         return false;
     CurrentWork = std::move(work);
     showWorkState(false);
+    startHistory();
     return true;
 }
 
 void TFrm_VX_Lum::mnuNeuClick()
 {
+    if (!AskSaveChanges())
+        return;
     CurrentWork = NewWork(Device);
     CurrentWork.DeviceName = SelectedDevice;
     ProjectFileName.clear();
     showWorkState(true);
+    startHistory();
 }
 
 void TFrm_VX_Lum::oeffnen2Click()
 {
+    if (!AskSaveChanges())
+        return;
     const QString fileName = m_dialogs->openFileName(this, QString(), ProjectFilter);
     if (!fileName.isEmpty())
         OpenProjectFile(fileName);
@@ -119,14 +126,22 @@ void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 
 void TFrm_VX_Lum::Speichern1Click()
 {
+    SaveWork();
+}
+
+bool TFrm_VX_Lum::SaveWork()
+{
     const QString chosen = m_dialogs->saveFileName(this, QString(), ProjectFilter);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString fileName = withExtension(chosen, QStringLiteral(".lmt"));
-    if (WriteProjectFile(fileName, CurrentWork))
+    if (WriteProjectFile(fileName, CurrentWork)) {
         m_dialogs->showMessage(this, Captions.FileAccessError);
-    else
-        ProjectFileName = fileName;
+        return false;
+    }
+    ProjectFileName = fileName;
+    History->MarkClean();
+    return true;
 }
 
 void TFrm_VX_Lum::mnuReportClick()
@@ -160,6 +175,8 @@ void TFrm_VX_Lum::mnuReportClick()
 
 void TFrm_VX_Lum::Vantix1Click()
 {
+    if (!AskSaveChanges())
+        return;
     const QString fileName = m_dialogs->openFileName(this, Captions.ImportTitle, ImportFilter);
     if (fileName.isEmpty())
         return;
@@ -233,6 +250,7 @@ void TFrm_VX_Lum::ExportSettingsFile(const QString &defaultName)
         return;
     }
     SettleExportedHoldSteps(CurrentWork);
+    History->Settle();
     m_dialogs->showMessage(this, Captions.FileExportedAs + QStringLiteral("\r\n") +
                                      QFileInfo(fileName).absoluteFilePath());
 }

@@ -293,29 +293,64 @@ void TFrame1::createControls()
     tmr1->setTimerType(Qt::PreciseTimer);
 }
 
+template <class Handler> void TFrame1::userEdit(const QString &controlKey, Handler &&handler)
+{
+    if (m_inUserEdit) {
+        handler();
+        return;
+    }
+    // A change that runs while the page fills its controls (or plays) is the program's own.
+    const bool filling = StoreEnabled == 0;
+    m_inUserEdit = true;
+    handler();
+    m_inUserEdit = false;
+    if (!filling)
+        reportEdit(controlKey);
+}
+
+void TFrame1::reportEdit(const QString &controlKey)
+{
+    Q_EMIT WorkEdited(controlKey);
+}
+
 void TFrame1::connectControls()
 {
-    connect(RG_ColorRangeItems, &QButtonGroup::idClicked, this, &TFrame1::RG_ColorRange_OnClick);
+    // Edits of the sliders, the colour edit boxes and the time bars continue one another and
+    // carry the control's name; clicks stand alone.
+    connect(RG_ColorRangeItems, &QButtonGroup::idClicked, this,
+            [this](int item) { userEdit({}, [&] { RG_ColorRange_OnClick(item); }); });
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const auto channel = TChannel(ch);
-        connect(Slid[size_t(ch)], &QSlider::valueChanged, this,
-                [this, channel](int value) { SlidChange(channel, SliderMax - value); });
+        const QString slider = Slid[size_t(ch)]->objectName();
+        const QString edit = Txt[size_t(ch)]->objectName();
+        connect(Slid[size_t(ch)], &QSlider::valueChanged, this, [this, channel, slider](int value) {
+            userEdit(slider, [&] { SlidChange(channel, SliderMax - value); });
+        });
         connect(Txt[size_t(ch)], &QLineEdit::textChanged, this,
-                [this, channel](const QString &text) { TxtChange(channel, text); });
+                [this, channel, edit](const QString &text) {
+                    userEdit(edit, [&] { TxtChange(channel, text); });
+                });
         for (int b = 0; b < PercentButtonCount; ++b)
             connect(btnPercent[size_t(ch)][size_t(b)], &QPushButton::clicked, this,
-                    [this, channel, b] { PercentClick(channel, b); });
+                    [this, channel, b] { userEdit({}, [&] { PercentClick(channel, b); }); });
     }
-    connect(scrlFade, &QScrollBar::valueChanged, this, &TFrame1::scrlFadeChange);
-    connect(scrlHold, &QScrollBar::valueChanged, this, &TFrame1::scrlHoldChange);
+    connect(scrlFade, &QScrollBar::valueChanged, this, [this](int position) {
+        userEdit(scrlFade->objectName(), [&] { scrlFadeChange(position); });
+    });
+    connect(scrlHold, &QScrollBar::valueChanged, this, [this](int position) {
+        userEdit(scrlHold->objectName(), [&] { scrlHoldChange(position); });
+    });
     connect(txtfade, &QLineEdit::textChanged, this, &TFrame1::txtfadeChange);
     connect(txtHold, &QLineEdit::textChanged, this, &TFrame1::txtHoldChange);
 
-    connect(btnadd, &QPushButton::clicked, this, &TFrame1::btnAddClick);
-    connect(btnInsert, &QPushButton::clicked, this, &TFrame1::btnInsertClick);
-    connect(btnDelete, &QPushButton::clicked, this, &TFrame1::btnDeleteClick);
-    connect(btnNextScene, &QPushButton::clicked, this, &TFrame1::btnDown_click);
-    connect(btnPreviousScene, &QPushButton::clicked, this, &TFrame1::btnUp_click);
+    const auto click = [this](void (TFrame1::*handler)()) {
+        return [this, handler] { userEdit({}, [&] { (this->*handler)(); }); };
+    };
+    connect(btnadd, &QPushButton::clicked, this, click(&TFrame1::btnAddClick));
+    connect(btnInsert, &QPushButton::clicked, this, click(&TFrame1::btnInsertClick));
+    connect(btnDelete, &QPushButton::clicked, this, click(&TFrame1::btnDeleteClick));
+    connect(btnNextScene, &QPushButton::clicked, this, click(&TFrame1::btnDown_click));
+    connect(btnPreviousScene, &QPushButton::clicked, this, click(&TFrame1::btnUp_click));
 
     // Choosing from the list or typing a listed number shows that scene; an empty text counts
     // as "1"; any other typed text changes nothing and is put back when the editing ends.
@@ -324,15 +359,17 @@ void TFrame1::connectControls()
             return;
         // While the user edits, an emptied field stays empty (it reads "1" when editing ends),
         // so that a number can be typed into it.
-        if (text.isEmpty())
-            loadScene();
-        else
-            comboScenesChange();
+        userEdit({}, [&] {
+            if (text.isEmpty())
+                loadScene();
+            else
+                comboScenesChange();
+        });
     });
     connect(comboScenes->lineEdit(), &QLineEdit::editingFinished, this,
             &TFrame1::refreshSelectorText);
 
-    connect(Graphic, &TVL60_Graphic::doubleClicked, this, &TFrame1::PickColour);
+    connect(Graphic, &TVL60_Graphic::doubleClicked, this, click(&TFrame1::PickColour));
 
     connect(btnPlay, &QPushButton::clicked, this, &TFrame1::btnPlayClick);
     connect(btnStop, &QPushButton::clicked, this, &TFrame1::btnStopClick);
@@ -648,8 +685,10 @@ void TFrame1::btnDown_click()
 
 void TFrame1::GotoScene(int n)
 {
-    if (Scenes().GotoScene(n))
+    if (Scenes().GotoScene(n)) {
         comboScenesChange();
+        reportEdit(); // the overview's click: the scene an undo comes back to
+    }
 }
 
 void TFrame1::ShowNew()
@@ -707,6 +746,8 @@ void TFrame1::panelClick(void (TAssignmentState::*click)(int))
     (m_work.Assign.*click)(m_index);
     ShowAssignment();
     Q_EMIT AssignmentChanged();
+    // A click is the user's also while a sequence plays.
+    reportEdit();
 }
 
 void TFrame1::pnlAss_OffClick()
@@ -801,6 +842,7 @@ void TFrame1::btnOverviewClick()
             if (Playing() || !Scenes().GotoScene(n))
                 return false;
             comboScenesChange();
+            reportEdit(); // the scene an undo comes back to
             return true;
         },
         [this] { btnOverview->setEnabled(!Playing()); });

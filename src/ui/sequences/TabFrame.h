@@ -189,6 +189,10 @@ public:
 Q_SIGNALS:
     // A panel click changed the work's assignment state; every page must show it.
     void AssignmentChanged();
+    // The user changed something on the page (possibly only which scene is shown). controlKey
+    // names the control for changes that continue one another (a drag, typing); empty for a
+    // change that stands alone (a button).
+    void WorkEdited(const QString &controlKey);
     // Play (true) and Stop (false).
     void PlaybackChanged(bool playing);
 
@@ -205,9 +209,14 @@ private:
     void panelClick(void (TAssignmentState::*click)(int));
     std::array<int, 4> sliderValues() const;
     TScene &shownScene();
+    // Runs a handler of the user's change of a control and reports the edit once, from the
+    // outermost handler, unless the page was filling its own controls.
+    template <class Handler> void userEdit(const QString &controlKey, Handler &&handler);
+    void reportEdit(const QString &controlKey = QString());
 
     Work &m_work;
     int m_index;
     TDialogs &m_dialogs;
+    bool m_inUserEdit = false;
     TCaptions m_captions; // of the current language, for the playing label and the overview
 };

@@ -1,0 +1,148 @@
+#include "files/WorkHistory.h"
+
+#include <QElapsedTimer>
+#include <QUndoCommand>
+
+class TWorkHistory::Step : public QUndoCommand
+{
+public:
+    Step(TWorkHistory &history, Work before, Work after, int page, QString key, qint64 at)
+        : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_page(page),
+          m_key(std::move(key)), m_at(at), m_generation(history.m_generation)
+    {
+    }
+
+    int id() const override { return m_key.isEmpty() ? -1 : 1; }
+
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const Step *>(other);
+        if (next->m_key != m_key || next->m_page != m_page || next->m_generation != m_generation ||
+            next->m_at - m_at > m_history.MergeWindowMs)
+            return false;
+        m_after = next->m_after;
+        m_at = next->m_at;
+        // A drag back to where it began leaves no step.
+        setObsolete(SameContent(m_before, m_after));
+        return true;
+    }
+
+    void undo() override { m_history.restore(m_before, m_page); }
+
+    void redo() override
+    {
+        // Pushing runs redo once; the work is in that state already.
+        if (m_pushed)
+            m_history.restore(m_after, m_page);
+        m_pushed = true;
+    }
+
+private:
+    TWorkHistory &m_history;
+    Work m_before;
+    Work m_after;
+    int m_page;
+    QString m_key;
+    qint64 m_at;
+    int m_generation;
+    bool m_pushed = false;
+};
+
+TWorkHistory::TWorkHistory(Work &work, QObject *parent)
+    : QObject(parent), m_work(work), m_recorded(work)
+{
+    m_stack.setUndoLimit(UndoLimit);
+    Clock = [] {
+        static QElapsedTimer timer;
+        if (!timer.isValid())
+            timer.start();
+        return timer.elapsed();
+    };
+    connect(&m_stack, &QUndoStack::cleanChanged, this, &TWorkHistory::cleanChanged);
+    connect(&m_stack, &QUndoStack::canUndoChanged, this, &TWorkHistory::canUndoChanged);
+    connect(&m_stack, &QUndoStack::canRedoChanged, this, &TWorkHistory::canRedoChanged);
+}
+
+TWorkHistory::~TWorkHistory()
+{
+    // The steps refer to this object; they go before it does.
+    m_stack.disconnect(this);
+    m_stack.clear();
+}
+
+bool TWorkHistory::SameContent(const Work &a, const Work &b)
+{
+    if (a.DeviceName != b.DeviceName || !(a.Basic == b.Basic) || !(a.Assign == b.Assign))
+        return false;
+    for (size_t k = 0; k < a.Sequences.size(); ++k)
+        if (a.Sequences[k].Scenes() != b.Sequences[k].Scenes())
+            return false;
+    return true;
+}
+
+void TWorkHistory::Start(bool keepModified)
+{
+    const bool modified = keepModified && !m_stack.isClean();
+    ++m_generation;
+    m_stack.clear();
+    // clear() leaves an empty stack as it is, unsaved mark included.
+    if (modified)
+        m_stack.resetClean();
+    else
+        m_stack.setClean();
+    m_recorded = m_work;
+}
+
+bool TWorkHistory::Record(int page, const QString &controlKey)
+{
+    if (m_applying)
+        return false;
+    if (SameContent(m_work, m_recorded)) {
+        m_recorded = m_work; // the shown scenes an undo of the next step goes back to
+        return false;
+    }
+    m_stack.push(new Step(*this, m_recorded, m_work, page, controlKey, Clock()));
+    m_recorded = m_work;
+    return true;
+}
+
+bool TWorkHistory::Undo()
+{
+    if (!m_stack.canUndo())
+        return false;
+    ++m_generation;
+    m_stack.undo();
+    return true;
+}
+
+bool TWorkHistory::Redo()
+{
+    if (!m_stack.canRedo())
+        return false;
+    ++m_generation;
+    m_stack.redo();
+    return true;
+}
+
+void TWorkHistory::Settle()
+{
+    if (!m_applying)
+        m_recorded = m_work;
+}
+
+void TWorkHistory::MarkClean()
+{
+    ++m_generation;
+    m_stack.setClean();
+}
+
+void TWorkHistory::restore(const Work &state, int page)
+{
+    m_applying = true;
+    m_work = state;
+    Q_EMIT WorkRestored(page);
+    m_applying = false;
+    // Showing the work may settle a value (a hold step 0 gets its 25 ms); that is the state
+    // the next step starts from.
+    m_recorded = m_work;
+}

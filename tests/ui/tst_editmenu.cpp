@@ -1,0 +1,740 @@
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+#include "app/Lumetrytool.h"
+#include "basic/Basic_frm.h"
+#include "files/ProjectFile.h"
+#include "files/WorkHistory.h"
+#include "sequences/TabFrame.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using windowtest::readFile;
+using windowtest::writeFile;
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Scenes told apart by their red values, n = 1, 2, …
+QList<TScene> numberedScenes(int count, int first = 1)
+{
+    QList<TScene> scenes;
+    for (int i = 0; i < count; ++i) {
+        TScene s = FreshScene();
+        s.RedLower = s.RedUpper = first + i;
+        s.FadeStep = 10 + i;
+        SetDurationsFromSteps(s);
+        scenes.append(s);
+    }
+    return scenes;
+}
+
+QList<int> reds(const TSceneList &list)
+{
+    QList<int> r;
+    for (int n = 1; n <= list.Count(); ++n)
+        r.append(list.Scene(n).RedUpper);
+    return r;
+}
+
+} // namespace
+
+class TestEditMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void init();
+    void cleanup();
+
+    void menuFollowsFileAndLanguage();
+    void undoRedoOfEachEdit_data();
+    void undoRedoOfEachEdit();
+    void dragAndTypingAreOneStepEach();
+    void undoOfDeleteShowsTheDeletedScene();
+    void undoBringsItsPageToTheFront();
+    void historyStartsAfresh_data();
+    void historyStartsAfresh();
+    void cleanMarkFollowsSaveAndUndo();
+    void deviceChangeKeepsTheUnsavedMark();
+    void questionBeforeLosingWork_data();
+    void questionBeforeLosingWork();
+    void closeByTitleBarStillWritesGeometry();
+    void copyAndPasteAcrossPages();
+    void pasteTextFromOtherPrograms_data();
+    void pasteTextFromOtherPrograms();
+    void pasteAtTheLimit_data();
+    void pasteAtTheLimit();
+    void moveAndApplyFadeHold_data();
+    void moveAndApplyFadeHold();
+    void editBoxesKeepTheirKeys();
+    void editingCanBeSwitchedOff();
+
+private:
+    TFrame1 *page(int index)
+    {
+        m_window->pgc1->setCurrentIndex(index + 1);
+        return m_window->SequenceFrames[size_t(index)];
+    }
+    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // The page shows `scenes` as if a file had brought them, and that is the saved state.
+    void givePage(int index, const QList<TScene> &scenes, int current = 1)
+    {
+        list(index).ReplaceScenes(scenes);
+        list(index).GotoScene(current);
+        page(index)->ApplyImportedSequence();
+        m_window->History->Start();
+    }
+    TWorkHistory &history() { return *m_window->History; }
+    bool titleMarked() const { return m_window->windowTitle().endsWith(u" *"_s); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<TFrm_VX_Lum> m_window;
+    int m_terminated = 0;
+};
+
+void TestEditMenu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
+    ini.replace("Language=NoLanguage", "Language=English");
+    writeFile(path(u"Lumetrytool_V2_05.ini"_s), ini);
+    m_dialogs = std::make_shared<FakeDialogs>();
+    m_window =
+        std::make_unique<TFrm_VX_Lum>(QStringList(), path(u"Lumetrytool_V2_05.ini"_s), m_dialogs);
+    m_terminated = 0;
+    m_window->Terminate = [this] { ++m_terminated; };
+    m_window->SplashTimerTimer();
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestEditMenu::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestEditMenu::menuFollowsFileAndLanguage()
+{
+    const QList<QAction *> bar = m_window->menuBar()->actions();
+    QVERIFY(bar.size() > 2);
+    QCOMPARE(bar.at(0)->menu(), m_window->Datei1);
+    QCOMPARE(bar.at(1)->menu(), m_window->mnuEdit);
+    QStringList english;
+    for (QAction *a : m_window->mnuEdit->actions())
+        if (!a->isSeparator())
+            english << a->text();
+    QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
+                                   u"Move scene earlier"_s, u"Move scene later"_s,
+                                   u"Apply fade and hold to all scenes"_s}));
+    QCOMPARE(m_window->mnuUndo->shortcut(), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(m_window->mnuCopyScenes->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(m_window->mnuPasteScenes->shortcut(), QKeySequence(QKeySequence::Paste));
+    QVERIFY(!m_window->mnuRedo->shortcuts().isEmpty());
+
+    m_window->mnuLanguageClick(u"Deutsch"_s);
+    QCOMPARE(m_window->mnuEdit->title(), u"Bearbeiten"_s);
+    QCOMPARE(m_window->mnuUndo->text(), u"Rückgängig"_s);
+    QVERIFY(m_window->mnuPasteScenes->text() != m_window->Captions.InsertScene);
+
+    // The scene entries need a sequence page; undo needs a step.
+    page(-1);
+    QVERIFY(!m_window->mnuCopyScenes->isEnabled());
+    QVERIFY(!m_window->mnuPasteScenes->isEnabled());
+    QVERIFY(!m_window->mnuUndo->isEnabled());
+    page(0);
+    QVERIFY(m_window->mnuCopyScenes->isEnabled());
+    QVERIFY(m_window->mnuSceneLater->isEnabled());
+}
+
+void TestEditMenu::undoRedoOfEachEdit_data()
+{
+    QTest::addColumn<int>("edit");
+    const char *const names[] = {
+        "colour slider",   "colour edit box",    "percent button",   "colour range",
+        "fade bar",        "hold bar",           "add scene",        "insert scene",
+        "delete scene",    "power-on panel",     "no-assignment",    "include white",
+        "paste scenes",    "move scene earlier", "move scene later", "apply fade and hold",
+        "basic level bar", "basic edit box",     "basic percent",    "reduction mode",
+        "timer time",
+    };
+    for (int i = 0; i < int(std::size(names)); ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TestEditMenu::undoRedoOfEachEdit()
+{
+    QFETCH(int, edit);
+    TFrame1 *p = page(1);
+    givePage(1, numberedScenes(3), 2);
+    if (edit == 10 || edit == 19) // an assignment to take away
+        click(p->pnlAss_RedLevel1);
+    if (edit == 12)
+        QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(2, 50)));
+    const Work before = m_window->CurrentWork;
+    const int stepsBefore = history().Steps();
+    TFrame2 *basic = m_window->BasicFrame;
+    const bool onBasicPage = edit >= 16;
+    if (onBasicPage)
+        page(-1);
+
+    switch (edit) {
+    case 0:
+        p->SlidGreen->setValue(90);
+        break;
+    case 1:
+        typeInto(p->TxtBlue, u"77"_s);
+        break;
+    case 2:
+        click(p->btnPercent[TFrame1::White][1]);
+        break;
+    case 3:
+        click(p->RG_ColorRangeButtons[2]);
+        break;
+    case 4:
+        p->scrlFade->setValue(120);
+        break;
+    case 5:
+        p->scrlHold->setValue(30);
+        break;
+    case 6:
+        click(p->btnadd);
+        break;
+    case 7:
+        click(p->btnInsert);
+        break;
+    case 8:
+        click(p->btnDelete);
+        break;
+    case 9:
+        click(p->pnlAss_PON);
+        break;
+    case 10:
+        click(p->pnlAss_Off);
+        break;
+    case 11:
+        click(p->pnlincludeWhite);
+        break;
+    case 12:
+        m_window->mnuPasteScenes->trigger();
+        break;
+    case 13:
+        m_window->mnuSceneEarlier->trigger();
+        break;
+    case 14:
+        m_window->mnuSceneLater->trigger();
+        break;
+    case 15:
+        m_window->mnuApplyFadeHold->trigger();
+        break;
+    case 16:
+        basic->PON_Level->setValue(100);
+        break;
+    case 17:
+        typeInto(basic->edtRed1, u"55"_s);
+        break;
+    case 18:
+        click(basic->btnPON25);
+        break;
+    case 19:
+        click(basic->rgRedModeItems->button(0)); // reduction off drops the assignment
+        break;
+    case 20:
+        basic->scrlTimeB->setValue(50);
+        break;
+    }
+    const Work after = m_window->CurrentWork;
+    QVERIFY(!TWorkHistory::SameContent(before, after));
+    QCOMPARE(history().Steps(), stepsBefore + 1);
+    QVERIFY(m_window->mnuUndo->isEnabled());
+
+    if (onBasicPage)
+        page(0); // undo brings the page of the edit back
+    m_window->mnuUndo->trigger();
+    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, before));
+    QCOMPARE(m_window->pgc1->currentIndex(), onBasicPage ? 0 : 2);
+    const TBasicSettingsModel &model = m_window->CurrentWork.Basic;
+    QCOMPARE(basic->PON_Level->value(), 254 - model.LevelPosition(TLevel::PON));
+    QCOMPARE(basic->edtRed1->text(), model.LevelEditText(TLevel::RedLevel1));
+    QCOMPARE(basic->Red_Level_2->value(), 254 - model.LevelPosition(TLevel::RedLevel2));
+    QCOMPARE(basic->scrlTimeB->value(), model.TimePosition(1));
+    QVERIFY(basic->rgRedModeItems->button(model.SelectedMode())->isChecked());
+    QCOMPARE(p->pnlAss_RedLevel1->isChecked(),
+             m_window->CurrentWork.Assign.Holder(TAssignKind::RED_1) == 2);
+    QCOMPARE(list(1).Current(), before.Sequences[1].Current());
+    // The page shows the restored scene and the panels the restored assignment.
+    QCOMPARE(p->comboScenes->currentText(), QString::number(list(1).Current()));
+    QCOMPARE(p->Txt[TFrame1::Red]->text(), QString::number(list(1).CurrentScene().RedUpper));
+    QCOMPARE(p->scrlFade->value(), list(1).CurrentScene().FadeStep);
+    QCOMPARE(p->pnlAss_PON->isChecked(),
+             m_window->CurrentWork.Assign.Holder(TAssignKind::PON) == 2);
+    QVERIFY(m_window->mnuRedo->isEnabled());
+
+    m_window->mnuRedo->trigger();
+    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, after));
+    QCOMPARE(list(1).Current(), after.Sequences[1].Current());
+    QCOMPARE(p->comboScenes->count(), list(1).Count());
+    QCOMPARE(p->pnlincludeWhite->isChecked(), m_window->CurrentWork.Assign.IncludeWhite());
+}
+
+void TestEditMenu::dragAndTypingAreOneStepEach()
+{
+    TFrame1 *p = page(0);
+    // A held arrow key moves the slider step by step.
+    p->SlidRed->setFocus();
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(p->SlidRed, Qt::Key_Up);
+    QCOMPARE(list(0).CurrentScene().RedUpper, 25);
+    typeInto(p->TxtWhite, u"123"_s);
+    QCOMPARE(list(0).CurrentScene().White, 123);
+    QCOMPARE(history().Steps(), 2);
+
+    m_window->mnuUndo->trigger();
+    QCOMPARE(list(0).CurrentScene().White, 0);
+    QCOMPARE(p->TxtWhite->text(), u"0"_s);
+    QCOMPARE(list(0).CurrentScene().RedUpper, 25);
+    m_window->mnuUndo->trigger();
+    QCOMPARE(list(0).CurrentScene(), FreshScene());
+    QCOMPARE(p->SlidRed->value(), 0);
+
+    // The same slider on another scene is another step, even right after.
+    givePage(0, numberedScenes(2), 1);
+    p->SlidRed->setValue(10);
+    click(p->btnPreviousScene); // up to scene 2: no step
+    QCOMPARE(history().Steps(), 1);
+    p->SlidRed->setValue(20);
+    QCOMPARE(history().Steps(), 2);
+    m_window->mnuUndo->trigger();
+    QCOMPARE(reds(list(0)), (QList<int>{10, 2}));
+    QCOMPARE(p->comboScenes->currentText(), u"2"_s);
+}
+
+void TestEditMenu::undoOfDeleteShowsTheDeletedScene()
+{
+    TFrame1 *p = page(2);
+    givePage(2, numberedScenes(5), 5);
+    for (int i = 0; i < 3; ++i)
+        click(p->btnNextScene); // down to scene 2
+    QCOMPARE(p->comboScenes->currentText(), u"2"_s);
+    click(p->btnDelete);
+    QCOMPARE(reds(list(2)), (QList<int>{1, 3, 4, 5}));
+    QCOMPARE(p->comboScenes->currentText(), u"4"_s);
+
+    page(0); // the user looks elsewhere before undoing
+    m_window->mnuUndo->trigger();
+    QCOMPARE(m_window->pgc1->currentIndex(), 3);
+    QVERIFY(p->isVisible());
+    QCOMPARE(reds(list(2)), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(p->comboScenes->currentText(), u"2"_s);
+    QCOMPARE(p->TxtRed->text(), u"2"_s);
+
+    m_window->mnuRedo->trigger();
+    QCOMPARE(reds(list(2)), (QList<int>{1, 3, 4, 5}));
+    QCOMPARE(p->comboScenes->currentText(), u"4"_s);
+    QCOMPARE(p->TxtRed->text(), u"5"_s);
+}
+
+void TestEditMenu::undoBringsItsPageToTheFront()
+{
+    click(page(2)->pnlAss_PON);
+    page(0)->SlidBlue->setValue(40);
+    page(-1);
+    m_window->mnuUndo->trigger();
+    QCOMPARE(m_window->pgc1->currentIndex(), 1);
+    m_window->mnuUndo->trigger();
+    QCOMPARE(m_window->pgc1->currentIndex(), 3);
+    QVERIFY(m_window->SequenceFrames[2]->pnlAss_Off->isChecked());
+    // Panels on the other pages are available again.
+    QVERIFY(m_window->SequenceFrames[0]->pnlAss_PON->isEnabled());
+}
+
+void TestEditMenu::historyStartsAfresh_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("open") << 0;
+    QTest::newRow("new") << 1;
+    QTest::newRow("import") << 2;
+}
+
+void TestEditMenu::historyStartsAfresh()
+{
+    QFETCH(int, how);
+    // A file to open or import, written before the edits.
+    m_dialogs->fileAnswer = path(how == 2 ? u"work.SET"_s : u"work.lmt"_s);
+    if (how == 2)
+        m_window->Vantix2Click();
+    else
+        m_window->Speichern1Click();
+    page(0)->SlidRed->setValue(10);
+    click(page(0)->btnadd);
+    QCOMPARE(history().Steps(), 2);
+    QVERIFY(titleMarked());
+
+    m_dialogs->saveAnswer = TSaveChoice::Discard;
+    switch (how) {
+    case 0:
+        m_window->ffnen2->trigger();
+        break;
+    case 1:
+        m_window->mnuNeu->trigger();
+        break;
+    case 2:
+        m_window->Vantix1->trigger();
+        break;
+    }
+    QCOMPARE(m_dialogs->saveQuestions.size(), 1);
+    QCOMPARE(history().Steps(), 0);
+    QVERIFY(history().IsClean());
+    QVERIFY(!titleMarked());
+    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QCOMPARE(list(0).Count(), 1);
+    QCOMPARE(list(0).Scene(1).RedUpper, 0);
+}
+
+void TestEditMenu::cleanMarkFollowsSaveAndUndo()
+{
+    QCOMPARE(m_window->windowTitle(), u"Halvor Vantix Lumetry Tool"_s);
+    page(1)->SlidWhite->setValue(5);
+    QCOMPARE(m_window->windowTitle(), u"Halvor Vantix Lumetry Tool *"_s);
+
+    m_dialogs->fileAnswer = path(u"saved.lmt"_s);
+    m_window->Speichern1->trigger();
+    QVERIFY(!titleMarked());
+    QCOMPARE(readFile(path(u"saved.lmt"_s)), ProjectFileBytes(m_window->CurrentWork));
+
+    click(page(1)->btnadd);
+    QVERIFY(titleMarked());
+    m_window->mnuUndo->trigger(); // back to what was saved
+    QVERIFY(!titleMarked());
+    m_window->mnuUndo->trigger(); // before the save
+    QVERIFY(titleMarked());
+    m_window->mnuRedo->trigger();
+    QVERIFY(!titleMarked());
+
+    // A save that fails leaves the mark.
+    click(page(1)->btnadd);
+    m_dialogs->fileAnswer = path(u"no-folder/x.lmt"_s);
+    m_window->Speichern1->trigger();
+    QVERIFY(titleMarked());
+}
+
+void TestEditMenu::deviceChangeKeepsTheUnsavedMark()
+{
+    m_window->mniDeviceClick(u"VL60_RGBW"_s); // clean work stays clean
+    QVERIFY(!titleMarked());
+    page(0)->SlidRed->setValue(10);
+    m_window->mniDeviceClick(u"VL60_RGBW"_s);
+    QCOMPARE(history().Steps(), 0);
+    QVERIFY(titleMarked());
+    QCOMPARE(list(0).CurrentScene().RedUpper, 10);
+    // Still protected on the way out.
+    m_dialogs->saveAnswer = TSaveChoice::Cancel;
+    m_window->Beenden1->trigger();
+    QCOMPARE(m_dialogs->saveQuestions.size(), 1);
+    QCOMPARE(m_terminated, 0);
+}
+
+void TestEditMenu::questionBeforeLosingWork_data()
+{
+    QTest::addColumn<int>("how"); // 0 close, 1 quit, 2 new
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs"); // the save dialog's answer
+    QTest::addColumn<bool>("goesOn");
+
+    for (int how = 0; how < 3; ++how) {
+        const char *name = how == 0 ? "close" : how == 1 ? "quit" : "new";
+        QTest::addRow("%s, cancel", name) << how << int(TSaveChoice::Cancel) << QString() << false;
+        QTest::addRow("%s, discard", name) << how << int(TSaveChoice::Discard) << QString() << true;
+        QTest::addRow("%s, save", name) << how << int(TSaveChoice::Save) << u"kept.lmt"_s << true;
+        QTest::addRow("%s, save cancelled", name)
+            << how << int(TSaveChoice::Save) << QString() << false;
+        QTest::addRow("%s, save fails", name)
+            << how << int(TSaveChoice::Save) << u"no-folder/kept.lmt"_s << false;
+    }
+}
+
+void TestEditMenu::questionBeforeLosingWork()
+{
+    QFETCH(int, how);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, goesOn);
+
+    const auto act = [&] {
+        if (how == 0)
+            m_window->close();
+        else if (how == 1)
+            m_window->Beenden1->trigger();
+        else
+            m_window->mnuNeu->trigger();
+    };
+    // Clean work is not asked about.
+    if (how == 2) {
+        act();
+        QVERIFY(m_dialogs->saveQuestions.isEmpty());
+    }
+
+    m_window->show();
+    page(0)->SlidGreen->setValue(33);
+    const Work edited = m_window->CurrentWork;
+    m_dialogs->saveAnswer = TSaveChoice(answer);
+    m_dialogs->fileAnswer = saveAs.isEmpty() ? QString() : path(saveAs);
+    act();
+
+    QCOMPARE(m_dialogs->saveQuestions, QStringList{u"Save changes?"_s});
+    const bool saved = answer == int(TSaveChoice::Save) && goesOn;
+    QCOMPARE(QFileInfo::exists(path(u"kept.lmt"_s)), saved);
+    if (saved)
+        QCOMPARE(readFile(path(u"kept.lmt"_s)), ProjectFileBytes(edited));
+    if (how == 2) {
+        QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork, edited), !goesOn);
+        QCOMPARE(titleMarked(), !goesOn);
+    } else {
+        QCOMPARE(m_terminated, goesOn ? 1 : 0);
+        QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, edited));
+    }
+    if (how == 0)
+        QCOMPARE(m_window->isVisible(), !goesOn);
+}
+
+void TestEditMenu::closeByTitleBarStillWritesGeometry()
+{
+    m_window->show();
+    page(0)->SlidGreen->setValue(33);
+    const QByteArray before = readFile(path(u"Lumetrytool_V2_05.ini"_s));
+    m_window->move(123, 45);
+    m_dialogs->saveAnswer = TSaveChoice::Cancel;
+    m_window->close();
+    QCOMPARE(readFile(path(u"Lumetrytool_V2_05.ini"_s)), before); // nothing closed, nothing written
+    m_dialogs->saveAnswer = TSaveChoice::Discard;
+    m_window->close();
+    QCOMPARE(m_terminated, 1);
+    QVERIFY(readFile(path(u"Lumetrytool_V2_05.ini"_s)).contains("PosX=123"));
+}
+
+void TestEditMenu::copyAndPasteAcrossPages()
+{
+    givePage(0, numberedScenes(5), 1);
+    page(0);
+    m_dialogs->rangeAnswer = std::pair{2, 4};
+    m_window->mnuCopyScenes->trigger();
+    QCOMPARE(m_dialogs->rangeQuestions.size(), 1);
+    QCOMPARE(m_dialogs->rangeQuestions.first().count, 5);
+    QCOMPARE(m_dialogs->rangeQuestions.first().current, 1);
+
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(mime->hasFormat(u"application/x-lumetry-scenes"_s));
+    // Readable as text, and the text reads back to the three scenes.
+    QCOMPARE(mime->text().count(u"\r\n"_s), 3);
+    QCOMPARE(ReadSceneLines(mime->text()).value, list(0).Range(2, 4));
+
+    TFrame1 *target = page(1);
+    m_window->mnuPasteScenes->trigger();
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(reds(list(1)), (QList<int>{0, 2, 3, 4}));
+    QCOMPARE(list(1).Range(2, 4), list(0).Range(2, 4));
+    QCOMPARE(target->comboScenes->count(), 4);
+    QCOMPARE(target->comboScenes->currentText(), u"2"_s); // the first pasted scene
+    QCOMPARE(target->TxtRed->text(), u"2"_s);
+    QCOMPARE(history().Steps(), 1);
+
+    // Cancelling the range copies nothing.
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    m_dialogs->rangeAnswer.reset();
+    m_window->mnuCopyScenes->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+}
+
+void TestEditMenu::pasteTextFromOtherPrograms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pasted"); // 0: refused
+
+    QTest::newRow("lines of the older project form")
+        << u"10,10,0,0,0,0,0,0,5,3,250,75,0\n20,20,0,0,0,0,0,0,5,3,250,75,0\n"_s << 2;
+    QTest::newRow("lines of a project file") << u"2,30,30,0,0,0,0,0,0,5,3,250,75,0"_s << 1;
+    QTest::newRow("prose") << u"Dear colleague, here are the scenes."_s << 0;
+    QTest::newRow("value out of range") << u"300,10,0,0,0,0,0,0,5,3,250,75,0"_s << 0;
+    QTest::newRow("empty clipboard") << QString() << 0;
+}
+
+void TestEditMenu::pasteTextFromOtherPrograms()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pasted);
+    page(2);
+    QGuiApplication::clipboard()->setText(text);
+    const Work before = m_window->CurrentWork;
+    m_window->mnuPasteScenes->trigger();
+    QCOMPARE(list(2).Count(), 1 + pasted);
+    QCOMPARE(m_dialogs->messages.size(), pasted ? 0 : 1);
+    QCOMPARE(history().Steps(), pasted ? 1 : 0);
+    if (pasted)
+        QCOMPARE(list(2).Scene(2).RedUpper, text.startsWith(u"2,"_s) ? 30 : 10);
+    else
+        QVERIFY(m_dialogs->messages.first().startsWith(
+            m_window->Captions.PasteNoScenes.section(u"\r\n"_s, 0, 0)));
+    QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork, before), !pasted);
+}
+
+void TestEditMenu::pasteAtTheLimit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("one at 99") << 99 << 1 << true;
+    QTest::newRow("two at 99") << 99 << 2 << false;
+    QTest::newRow("one at 100") << 100 << 1 << false;
+}
+
+void TestEditMenu::pasteAtTheLimit()
+{
+    QFETCH(int, count);
+    QFETCH(int, copied);
+    QFETCH(bool, done);
+    givePage(1, numberedScenes(count), 50);
+    QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(copied, 200)));
+    page(1);
+    m_window->mnuPasteScenes->trigger();
+    QCOMPARE(list(1).Count(), done ? count + copied : count);
+    QCOMPARE(list(1).Current(), done ? 51 : 50);
+    if (done) {
+        QVERIFY(m_dialogs->messages.isEmpty());
+    } else {
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.first(),
+                 m_window->Captions.PasteTooMany.arg(count).arg(copied));
+        QCOMPARE(history().Steps(), 0);
+    }
+}
+
+void TestEditMenu::moveAndApplyFadeHold_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("earlier at the first") << 1 << true << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("later at the last") << 3 << false << QList<int>{1, 2, 3} << 3;
+    QTest::newRow("earlier at the last") << 3 << true << QList<int>{1, 3, 2} << 2;
+    QTest::newRow("later at the first") << 1 << false << QList<int>{2, 1, 3} << 2;
+}
+
+void TestEditMenu::moveAndApplyFadeHold()
+{
+    QFETCH(int, current);
+    QFETCH(bool, earlier);
+    QFETCH(QList<int>, order);
+    QFETCH(int, shown);
+    givePage(0, numberedScenes(3), current);
+    TFrame1 *p = page(0);
+    (earlier ? m_window->mnuSceneEarlier : m_window->mnuSceneLater)->trigger();
+    QCOMPARE(reds(list(0)), order);
+    QCOMPARE(p->comboScenes->currentText(), QString::number(shown));
+    QCOMPARE(p->TxtRed->text(), QString::number(current));
+    const bool moved = shown != current;
+    QCOMPARE(history().Steps(), moved ? 1 : 0);
+    QCOMPARE(titleMarked(), moved);
+
+    // The shown scene's times go to every scene, as one step.
+    const TSceneList beforeApply = list(0);
+    const TScene times = list(0).CurrentScene();
+    m_window->mnuApplyFadeHold->trigger();
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(list(0).Scene(n).FadeStep, times.FadeStep);
+        QCOMPARE(list(0).Scene(n).FadeMs, times.FadeMs);
+        QCOMPARE(list(0).Scene(n).HoldStep, times.HoldStep);
+    }
+    QCOMPARE(history().Steps(), moved ? 2 : 1);
+    m_window->mnuUndo->trigger();
+    QCOMPARE(list(0), beforeApply);
+}
+
+void TestEditMenu::editBoxesKeepTheirKeys()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    TFrame1 *p = page(0);
+    typeInto(p->TxtRed, u"42"_s);
+    click(p->btnadd);
+    QCOMPARE(history().Steps(), 2);
+    QCOMPARE(list(0).Count(), 2);
+
+    // Outside an edit box the keys act on the work.
+    p->btnadd->setFocus();
+    QTest::keyClick(p->btnadd, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list(0).Count(), 1);
+    QCOMPARE(history().Stack().index(), 1);
+
+    // In an edit box they belong to its text: Ctrl+Z there undoes no step of the work.
+    typeInto(p->TxtGreen, u"7"_s);
+    QCOMPARE(history().Stack().index(), 2);
+    QTest::keyClick(p->TxtGreen, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(history().Stack().index(), 2);
+    QCOMPARE(list(0).CurrentScene().GreenUpper, 7);
+    QCOMPARE(list(0).CurrentScene().RedUpper, 42);
+
+    QGuiApplication::clipboard()->setText(u"text"_s);
+    p->TxtGreen->selectAll();
+    QTest::keyClick(p->TxtGreen, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), p->TxtGreen->text());
+    QVERIFY(m_dialogs->rangeQuestions.isEmpty());
+}
+
+void TestEditMenu::editingCanBeSwitchedOff()
+{
+    TFrame1 *p = page(0);
+    p->SlidRed->setValue(9);
+    m_window->EnableEditing(false);
+    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QVERIFY(!m_window->mnuPasteScenes->isEnabled());
+    QVERIFY(m_window->mnuCopyScenes->isEnabled());
+    m_window->mnuUndoClick();
+    QCOMPARE(list(0).CurrentScene().RedUpper, 9);
+    m_window->EnableEditing(true);
+    QVERIFY(m_window->mnuUndo->isEnabled());
+
+    // Playback switches them off like the File menu, and Stop back on.
+    click(p->btnPlay);
+    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QVERIFY(!m_window->mnuSceneLater->isEnabled());
+    m_window->mnuUndoClick();
+    QCOMPARE(list(0).CurrentScene().RedUpper, 9);
+    click(p->btnStop);
+    QVERIFY(m_window->mnuUndo->isEnabled());
+    m_window->mnuUndo->trigger();
+    QCOMPARE(list(0).CurrentScene().RedUpper, 0);
+}
+
+QTEST_MAIN(TestEditMenu)
+#include "tst_editmenu.moc"
