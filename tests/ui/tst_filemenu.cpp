@@ -219,7 +219,9 @@ void TestFileMenu::unreadableFileIsADataAccessError()
     m_dialogs->fileAnswer = path(u"no-folder/work.lmt"_s);
     window->Speichern1Click();
     QCOMPARE(m_dialogs->messages.size(), 3);
-    QCOMPARE(m_dialogs->messages.last(), u"data access error"_s);
+    // The message says why, and that nothing was written.
+    QVERIFY(m_dialogs->messages.last().startsWith(u"data access error\r\n"_s));
+    QVERIFY(m_dialogs->messages.last().endsWith(u"; no file was written"_s));
 }
 
 void TestFileMenu::startFileIsOpenedAtStartUp()

@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMoveEvent>
@@ -250,8 +250,8 @@ void TestGeometry::layoutPlacesNamedControls()
     QFETCH(QRect, colorRange);
     auto window = start(FrameArrival::BeforeShow);
     // Controls are found by name alone; one nested in a container is not a page's control.
-    auto *pon = window->BasicFrame->findChild<QWidget *>(u"PON_Level"_s,
-                                                         Qt::FindDirectChildrenOnly);
+    auto *pon =
+        window->BasicFrame->findChild<QWidget *>(u"PON_Level"_s, Qt::FindDirectChildrenOnly);
     QVERIFY(pon);
     auto *nested = new QWidget(new QWidget(window->BasicFrame));
     nested->setObjectName(u"edtPON"_s);

@@ -175,7 +175,9 @@ void TestReportMenu::unwritableFileIsADataAccessError()
     auto window = start();
     m_dialogs->fileAnswer = path(u"no such folder/r.pdf"_s);
     window->mnuReport->trigger();
-    QCOMPARE(m_dialogs->messages, QStringList{u"data access error"_s});
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->messages.first().startsWith(u"data access error\r\n"_s));
+    QVERIFY(m_dialogs->messages.first().contains(u"no such folder/r.pdf"_s));
 }
 
 QTEST_MAIN(TestReportMenu)

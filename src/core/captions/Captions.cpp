@@ -387,7 +387,7 @@ TCaptions german()
     c.ProblemSettingsLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein Zeilenende "
                                    u"und ist keine ganze Zeile aus acht Hexadezimalziffern"_s;
     c.ProblemReadSceneValue255 = u"ein Szenenwert von 255 (ein kleingeschriebenes ff); Szenenwerte "
-                             u"liegen in 0 \u2026 254"_s;
+                                 u"liegen in 0 \u2026 254"_s;
     c.MenuEdit = u"Bearbeiten"_s;
     c.MenuUndo = u"Rückgängig"_s;
     c.MenuRedo = u"Wiederherstellen"_s;

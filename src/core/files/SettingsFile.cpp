@@ -406,10 +406,9 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     content.Identity = identityOf(lines);
     const DeviceCatalog::Entry *entry = devices.findByIdentity(content.Identity);
     if (!entry) {
-        appendProblem(result.problems,
-                      unknownDeviceProblem(devices, fileName, 1, lines.value(0),
-                                           &TCaptions::ProblemNotCompatible,
-                                           {excerpt(content.Identity, 24)}));
+        appendProblem(result.problems, unknownDeviceProblem(devices, fileName, 1, lines.value(0),
+                                                            &TCaptions::ProblemNotCompatible,
+                                                            {excerpt(content.Identity, 24)}));
         return result;
     }
     // A last line without its end is whole only when it is a complete line of the format;

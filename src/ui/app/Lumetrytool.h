@@ -185,6 +185,7 @@ private:
     // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
     void showWorkState(bool fresh);
     void showProblems(const QList<FileProblem> &problems);
+    void showWriteProblem(const FileProblem &problem);
     void buildEditMenu();
     void updateEditActions();
     void updateTitle();

@@ -66,6 +66,13 @@ void TFrm_VX_Lum::showWorkState(bool fresh)
     pgc1Change(0);
 }
 
+void TFrm_VX_Lum::showWriteProblem(const FileProblem &problem)
+{
+    // The writer says why, and whether the old file is still there.
+    m_dialogs->showMessage(this, Captions.FileAccessError + QStringLiteral("\r\n") +
+                                     problem.toString(Captions));
+}
+
 void TFrm_VX_Lum::showProblems(const QList<FileProblem> &problems)
 {
     // The first few say enough; a file with hundreds of bad lines needs no longer list.
@@ -135,8 +142,8 @@ bool TFrm_VX_Lum::SaveWork()
     if (chosen.isEmpty())
         return false;
     const QString fileName = withExtension(chosen, QStringLiteral(".lmt"));
-    if (WriteProjectFile(fileName, CurrentWork)) {
-        m_dialogs->showMessage(this, Captions.FileAccessError);
+    if (const auto problem = WriteProjectFile(fileName, CurrentWork)) {
+        showWriteProblem(*problem);
         return false;
     }
     ProjectFileName = fileName;
@@ -165,8 +172,8 @@ void TFrm_VX_Lum::mnuReportClick()
                                ? QString()
                                : QDir::toNativeSeparators(project.absoluteFilePath());
     const TCommissioningReport report = BuildReport(CurrentWork, Device, Language, source, now);
-    if (saveFileAtomically(fileName, RenderReportPdf(report))) {
-        m_dialogs->showMessage(this, Captions.FileAccessError);
+    if (const auto problem = saveFileAtomically(fileName, RenderReportPdf(report))) {
+        showWriteProblem(*problem);
         return;
     }
     m_dialogs->showMessage(this, Captions.ReportWrittenAs + QStringLiteral("\r\n") +
@@ -245,8 +252,8 @@ void TFrm_VX_Lum::ExportSettingsFile(const QString &defaultName)
         if (!m_dialogs->askYesNo(this, lines.join(QStringLiteral("\r\n"))))
             return;
     }
-    if (saveFileAtomically(fileName, exported.Bytes)) {
-        m_dialogs->showMessage(this, Captions.FileAccessError);
+    if (const auto problem = saveFileAtomically(fileName, exported.Bytes)) {
+        showWriteProblem(*problem);
         return;
     }
     SettleExportedHoldSteps(CurrentWork);
