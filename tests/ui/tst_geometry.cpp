@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -268,6 +269,18 @@ void TestGeometry::layoutPlacesNamedControls()
     QCOMPARE(nested->geometry(), QRect(1, 2, 3, 4));
     for (QWidget *range : ranges)
         QCOMPARE(range->geometry(), colorRange);
+    // Every item of the two radio groups stays inside its group, also at the smallest height.
+    window->pgc1->setCurrentIndex(1);
+    for (QGroupBox *group : {window->SequenceFrames[0]->RG_ColorRange,
+                             window->BasicFrame->findChild<QGroupBox *>(u"rgRedMode"_s)}) {
+        const QRect inner = group->contentsRect();
+        for (QRadioButton *item : group->findChildren<QRadioButton *>()) {
+            QVERIFY2(item->geometry().top() >= inner.top() &&
+                         item->geometry().bottom() <= inner.bottom(),
+                     qPrintable(item->objectName()));
+            QVERIFY(item->height() >= 12);
+        }
+    }
 }
 
 void TestGeometry::hiddenTabBarMovesNoPage()

@@ -1,5 +1,7 @@
 #include "basic/Basic_frm.h"
 
+#include "app/RadioRows.h"
+
 #include "captions/Captions.h"
 #include "files/Work.h"
 
@@ -256,6 +258,7 @@ void TFrame2::createMode()
         rgRedModeItems->addButton(button, item);
         m_modeItems[size_t(item)] = button;
     }
+    KeepRadioRowsFitted(rgRedMode);
     // toggled, not clicked: the mode choice runs also when the program selects an item, and
     // not when the selected item is selected again.
     connect(rgRedModeItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {

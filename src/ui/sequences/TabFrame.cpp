@@ -1,6 +1,7 @@
 #include "sequences/TabFrame.h"
 
 #include "app/Dialogs.h"
+#include "app/RadioRows.h"
 #include "basic/BasicRules.h"
 #include "captions/Captions.h"
 #include "files/Work.h"
@@ -176,6 +177,7 @@ void TFrame1::createControls()
         RG_ColorRangeButtons[size_t(i)] = item;
     }
     RG_ColorRangeButtons[0]->setChecked(true);
+    KeepRadioRowsFitted(RG_ColorRange);
 
     const QFont playFont = pixelFont(QStringLiteral("DejaVu Sans"), 16, true, false);
     const QFont stepFont = pixelFont(QStringLiteral("DejaVu Sans"), 13, true, false);
