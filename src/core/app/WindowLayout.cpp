@@ -193,7 +193,10 @@ ControlBounds LayoutSequenceFrames(int W, int H, const ControlBounds &current)
     const int captionLefts[] = {193, 305, 441, 569};
     QString previous;
     int i = 0;
-    for (const auto &[caption, percent] : captions) {
+    for (const auto &pair : captions) {
+        // Named copies: lambdas cannot capture structured bindings with every compiler.
+        const QString caption = pair.first;
+        const QString percent = pair.second;
         if (!previous.isEmpty())
             moveTo(
                 caption, [&, i] { return captionLefts[i]; },
