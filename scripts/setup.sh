@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the editor need, when missing.
 set -euo pipefail
-# poppler-utils: pdftotext for the report's tests. qt6-translations-l10n: Qt's own texts (standard buttons, file dialogs) in German.
+# fonts-liberation2: a metric twin of Arial, so captions take the room they were drawn for.
+# poppler-utils: pdftotext for the report's tests.
+# qt6-translations-l10n: Qt's own texts (standard buttons, file dialogs) in German.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils qt6-translations-l10n)
+  libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils qt6-translations-l10n
+  fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
