@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 #include "app/Lumetrytool.h"
 #include "basic/Basic_frm.h"
+#include "sequences/TabFrame.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -620,6 +621,9 @@ void TestBasicPage::newFollowsThePresetMode()
     auto window = start();
     TFrame2 *page = window->BasicFrame;
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    // Already at start-up, although "Reduction Off" was the item the page showed anyway.
+    QVERIFY(!page->Red_Level_1->isEnabled() && !page->Red_Level_2->isEnabled());
+    QVERIFY(!window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
 
     QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
     window->CurrentWork.Assign.pnlAss_RedLevel2Click(1);

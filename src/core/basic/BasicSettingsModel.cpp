@@ -160,6 +160,9 @@ void TBasicSettingsModel::LoadStandardValues(const tDevices &device, TAssignment
         TimeField(t) = m_timePos[t];
     }
     ShowFeatureWord(uint8_t(device.Feature_Word_Preset & 0xFF), assignment);
+    // The preset's mode may be the one the page already showed, so no mode change ran: the
+    // reduction levels must follow it all the same, at start-up as after New.
+    EnableReductionLevelsOfMode(assignment);
 }
 
 void TBasicSettingsModel::EnableReductionLevel1(bool on, TAssignmentState &assignment)
