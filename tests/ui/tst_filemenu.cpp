@@ -1,6 +1,4 @@
-#include "FakeDialogs.h"
-#include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
+#include "WindowFixture.h"
 #include "basic/Basic_frm.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
@@ -41,13 +39,13 @@ void fillWork(Work &work)
 
 } // namespace
 
-class TestFileMenu : public QObject
+class TestFileMenu : public WindowTestBase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
-    void init();
+    void init() { prepare(); }
     void cleanup() { m_dir.reset(); }
 
     void newResetsTheWork();
@@ -65,33 +63,7 @@ private Q_SLOTS:
     void importSelectsTheDevice();
     void importOfForeignFileIsNotCompatible();
     void damagedImportChangesNothing();
-
-private:
-    std::unique_ptr<TFrm_VX_Lum> start(const QStringList &arguments = {});
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config;
-    std::shared_ptr<FakeDialogs> m_dialogs;
 };
-
-void TestFileMenu::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = path(u"Lumetrytool_V2_05.ini"_s);
-    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    ini.replace("Language=NoLanguage", "Language=English");
-    writeFile(m_config, ini);
-    m_dialogs = std::make_shared<FakeDialogs>();
-}
-
-std::unique_ptr<TFrm_VX_Lum> TestFileMenu::start(const QStringList &arguments)
-{
-    auto window = std::make_unique<TFrm_VX_Lum>(arguments, m_config, m_dialogs);
-    window->Terminate = [] {};
-    window->SplashTimerTimer();
-    return window;
-}
 
 void TestFileMenu::newResetsTheWork()
 {

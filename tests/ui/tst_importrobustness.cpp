@@ -1,6 +1,4 @@
-#include "FakeDialogs.h"
-#include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
+#include "WindowFixture.h"
 #include "files/SaveFile.h"
 #include "files/SettingsFile.h"
 
@@ -15,46 +13,20 @@ using windowtest::writeFile;
 
 // The editor's import and open paths with files that are cut, far too large, or read against
 // a configuration that cannot be read.
-class TestImportRobustness : public QObject
+class TestImportRobustness : public WindowTestBase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
-    void init();
+    void init() { prepare(); }
     void cleanup() { m_dir.reset(); }
 
     void importNamesMissingBlocks();
     void importOfCutLineChangesNothing();
     void hugeFilesAreRefusedUnread();
     void unreadableConfigurationIsNamed();
-
-private:
-    std::unique_ptr<TFrm_VX_Lum> start();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config;
-    std::shared_ptr<FakeDialogs> m_dialogs;
 };
-
-void TestImportRobustness::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = path(u"Lumetrytool_V2_05.ini"_s);
-    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    ini.replace("Language=NoLanguage", "Language=English");
-    writeFile(m_config, ini);
-    m_dialogs = std::make_shared<FakeDialogs>();
-}
-
-std::unique_ptr<TFrm_VX_Lum> TestImportRobustness::start()
-{
-    auto window = std::make_unique<TFrm_VX_Lum>(QStringList{}, m_config, m_dialogs);
-    window->Terminate = [] {};
-    window->SplashTimerTimer();
-    return window;
-}
 
 void TestImportRobustness::importNamesMissingBlocks()
 {

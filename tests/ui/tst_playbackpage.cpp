@@ -1,6 +1,4 @@
-#include "FakeDialogs.h"
-#include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
+#include "WindowFixture.h"
 #include "preview/Overview.h"
 #include "preview/VL60_Graphics.h"
 #include "sequences/SceneEditing.h"
@@ -50,7 +48,7 @@ QImage redPicture(int r)
 
 // The sequence page's Play and Stop and its overview button, driven through the real page; the
 // ticks are run by hand, so no test waits for the clock.
-class TestPlaybackPage : public QObject
+class TestPlaybackPage : public WindowTestBase
 {
     Q_OBJECT
 
@@ -73,22 +71,13 @@ private:
     }
     TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<FakeDialogs> m_dialogs;
     std::unique_ptr<TFrm_VX_Lum> m_window;
 };
 
 void TestPlaybackPage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString config = m_dir->filePath(u"Lumetrytool_V2_05.ini"_s);
-    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    ini.replace("Language=NoLanguage", "Language=English");
-    writeFile(config, ini);
-    m_dialogs = std::make_shared<FakeDialogs>();
-    m_window = std::make_unique<TFrm_VX_Lum>(QStringList(), config, m_dialogs);
-    m_window->Terminate = [] {};
-    m_window->SplashTimerTimer();
+    prepare();
+    m_window = start();
 }
 
 void TestPlaybackPage::cleanup()

@@ -1,6 +1,4 @@
-#include "FakeDialogs.h"
-#include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
+#include "WindowFixture.h"
 #include "files/SettingsFile.h"
 #include "report/Report.h"
 
@@ -47,13 +45,13 @@ QString pdfText(const QString &path)
 
 } // namespace
 
-class TestReportMenu : public QObject
+class TestReportMenu : public WindowTestBase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
-    void init();
+    void init() { prepare(); }
     void cleanup() { m_dir.reset(); }
 
     void entryFollowsSaveInBothLanguages();
@@ -61,33 +59,7 @@ private Q_SLOTS:
     void proposedName();
     void cancelledDialogWritesNothing();
     void unwritableFileIsADataAccessError();
-
-private:
-    std::unique_ptr<TFrm_VX_Lum> start();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config;
-    std::shared_ptr<FakeDialogs> m_dialogs;
 };
-
-void TestReportMenu::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = path(u"Lumetrytool_V2_05.ini"_s);
-    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    ini.replace("Language=NoLanguage", "Language=English");
-    writeFile(m_config, ini);
-    m_dialogs = std::make_shared<FakeDialogs>();
-}
-
-std::unique_ptr<TFrm_VX_Lum> TestReportMenu::start()
-{
-    auto window = std::make_unique<TFrm_VX_Lum>(QStringList{}, m_config, m_dialogs);
-    window->Terminate = [] {};
-    window->SplashTimerTimer();
-    return window;
-}
 
 void TestReportMenu::entryFollowsSaveInBothLanguages()
 {

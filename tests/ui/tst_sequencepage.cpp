@@ -1,6 +1,4 @@
-#include "FakeDialogs.h"
-#include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
+#include "WindowFixture.h"
 #include "files/ProjectFile.h"
 #include "preview/VL60_Graphics.h"
 #include "sequences/SceneEditing.h"
@@ -59,7 +57,7 @@ TScene colourScene(int lowerRed, int upperRed, int range)
 
 } // namespace
 
-class TestSequencePage : public QObject
+class TestSequencePage : public WindowTestBase
 {
     Q_OBJECT
 
@@ -99,24 +97,14 @@ private:
         return m_window->SequenceFrames[size_t(index)];
     }
     TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
-    QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<FakeDialogs> m_dialogs;
     std::unique_ptr<TFrm_VX_Lum> m_window;
 };
 
 void TestSequencePage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QByteArray ini = readFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    ini.replace("Language=NoLanguage", "Language=English");
-    writeFile(path(u"Lumetrytool_V2_05.ini"_s), ini);
-    m_dialogs = std::make_shared<FakeDialogs>();
-    m_window =
-        std::make_unique<TFrm_VX_Lum>(QStringList(), path(u"Lumetrytool_V2_05.ini"_s), m_dialogs);
-    m_window->Terminate = [] {};
-    m_window->SplashTimerTimer();
+    prepare();
+    m_window = start();
 }
 
 void TestSequencePage::cleanup()
