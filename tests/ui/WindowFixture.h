@@ -3,7 +3,9 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 #include "app/Lumetrytool.h"
+#include "sequences/TabFrame.h"
 
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -36,4 +38,31 @@ protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_config;
     std::shared_ptr<FakeDialogs> m_dialogs;
+};
+
+// Base of the sequence page tests: a started window for every test function.
+class SequencePageTestBase : public WindowTestBase
+{
+protected:
+    void startWindow()
+    {
+        prepare();
+        m_window = start();
+    }
+
+    void stopWindow()
+    {
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    // The page of sequence index + 1, brought to the front as its tab would.
+    TFrame1 *page(int index)
+    {
+        m_window->pgc1->setCurrentIndex(index + 1);
+        return m_window->SequenceFrames[size_t(index)];
+    }
+    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
+
+    std::unique_ptr<TFrm_VX_Lum> m_window;
 };

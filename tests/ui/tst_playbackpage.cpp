@@ -48,43 +48,21 @@ QImage redPicture(int r)
 
 // The sequence page's Play and Stop and its overview button, driven through the real page; the
 // ticks are run by hand, so no test waits for the clock.
-class TestPlaybackPage : public WindowTestBase
+class TestPlaybackPage : public SequencePageTestBase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
-    void init();
-    void cleanup();
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     void playFadesFromBlackAndHolds();
     void stopDuringAFadeRestoresScene1AndTheControls();
     void menusFollowEveryPage();
     void newStopsTheTimerOnly();
     void overviewOnePerPageAndClickSelects();
-
-private:
-    TFrame1 *page(int index)
-    {
-        m_window->pgc1->setCurrentIndex(index + 1);
-        return m_window->SequenceFrames[size_t(index)];
-    }
-    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
-
-    std::unique_ptr<TFrm_VX_Lum> m_window;
 };
-
-void TestPlaybackPage::init()
-{
-    prepare();
-    m_window = start();
-}
-
-void TestPlaybackPage::cleanup()
-{
-    m_window.reset();
-    m_dir.reset();
-}
 
 void TestPlaybackPage::playFadesFromBlackAndHolds()
 {

@@ -57,14 +57,14 @@ TScene colourScene(int lowerRed, int upperRed, int range)
 
 } // namespace
 
-class TestSequencePage : public WindowTestBase
+class TestSequencePage : public SequencePageTestBase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
-    void init();
-    void cleanup();
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     void freshPage();
     void percentButtons_data();
@@ -89,29 +89,7 @@ private Q_SLOTS:
     void editThenSaveGivesTheCoreWritersFile();
     void openShowsEveryPage();
     void captionsFollowTheLanguage();
-
-private:
-    TFrame1 *page(int index)
-    {
-        m_window->pgc1->setCurrentIndex(index + 1);
-        return m_window->SequenceFrames[size_t(index)];
-    }
-    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
-
-    std::unique_ptr<TFrm_VX_Lum> m_window;
 };
-
-void TestSequencePage::init()
-{
-    prepare();
-    m_window = start();
-}
-
-void TestSequencePage::cleanup()
-{
-    m_window.reset();
-    m_dir.reset();
-}
 
 void TestSequencePage::freshPage()
 {
