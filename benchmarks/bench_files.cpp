@@ -1,7 +1,7 @@
 // Export and import of the settings file with three sequences of 100 scenes each.
 
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
 
 #include <benchmark/benchmark.h>
 

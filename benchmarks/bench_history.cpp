@@ -1,7 +1,7 @@
 // What recording one slider step costs on a full work (three sequences of 100 scenes): the
 // page records after every change of a control, so this runs at the rate of a drag.
 
-#include "files/WorkHistory.h"
+#include "core/history/WorkHistory.h"
 
 #include <benchmark/benchmark.h>
 

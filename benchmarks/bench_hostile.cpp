@@ -1,8 +1,8 @@
 // Reading input no real file looks like: it must cost time and memory in proportion to its
 // size, never more.
 
-#include "config/IniFile.h"
-#include "files/ProjectFile.h"
+#include "core/config/IniFile.h"
+#include "core/files/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
 

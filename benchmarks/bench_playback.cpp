@@ -1,8 +1,8 @@
 // What one playback tick costs in the core: the arithmetic alone during a fade and during a
 // hold, and a fade tick together with the repaint of the luminaire picture it asks for.
 
-#include "preview/VL60Picture.h"
-#include "sequences/Playback.h"
+#include "core/preview/VL60Picture.h"
+#include "core/sequences/Playback.h"
 
 #include <benchmark/benchmark.h>
 

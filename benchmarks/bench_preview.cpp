@@ -1,7 +1,7 @@
 // What a playback tick costs the luminaire picture: all three paintings, each with a new
 // colour, against copying the whole 287 x 188 image once.
 
-#include "preview/VL60Picture.h"
+#include "core/preview/VL60Picture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The commissioning report of three sequences of 100 scenes: the rows, and the whole PDF.
 
-#include "config/Configuration.h"
-#include "config/IniFile.h"
-#include "files/Work.h"
-#include "report/Report.h"
-#include "report/ReportPdf.h"
+#include "core/config/Configuration.h"
+#include "core/config/IniFile.h"
+#include "core/work/Work.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPdf.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // window is shown and painted, for 1, 10 and 100 scenes, and what painting every picture of
 // the content costs (100 pictures should cost about 100 times one).
 
-#include "captions/Captions.h"
-#include "preview/Overview.h"
-#include "sequences/SceneList.h"
+#include "core/captions/Captions.h"
+#include "ui/preview/Overview.h"
+#include "core/sequences/SceneList.h"
 
 #include <QApplication>
 #include <QPixmap>

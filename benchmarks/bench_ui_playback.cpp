@@ -6,10 +6,10 @@
 // Run under Xvfb (xvfb-run) to include the X server round trips of a real display; without a
 // display it runs offscreen.
 
-#include "captions/Captions.h"
-#include "preview/PlaybackView.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/Playback.h"
+#include "core/captions/Captions.h"
+#include "ui/preview/PlaybackView.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/Playback.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // give short problems and no work.
 
 #include "FuzzSupport.h"
-#include "files/RoundTrip.h"
+#include "core/files/RoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

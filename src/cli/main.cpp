@@ -1,16 +1,16 @@
 // lumetrytool-cli: converts between project files and Vantix settings files on the editor's
 // own core, so that both write the same bytes.
 
-#include "basic/BasicRules.h"
-#include "captions/Captions.h"
-#include "config/Configuration.h"
-#include "config/IniFile.h"
-#include "files/ProjectFile.h"
-#include "files/SaveFile.h"
-#include "files/SettingsFile.h"
-#include "report/Report.h"
-#include "report/ReportPdf.h"
-#include "sequences/TimeScale.h"
+#include "core/basic/BasicRules.h"
+#include "core/captions/Captions.h"
+#include "core/config/Configuration.h"
+#include "core/config/IniFile.h"
+#include "core/files/ProjectFile.h"
+#include "core/io/SaveFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPdf.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

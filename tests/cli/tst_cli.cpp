@@ -1,6 +1,6 @@
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
-#include "report/Report.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/report/Report.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "sequences/Assignment.h"
+#include "core/sequences/Assignment.h"
 
 #include <QtTest>
 

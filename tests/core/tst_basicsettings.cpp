@@ -1,6 +1,6 @@
-#include "basic/BasicSettingsModel.h"
-#include "config/Device.h"
-#include "sequences/Assignment.h"
+#include "core/basic/BasicSettingsModel.h"
+#include "core/config/Device.h"
+#include "core/sequences/Assignment.h"
 
 #include <QtTest>
 

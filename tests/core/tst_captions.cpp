@@ -1,4 +1,4 @@
-#include "captions/Captions.h"
+#include "core/captions/Captions.h"
 
 #include <QTest>
 

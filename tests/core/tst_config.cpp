@@ -1,5 +1,5 @@
-#include "config/Configuration.h"
-#include "config/IniFile.h"
+#include "core/config/Configuration.h"
+#include "core/config/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
-#include "sequences/TimeScale.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Playback of a sequence tick by tick: the fade arithmetic, the holds, the cycle through the
 // scenes and the playing-scene label.
 
-#include "captions/Captions.h"
-#include "sequences/Playback.h"
+#include "core/captions/Captions.h"
+#include "core/sequences/Playback.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "config/IniFile.h"
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
-#include "report/Report.h"
-#include "report/ReportPdf.h"
+#include "core/config/IniFile.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPdf.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

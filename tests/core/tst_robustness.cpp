@@ -1,10 +1,10 @@
-#include "config/Configuration.h"
-#include "config/IniFile.h"
-#include "config/TextCodec.h"
-#include "files/ProjectFile.h"
-#include "files/RoundTrip.h"
-#include "files/SaveFile.h"
-#include "files/SettingsFile.h"
+#include "core/config/Configuration.h"
+#include "core/config/IniFile.h"
+#include "core/io/TextCodec.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/RoundTrip.h"
+#include "core/io/SaveFile.h"
+#include "core/files/SettingsFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "config/Configuration.h"
-#include "config/IniFile.h"
-#include "files/ProjectFile.h"
-#include "files/SaveFile.h"
-#include "files/SettingsFile.h"
+#include "core/config/Configuration.h"
+#include "core/config/IniFile.h"
+#include "core/files/ProjectFile.h"
+#include "core/io/SaveFile.h"
+#include "core/files/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

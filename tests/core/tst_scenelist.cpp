@@ -1,5 +1,5 @@
-#include "sequences/SceneList.h"
-#include "sequences/TimeScale.h"
+#include "core/sequences/SceneList.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Pixel tests of the luminaire picture: which pixels each painting changes, that fills stay in
 // their strips, repainting, unscaled colours, and the bitmap's own conditions.
 
-#include "preview/Raster.h"
-#include "preview/VL60Geometry.h"
-#include "preview/VL60Picture.h"
+#include "core/preview/Raster.h"
+#include "core/preview/VL60Geometry.h"
+#include "core/preview/VL60Picture.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,8 +2,8 @@
 
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
-#include "sequences/TabFrame.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QTabBar>
 #include <QTemporaryDir>

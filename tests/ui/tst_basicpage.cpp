@@ -1,8 +1,8 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
-#include "basic/Basic_frm.h"
-#include "sequences/TabFrame.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/basic/Basic_frm.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
-#include "app/Lumetrytool.h"
-#include "basic/Basic_frm.h"
-#include "files/ProjectFile.h"
-#include "files/WorkHistory.h"
-#include "sequences/TabFrame.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/basic/Basic_frm.h"
+#include "core/files/ProjectFile.h"
+#include "core/history/WorkHistory.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>

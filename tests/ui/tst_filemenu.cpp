@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
-#include "basic/Basic_frm.h"
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
-#include "sequences/TabFrame.h"
+#include "ui/basic/Basic_frm.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "files/SaveFile.h"
-#include "files/SettingsFile.h"
+#include "core/io/SaveFile.h"
+#include "core/files/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

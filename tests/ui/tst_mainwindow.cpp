@@ -1,12 +1,12 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
-#include "app/Info.h"
-#include "app/Lumetrytool.h"
-#include "app/Question.h"
-#include "app/Splashsceen.h"
-#include "app/WindowRules.h"
-#include "basic/Basic_frm.h"
-#include "sequences/TabFrame.h"
+#include "ui/app/Info.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/app/Question.h"
+#include "ui/app/Splashsceen.h"
+#include "ui/app/WindowRules.h"
+#include "ui/basic/Basic_frm.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // from a snapshot of the scenes, and what a click, a key or a close does.
 
 #include "WindowTestSupport.h"
-#include "captions/Captions.h"
-#include "preview/Overview.h"
-#include "preview/VL60Geometry.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/SceneList.h"
+#include "core/captions/Captions.h"
+#include "ui/preview/Overview.h"
+#include "core/preview/VL60Geometry.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/SceneList.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
-#include "preview/Overview.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/SceneEditing.h"
-#include "sequences/TabFrame.h"
+#include "ui/preview/Overview.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/SceneEditing.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // What a page shows of a playback: the picture and the playing-scene label, changed only when
 // the playback says they changed.
 
-#include "captions/Captions.h"
-#include "preview/PlaybackView.h"
-#include "preview/VL60Geometry.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/Playback.h"
+#include "core/captions/Captions.h"
+#include "ui/preview/PlaybackView.h"
+#include "core/preview/VL60Geometry.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/Playback.h"
 
 #include <QLabel>
 #include <QtTest>

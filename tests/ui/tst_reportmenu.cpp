@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "files/SettingsFile.h"
-#include "report/Report.h"
+#include "core/files/SettingsFile.h"
+#include "core/report/Report.h"
 
 #include <QDate>
 #include <QDir>

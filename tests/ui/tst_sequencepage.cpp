@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
-#include "files/ProjectFile.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/SceneEditing.h"
-#include "sequences/TabFrame.h"
-#include "sequences/TimeScale.h"
+#include "core/files/ProjectFile.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/SceneEditing.h"
+#include "ui/sequences/TabFrame.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QComboBox>
 #include <QGroupBox>

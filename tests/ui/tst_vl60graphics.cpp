@@ -1,8 +1,8 @@
 // The luminaire picture control: its start state, painting what it shows, and the click and
 // double-click its creator listens to.
 
-#include "preview/VL60Geometry.h"
-#include "preview/VL60_Graphics.h"
+#include "core/preview/VL60Geometry.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QSignalSpy>
 #include <QWidget>

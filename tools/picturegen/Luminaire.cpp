@@ -1,7 +1,7 @@
 #include "Luminaire.h"
 
-#include "preview/VL60Geometry.h"
-#include "preview/VL60Picture.h"
+#include "core/preview/VL60Geometry.h"
+#include "core/preview/VL60Picture.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

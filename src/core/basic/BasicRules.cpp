@@ -1,4 +1,4 @@
-#include "basic/BasicRules.h"
+#include "core/basic/BasicRules.h"
 
 #include <algorithm>
 #include <limits>

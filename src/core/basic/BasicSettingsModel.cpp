@@ -1,7 +1,7 @@
-#include "basic/BasicSettingsModel.h"
+#include "core/basic/BasicSettingsModel.h"
 
-#include "config/Device.h"
-#include "sequences/Assignment.h"
+#include "core/config/Device.h"
+#include "core/sequences/Assignment.h"
 
 using namespace basic;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basic/BasicRules.h"
-#include "basic/BasicSettings.h"
+#include "core/basic/BasicRules.h"
+#include "core/basic/BasicSettings.h"
 
 #include <QString>
 #include <array>

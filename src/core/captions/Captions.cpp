@@ -1,4 +1,4 @@
-#include "captions/Captions.h"
+#include "core/captions/Captions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "config/Configuration.h"
+#include "core/config/Configuration.h"
 
-#include "files/FileProblem.h"
+#include "core/io/FileProblem.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/Device.h"
-#include "config/IniFile.h"
+#include "core/config/Device.h"
+#include "core/config/IniFile.h"
 
 #include <QString>
 #include <QStringList>

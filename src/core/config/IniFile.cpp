@@ -1,8 +1,8 @@
-#include "config/IniFile.h"
+#include "core/config/IniFile.h"
 
-#include "config/TextCodec.h"
+#include "core/io/TextCodec.h"
 
-#include "files/SaveFile.h"
+#include "core/io/SaveFile.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "files/ProjectFile.h"
+#include "core/files/ProjectFile.h"
 
-#include "config/TextCodec.h"
-#include "files/SaveFile.h"
+#include "core/io/TextCodec.h"
+#include "core/io/SaveFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "files/FileProblem.h"
-#include "files/Work.h"
+#include "core/io/FileProblem.h"
+#include "core/config/DeviceCatalog.h"
+#include "core/work/Work.h"
 
 #include <QByteArray>
 #include <QIODevice>

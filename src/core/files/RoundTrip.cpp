@@ -1,8 +1,8 @@
-#include "files/RoundTrip.h"
+#include "core/files/RoundTrip.h"
 
-#include "config/IniFile.h"
-#include "files/ProjectFile.h"
-#include "files/SettingsFile.h"
+#include "core/config/IniFile.h"
+#include "core/files/ProjectFile.h"
+#include "core/files/SettingsFile.h"
 
 namespace {
 

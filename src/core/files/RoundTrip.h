@@ -1,6 +1,7 @@
 #pragma once
 
-#include "files/Work.h"
+#include "core/config/DeviceCatalog.h"
+#include "core/work/Work.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "files/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 
-#include "config/TextCodec.h"
-#include "files/SaveFile.h"
-#include "sequences/TimeScale.h"
+#include "core/io/TextCodec.h"
+#include "core/io/SaveFile.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "core/preview/Raster.h"
 
 #include <algorithm>
 #include <cmath>

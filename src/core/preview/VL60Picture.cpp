@@ -1,7 +1,7 @@
-#include "VL60Picture.h"
+#include "core/preview/VL60Picture.h"
 
-#include "Raster.h"
-#include "VL60Geometry.h"
+#include "core/preview/Raster.h"
+#include "core/preview/VL60Geometry.h"
 
 #include <QColor>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "report/Report.h"
+#include "core/report/Report.h"
 
-#include "basic/BasicRules.h"
-#include "config/Configuration.h"
-#include "files/SettingsFile.h"
-#include "sequences/TimeScale.h"
+#include "core/basic/BasicRules.h"
+#include "core/config/Configuration.h"
+#include "core/files/SettingsFile.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QCryptographicHash>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "captions/Captions.h"
-#include "config/Device.h"
-#include "files/Work.h"
+#include "core/captions/Captions.h"
+#include "core/config/Device.h"
+#include "core/work/Work.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "report/ReportPdf.h"
+#include "core/report/ReportPdf.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "sequences/Playback.h"
+#include "core/sequences/Playback.h"
 
-#include "captions/Captions.h"
+#include "core/captions/Captions.h"
 
 namespace {
 

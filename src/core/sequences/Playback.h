@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequences/SceneList.h"
+#include "core/sequences/SceneList.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sequences/SceneEditing.h"
+#include "core/sequences/SceneEditing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "sequences/SceneList.h"
+#include "core/sequences/SceneList.h"
 
-#include "sequences/TimeScale.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequences/Scene.h"
+#include "core/sequences/Scene.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sequences/TimeScale.h"
+#include "core/sequences/TimeScale.h"
 
 using namespace Qt::StringLiterals;
 

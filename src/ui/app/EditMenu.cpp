@@ -1,11 +1,11 @@
 // The Edit menu of the main window: undo and redo of the work, the scene clipboard and the
 // scene operations; and what keeps unsaved work from being lost.
-#include "app/Dialogs.h"
-#include "app/Lumetrytool.h"
-#include "basic/Basic_frm.h"
-#include "files/ProjectFile.h"
-#include "files/WorkHistory.h"
-#include "sequences/TabFrame.h"
+#include "ui/common/Dialogs.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/basic/Basic_frm.h"
+#include "core/files/ProjectFile.h"
+#include "core/history/WorkHistory.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

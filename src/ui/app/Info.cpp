@@ -1,7 +1,7 @@
-#include "app/Info.h"
+#include "ui/app/Info.h"
 
-#include "app/Dialogs.h"
-#include "config/Configuration.h"
+#include "ui/common/Dialogs.h"
+#include "core/config/Configuration.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
-#include "app/Lumetrytool.h"
+#include "ui/app/Lumetrytool.h"
 
-#include "app/Dialogs.h"
-#include "app/Info.h"
-#include "app/Question.h"
-#include "app/Splashsceen.h"
-#include "app/WindowLayout.h"
-#include "app/WindowPlacement.h"
-#include "app/WindowRules.h"
-#include "basic/Basic_frm.h"
-#include "sequences/TabFrame.h"
+#include "ui/app/WidgetDialogs.h"
+#include "ui/app/Info.h"
+#include "ui/app/Question.h"
+#include "ui/app/Splashsceen.h"
+#include "core/app/WindowLayout.h"
+#include "core/app/WindowPlacement.h"
+#include "ui/app/WindowRules.h"
+#include "ui/basic/Basic_frm.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "captions/Captions.h"
-#include "config/Configuration.h"
-#include "config/Device.h"
-#include "files/Work.h"
+#include "core/captions/Captions.h"
+#include "core/config/Configuration.h"
+#include "core/config/Device.h"
+#include "core/config/DeviceCatalog.h"
+#include "core/work/Work.h"
 
 #include <QMainWindow>
 #include <QMargins>

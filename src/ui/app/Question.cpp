@@ -1,4 +1,4 @@
-#include "app/Question.h"
+#include "ui/app/Question.h"
 
 #include <algorithm>
 

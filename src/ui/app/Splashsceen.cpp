@@ -1,4 +1,4 @@
-#include "app/Splashsceen.h"
+#include "ui/app/Splashsceen.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "app/Lumetrytool.h"
-#include "config/Configuration.h"
+#include "ui/app/Lumetrytool.h"
+#include "core/config/Configuration.h"
 
 #include <QApplication>
 #include <QDir>

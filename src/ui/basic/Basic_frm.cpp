@@ -1,9 +1,9 @@
-#include "basic/Basic_frm.h"
+#include "ui/basic/Basic_frm.h"
 
-#include "app/RadioRows.h"
+#include "ui/common/RadioRows.h"
 
-#include "captions/Captions.h"
-#include "files/Work.h"
+#include "core/captions/Captions.h"
+#include "core/work/Work.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>

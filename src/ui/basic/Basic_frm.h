@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basic/BasicSettingsModel.h"
+#include "core/basic/BasicSettingsModel.h"
 
 #include <QFrame>
 #include <array>

@@ -1,15 +1,15 @@
 // The File and Import/Export menus of the main window: New, Open, Save, and the settings file
 // of the programming device. Readers check a whole file before anything changes here.
-#include "app/Dialogs.h"
-#include "app/Lumetrytool.h"
-#include "basic/Basic_frm.h"
-#include "files/ProjectFile.h"
-#include "files/SaveFile.h"
-#include "files/SettingsFile.h"
-#include "files/WorkHistory.h"
-#include "report/Report.h"
-#include "report/ReportPdf.h"
-#include "sequences/TabFrame.h"
+#include "ui/common/Dialogs.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/basic/Basic_frm.h"
+#include "core/files/ProjectFile.h"
+#include "core/io/SaveFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/history/WorkHistory.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPdf.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QDateTime>
 #include <QDir>

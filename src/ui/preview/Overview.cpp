@@ -1,8 +1,8 @@
-#include "Overview.h"
+#include "ui/preview/Overview.h"
 
-#include "VL60_Graphics.h"
-#include "captions/Captions.h"
-#include "sequences/TimeScale.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/captions/Captions.h"
+#include "core/sequences/TimeScale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

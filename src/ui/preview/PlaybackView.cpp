@@ -1,7 +1,7 @@
-#include "PlaybackView.h"
+#include "ui/preview/PlaybackView.h"
 
-#include "VL60_Graphics.h"
-#include "sequences/Playback.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/Playback.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "VL60_Graphics.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/VL60Picture.h"
+#include "core/preview/VL60Picture.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,14 +1,14 @@
-#include "sequences/TabFrame.h"
+#include "ui/sequences/TabFrame.h"
 
-#include "app/Dialogs.h"
-#include "app/RadioRows.h"
-#include "basic/BasicRules.h"
-#include "captions/Captions.h"
-#include "files/Work.h"
-#include "preview/Overview.h"
-#include "preview/PlaybackView.h"
-#include "preview/VL60_Graphics.h"
-#include "sequences/SceneEditing.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/RadioRows.h"
+#include "core/basic/BasicRules.h"
+#include "core/captions/Captions.h"
+#include "core/work/Work.h"
+#include "ui/preview/Overview.h"
+#include "ui/preview/PlaybackView.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "core/sequences/SceneEditing.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

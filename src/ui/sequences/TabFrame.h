@@ -1,9 +1,9 @@
 #pragma once
 
-#include "captions/Captions.h"
-#include "sequences/Assignment.h"
-#include "sequences/Playback.h"
-#include "sequences/SceneList.h"
+#include "core/captions/Captions.h"
+#include "core/sequences/Assignment.h"
+#include "core/sequences/Playback.h"
+#include "core/sequences/SceneList.h"
 
 #include <QFrame>
 #include <QPointer>

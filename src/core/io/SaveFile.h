@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileProblem.h"
+#include "core/io/FileProblem.h"
 
 #include <QByteArray>
 #include <QIODevice>

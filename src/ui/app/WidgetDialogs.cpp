@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
+#include "ui/app/WidgetDialogs.h"
 
-#include "app/Question.h"
+#include "ui/app/Question.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>

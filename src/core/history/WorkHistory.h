@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Work.h"
+#include "core/work/Work.h"
 
 #include <QObject>
 #include <QString>

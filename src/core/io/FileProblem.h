@@ -1,6 +1,6 @@
 #pragma once
 
-#include "captions/Captions.h"
+#include "core/captions/Captions.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "files/WorkHistory.h"
+#include "core/history/WorkHistory.h"
 
 #include <QElapsedTimer>
 #include <QUndoCommand>

@@ -1,4 +1,4 @@
-#include "files/FileProblem.h"
+#include "core/io/FileProblem.h"
 
 QString excerpt(QStringView text, qsizetype max)
 {

@@ -47,24 +47,3 @@ public:
     askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
                   const QString &toLabel, const QString &cancelText, int count, int current) = 0;
 };
-
-// The real thing: message boxes, the modal question window, the desktop's open action.
-class WidgetDialogs : public TDialogs
-{
-public:
-    void showMessage(QWidget *parent, const QString &text) override;
-    QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
-    void openDocument(const QString &pathOrUrl) override;
-    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
-    QString saveFileName(QWidget *parent, const QString &defaultName,
-                         const QString &filter) override;
-    bool askYesNo(QWidget *parent, const QString &text) override;
-    std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
-    TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
-                               const std::array<QString, 3> &buttons) override;
-    std::optional<std::pair<int, int>> askSceneRange(QWidget *parent, const QString &title,
-                                                     const QString &fromLabel,
-                                                     const QString &toLabel,
-                                                     const QString &cancelText, int count,
-                                                     int current) override;
-};

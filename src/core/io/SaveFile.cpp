@@ -1,6 +1,6 @@
-#include "files/SaveFile.h"
+#include "core/io/SaveFile.h"
 
-#include "config/TextCodec.h"
+#include "core/io/TextCodec.h"
 
 #include <QFile>
 #include <QFileDevice>

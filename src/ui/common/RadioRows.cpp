@@ -1,4 +1,4 @@
-#include "app/RadioRows.h"
+#include "ui/common/RadioRows.h"
 
 #include <QEvent>
 #include <QGroupBox>

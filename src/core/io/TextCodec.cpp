@@ -1,4 +1,4 @@
-#include "config/TextCodec.h"
+#include "core/io/TextCodec.h"
 
 #include <array>
 

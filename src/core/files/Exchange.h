@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/config/DeviceCatalog.h"
+#include "core/files/SettingsFile.h"
+#include "core/io/FileProblem.h"
+#include "core/work/Work.h"
+
+#include <QString>
+#include <optional>
+
+// The one path of each exchange between the work and a file, for the editor and the
+// command-line tool alike: what is read, what is refused, what is written and what the work
+// keeps of it. The front ends only word the outcome and ask their questions.
+
+// ---- export to a settings file
+
+// The white LEDs belong to the sequences: the user is told what that means before the export.
+bool ExportTellsAboutWhite(const Work &work);
+
+// Validation and encoding are BuildSettingsFile's. This writes an accepted export, verified
+// and atomically, and then settles the work as the file carries it (every HoldStep 0 is 1).
+// On failure nothing changes, neither the old file nor the work.
+std::optional<FileProblem> WriteSettingsExport(const QString &path, const SettingsExport &exported,
+                                               Work &work);
+
+// ---- reading a project or settings file
+
+enum class WorkFileKind
+{
+    Project,
+    Settings,
+};
+
+// Why a file gave no work, for front ends that word some cases in their own terms.
+enum class WorkReadFailure
+{
+    None,
+    CannotOpen,              // the file cannot be opened (the problem names why)
+    CannotRead,              // opened, but unreadable or far too large to be ours
+    ConfigurationUnreadable, // the devices are unknown: the configuration cannot be read
+    UnknownDevice,           // a settings file of a device the configuration does not list
+    Invalid,                 // the content is damaged; every problem found is listed
+};
+
+struct WorkFileRead
+{
+    ReadResult<Work> result; // the work only when the whole file was read and checked
+    WorkFileKind kind = WorkFileKind::Project;
+    WorkReadFailure failure = WorkReadFailure::None;
+
+    bool ok() const { return result.ok(); }
+};
+
+// Reads the whole file at path as `kind`, or as what its content says when kind is empty
+// (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize.
+WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
+                          std::optional<WorkFileKind> kind = std::nullopt);
