@@ -1,4 +1,4 @@
-#include "core/config/Configuration.h"
+#include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
 
 #include <QFile>

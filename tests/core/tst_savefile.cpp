@@ -1,8 +1,8 @@
-#include "core/config/Configuration.h"
+#include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
 #include "core/files/ProjectFile.h"
-#include "core/io/SaveFile.h"
 #include "core/files/SettingsFile.h"
+#include "core/io/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

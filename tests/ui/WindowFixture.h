@@ -62,7 +62,7 @@ protected:
         m_window->pgc1->setCurrentIndex(index + 1);
         return m_window->SequenceFrames[size_t(index)];
     }
-    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
+    TSceneList &list(int index) { return m_window->CurrentWork().Sequences[size_t(index)]; }
 
     std::unique_ptr<TFrm_VX_Lum> m_window;
 };

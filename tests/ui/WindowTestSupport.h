@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QString>
 #include <QTest>
 
@@ -32,6 +34,23 @@ inline void quietHandler(QtMsgType type, const QMessageLogContext &context, cons
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     previousHandler()(type, context, message);
+}
+
+// A menu entry or menu of the main window that is no public member, found by its name.
+inline QAction *action(const QObject &window, const char *name)
+{
+    auto *found = window.findChild<QAction *>(QLatin1String(name));
+    if (!found)
+        qFatal("no action %s", name);
+    return found;
+}
+
+inline QMenu *menu(const QObject &window, const char *name)
+{
+    auto *found = window.findChild<QMenu *>(QLatin1String(name));
+    if (!found)
+        qFatal("no menu %s", name);
+    return found;
 }
 
 inline void silenceOffscreenWarnings()

@@ -56,7 +56,7 @@ LevelView levelView(TFrame2 *page, int level)
 
 int field(const TFrm_VX_Lum &window, int level)
 {
-    const TBasicSettings &s = window.CurrentWork.Settings();
+    const TBasicSettings &s = window.CurrentWork().Settings();
     return level == 0 ? s.PONLevel : level == 1 ? s.RedLevel1 : s.RedLevel2;
 }
 
@@ -382,7 +382,7 @@ void TestBasicPage::timeScrollBars()
                                                page->lblTimeC_min, page->lblTimeD_min};
     for (size_t t = 0; t < 4; ++t) {
         bars[t]->setValue(position);
-        const TBasicSettings &s = window->CurrentWork.Settings();
+        const TBasicSettings &s = window->CurrentWork().Settings();
         const std::array<int, 4> fields{s.TimeA, s.TimeB, s.TimeC, s.TimeD};
         QCOMPARE(fields[t], expected);
         QCOMPARE(hourLabels[t]->text(), hours);
@@ -391,7 +391,7 @@ void TestBasicPage::timeScrollBars()
     // One arrow step is one position.
     bars[0]->setValue(11);
     QTest::keyClick(bars[0], Qt::Key_Right);
-    QCOMPARE(window->CurrentWork.Settings().TimeA, 12);
+    QCOMPARE(window->CurrentWork().Settings().TimeA, 12);
     QCOMPARE(page->lblTimeA_H->text(), u"1"_s);
     QCOMPARE(page->lblTimeA_min->text(), u"0"_s);
 }
@@ -400,17 +400,17 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
 {
     auto window = start();
     TFrame2 *page = window->BasicFrame;
-    TBasicSettingsModel &model = window->CurrentWork.Basic;
+    TBasicSettingsModel &model = window->CurrentWork().Basic;
 
     // Set by the program, a control runs its handler like a user's change.
     page->edtRed2->setText(u"127"_s);
-    QCOMPARE(window->CurrentWork.Settings().RedLevel2, 127);
+    QCOMPARE(window->CurrentWork().Settings().RedLevel2, 127);
     QCOMPARE(page->Red_Level_2->value(), 127);
     page->Red_Level_1->setValue(54);
-    QCOMPARE(window->CurrentWork.Settings().RedLevel1, 54);
+    QCOMPARE(window->CurrentWork().Settings().RedLevel1, 54);
     QCOMPARE(page->edtRed1->text(), u"54"_s);
     modeItem(page, At230V)->setChecked(true);
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 2);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 2);
     QVERIFY(!page->Red_Level_2->isEnabled());
 
     // Set to what it already shows, it runs nothing: a field written behind the page's back
@@ -418,15 +418,15 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
     page->PON_Level->setValue(254);
     model.Settings.PONLevel = 99;
     page->PON_Level->setValue(254);
-    QCOMPARE(window->CurrentWork.Settings().PONLevel, 99);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 99);
     page->scrlTimeB->setValue(102);
     model.Settings.TimeB = 7;
     page->scrlTimeB->setValue(102);
-    QCOMPARE(window->CurrentWork.Settings().TimeB, 7);
+    QCOMPARE(window->CurrentWork().Settings().TimeB, 7);
     model.Settings.FeatureWord = 0x42;
     modeItem(page, At230V)->setChecked(true);
     QTest::mouseClick(modeItem(page, At230V), Qt::LeftButton, {}, QPoint(6, 9));
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 0x42);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0x42);
 }
 
 void TestBasicPage::modeChoice_data()
@@ -469,7 +469,7 @@ void TestBasicPage::modeChoice()
     TFrame2 *page = window->BasicFrame;
     QTest::mouseClick(modeItem(page, itemBefore), Qt::LeftButton, {}, QPoint(6, 9));
     QCOMPARE(page->rgRedModeItems->checkedId(), itemBefore);
-    TAssignmentState &assign = window->CurrentWork.Assign;
+    TAssignmentState &assign = window->CurrentWork().Assign;
     assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
     assign.ApplyAssignmentByte(uint8_t(byteBefore));
     window->ShowAssignmentPanels();
@@ -477,7 +477,7 @@ void TestBasicPage::modeChoice()
 
     QTest::mouseClick(modeItem(page, item), Qt::LeftButton, {}, QPoint(6, 9));
     QCOMPARE(page->rgRedModeItems->checkedId(), item);
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, featureWord);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, featureWord);
 
     for (QWidget *w : QList<QWidget *>{page->lbl9, page->lblRed_Level_1, page->Red_Level_1,
                                        page->edtRed1, page->btnRed1_100, page->btnRed1_75,
@@ -500,8 +500,8 @@ void TestBasicPage::modeChoice()
 
     // The reduction-level assignments of all three pages, and what the main window holds.
     QCOMPARE(assign.Assignment(), byteAfter);
-    QCOMPARE(window->Assignment, byteAfter);
-    QCOMPARE(window->IncludeWhite, 1);
+    QCOMPARE(window->Assignment(), byteAfter);
+    QCOMPARE(window->IncludeWhite(), 1);
     QVERIFY(!changed.isEmpty());
     for (int p = 0; p < 3; ++p) {
         if (!level1)
@@ -538,10 +538,10 @@ void TestBasicPage::showFeatureWord()
     auto window = start();
     TFrame2 *page = window->BasicFrame;
     modeItem(page, itemBefore)->setChecked(true);
-    window->CurrentWork.Basic.Settings.FeatureWord = fw; // as Open stores it first
+    window->CurrentWork().Basic.Settings.FeatureWord = fw; // as Open stores it first
     page->ShowFeatureWord(uint8_t(fw));
     QCOMPARE(page->rgRedModeItems->checkedId(), item);
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, featureWord);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, featureWord);
     QCOMPARE(page->scrlTimeA->isEnabled(), timer);
     QCOMPARE(page->lblTimeD_min->isEnabled(), timer);
     QCOMPARE(page->img2->isVisible(), timer);
@@ -571,11 +571,11 @@ void TestBasicPage::standardValuesAllMissing()
     }
     for (QScrollBar *bar : {page->scrlTimeA, page->scrlTimeB, page->scrlTimeC, page->scrlTimeD})
         QCOMPARE(bar->value(), 102);
-    QCOMPARE(window->CurrentWork.Settings().TimeD, 102);
+    QCOMPARE(window->CurrentWork().Settings().TimeD, 102);
     QCOMPARE(page->lblTimeC_h->text(), u"8"_s);
     QCOMPARE(page->lblTimeC_min->text(), u"30"_s);
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 0);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
     QVERIFY(!page->img2->isVisible());
     QVERIFY(!page->scrlTimeA->isEnabled());
 }
@@ -599,7 +599,7 @@ void TestBasicPage::deviceSelectionShowsTheNewStandardValues()
     QSignalSpy changed(page, &TFrame2::AssignmentChanged);
     window->mniDeviceClick(u"VL60_W"_s);
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->SelectedDevice, u"VL60_W"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     QCOMPARE(page->edtPON->text(), u"100"_s);
     QCOMPARE(page->PON_Level->value(), 100);
     QCOMPARE(page->lblPON->text(), u"39%"_s);
@@ -607,7 +607,7 @@ void TestBasicPage::deviceSelectionShowsTheNewStandardValues()
     QCOMPARE(page->lblTimeA_H->text(), u"1"_s);
     QCOMPARE(page->lblTimeA_min->text(), u"5"_s);
     QCOMPARE(page->rgRedModeItems->checkedId(), int(At230V));
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 2);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 2);
     QVERIFY(!page->Red_Level_2->isEnabled());
     QVERIFY(!page->scrlTimeA->isEnabled());
     QVERIFY(!page->img2->isVisible());
@@ -626,22 +626,22 @@ void TestBasicPage::newFollowsThePresetMode()
     QVERIFY(!window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
 
     QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
-    window->CurrentWork.Assign.pnlAss_RedLevel2Click(1);
+    window->CurrentWork().Assign.pnlAss_RedLevel2Click(1);
     window->ShowAssignmentPanels();
-    QCOMPARE(window->Assignment, 0x20);
+    QCOMPARE(window->Assignment(), 0x20);
     page->edtPON->setText(u"3"_s);
 
     window->mnuNeu->trigger();
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 0);
-    QCOMPARE(window->Assignment, 0);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
+    QCOMPARE(window->Assignment(), 0);
     for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
                                        page->Red_Level_2, page->edtRed2, page->btnRed2_100})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     for (int p = 0; p < 3; ++p) {
-        QCOMPARE(window->CurrentWork.Assign.PanelLook(p, TAssignPanel::RedLevel1),
+        QCOMPARE(window->CurrentWork().Assign.PanelLook(p, TAssignPanel::RedLevel1),
                  TPanelLook::Unavailable);
-        QCOMPARE(window->CurrentWork.Assign.PanelLook(p, TAssignPanel::RedLevel2),
+        QCOMPARE(window->CurrentWork().Assign.PanelLook(p, TAssignPanel::RedLevel2),
                  TPanelLook::Unavailable);
     }
     // The page shows New's values, not the ones typed before.
@@ -661,7 +661,7 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
     page->scrlTimeD->setValue(1);
     QTest::mouseClick(modeItem(page, At0V), Qt::LeftButton, {}, QPoint(6, 9));
     const QStringList edited = snapshot(page);
-    const TBasicSettings settings = window->CurrentWork.Settings();
+    const TBasicSettings settings = window->CurrentWork().Settings();
     QCOMPARE(settings, (TBasicSettings{77, 64, 244, 24, 40, 12, 1, 4}));
 
     m_dialogs->fileAnswer = path(u"page.lmt"_s);
@@ -671,7 +671,7 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
 
     window->ffnen2->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->CurrentWork.Settings(), settings);
+    QCOMPARE(window->CurrentWork().Settings(), settings);
     QCOMPARE(snapshot(page), edited);
 }
 
@@ -721,7 +721,7 @@ void TestBasicPage::captionsAndAccessibleNames()
         QVERIFY(modeItem(page, item)->sizeHint().width() <= modeItem(page, item)->width());
     QCOMPARE(page->PowerOnLevel->text().trimmed(), names[0]);
     QCOMPARE(page->rgRedModeItems->checkedId(), int(At230V));
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 2);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 2);
 }
 
 QTEST_MAIN(TestBasicPage)

@@ -1,9 +1,9 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
-#include "ui/app/Lumetrytool.h"
-#include "ui/basic/Basic_frm.h"
 #include "core/files/ProjectFile.h"
 #include "core/history/WorkHistory.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/basic/Basic_frm.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
@@ -102,7 +102,7 @@ private:
         m_window->pgc1->setCurrentIndex(index + 1);
         return m_window->SequenceFrames[size_t(index)];
     }
-    TSceneList &list(int index) { return m_window->CurrentWork.Sequences[size_t(index)]; }
+    TSceneList &list(int index) { return m_window->CurrentWork().Sequences[size_t(index)]; }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     // The page shows `scenes` as if a file had brought them, and that is the saved state.
     void givePage(int index, const QList<TScene> &scenes, int current = 1)
@@ -110,9 +110,9 @@ private:
         list(index).ReplaceScenes(scenes);
         list(index).GotoScene(current);
         page(index)->ApplyImportedSequence();
-        m_window->History->Start();
+        m_window->document().history().Start();
     }
-    TWorkHistory &history() { return *m_window->History; }
+    TWorkHistory &history() { return m_window->document().history(); }
     bool titleMarked() const { return m_window->windowTitle().endsWith(u" *"_s); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -147,32 +147,36 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QVERIFY(bar.size() > 2);
     QCOMPARE(bar.at(0)->menu(), m_window->Datei1);
-    QCOMPARE(bar.at(1)->menu(), m_window->mnuEdit);
+    QCOMPARE(bar.at(1)->menu(), windowtest::menu(*m_window, "mnuEdit"));
     QStringList english;
-    for (QAction *a : m_window->mnuEdit->actions())
+    for (QAction *a : windowtest::menu(*m_window, "mnuEdit")->actions())
         if (!a->isSeparator())
             english << a->text();
     QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
                                    u"Move scene earlier"_s, u"Move scene later"_s,
                                    u"Apply fade and hold to all scenes"_s}));
-    QCOMPARE(m_window->mnuUndo->shortcut(), QKeySequence(QKeySequence::Undo));
-    QCOMPARE(m_window->mnuCopyScenes->shortcut(), QKeySequence(QKeySequence::Copy));
-    QCOMPARE(m_window->mnuPasteScenes->shortcut(), QKeySequence(QKeySequence::Paste));
-    QVERIFY(!m_window->mnuRedo->shortcuts().isEmpty());
+    QCOMPARE(windowtest::action(*m_window, "mnuUndo")->shortcut(),
+             QKeySequence(QKeySequence::Undo));
+    QCOMPARE(windowtest::action(*m_window, "mnuCopyScenes")->shortcut(),
+             QKeySequence(QKeySequence::Copy));
+    QCOMPARE(windowtest::action(*m_window, "mnuPasteScenes")->shortcut(),
+             QKeySequence(QKeySequence::Paste));
+    QVERIFY(!windowtest::action(*m_window, "mnuRedo")->shortcuts().isEmpty());
 
     m_window->mnuLanguageClick(u"Deutsch"_s);
-    QCOMPARE(m_window->mnuEdit->title(), u"Bearbeiten"_s);
-    QCOMPARE(m_window->mnuUndo->text(), u"Rückgängig"_s);
-    QVERIFY(m_window->mnuPasteScenes->text() != m_window->Captions.InsertScene);
+    QCOMPARE(windowtest::menu(*m_window, "mnuEdit")->title(), u"Bearbeiten"_s);
+    QCOMPARE(windowtest::action(*m_window, "mnuUndo")->text(), u"Rückgängig"_s);
+    QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->text() !=
+            m_window->Captions().InsertScene);
 
     // The scene entries need a sequence page; undo needs a step.
     page(-1);
-    QVERIFY(!m_window->mnuCopyScenes->isEnabled());
-    QVERIFY(!m_window->mnuPasteScenes->isEnabled());
-    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
     page(0);
-    QVERIFY(m_window->mnuCopyScenes->isEnabled());
-    QVERIFY(m_window->mnuSceneLater->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuSceneLater")->isEnabled());
 }
 
 void TestEditMenu::undoRedoOfEachEdit_data()
@@ -199,7 +203,7 @@ void TestEditMenu::undoRedoOfEachEdit()
         click(p->pnlAss_RedLevel1);
     if (edit == 12)
         QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(2, 50)));
-    const Work before = m_window->CurrentWork;
+    const Work before = m_window->CurrentWork();
     const int stepsBefore = history().Steps();
     TFrame2 *basic = m_window->BasicFrame;
     const bool onBasicPage = edit >= 16;
@@ -244,16 +248,16 @@ void TestEditMenu::undoRedoOfEachEdit()
         click(p->pnlincludeWhite);
         break;
     case 12:
-        m_window->mnuPasteScenes->trigger();
+        windowtest::action(*m_window, "mnuPasteScenes")->trigger();
         break;
     case 13:
-        m_window->mnuSceneEarlier->trigger();
+        windowtest::action(*m_window, "mnuSceneEarlier")->trigger();
         break;
     case 14:
-        m_window->mnuSceneLater->trigger();
+        windowtest::action(*m_window, "mnuSceneLater")->trigger();
         break;
     case 15:
-        m_window->mnuApplyFadeHold->trigger();
+        windowtest::action(*m_window, "mnuApplyFadeHold")->trigger();
         break;
     case 16:
         basic->PON_Level->setValue(100);
@@ -271,38 +275,38 @@ void TestEditMenu::undoRedoOfEachEdit()
         basic->scrlTimeB->setValue(50);
         break;
     }
-    const Work after = m_window->CurrentWork;
+    const Work after = m_window->CurrentWork();
     QVERIFY(!TWorkHistory::SameContent(before, after));
     QCOMPARE(history().Steps(), stepsBefore + 1);
-    QVERIFY(m_window->mnuUndo->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
 
     if (onBasicPage)
         page(0); // undo brings the page of the edit back
-    m_window->mnuUndo->trigger();
-    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, before));
+    windowtest::action(*m_window, "mnuUndo")->trigger();
+    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork(), before));
     QCOMPARE(m_window->pgc1->currentIndex(), onBasicPage ? 0 : 2);
-    const TBasicSettingsModel &model = m_window->CurrentWork.Basic;
+    const TBasicSettingsModel &model = m_window->CurrentWork().Basic;
     QCOMPARE(basic->PON_Level->value(), 254 - model.LevelPosition(TLevel::PON));
     QCOMPARE(basic->edtRed1->text(), model.LevelEditText(TLevel::RedLevel1));
     QCOMPARE(basic->Red_Level_2->value(), 254 - model.LevelPosition(TLevel::RedLevel2));
     QCOMPARE(basic->scrlTimeB->value(), model.TimePosition(1));
     QVERIFY(basic->rgRedModeItems->button(model.SelectedMode())->isChecked());
     QCOMPARE(p->pnlAss_RedLevel1->isChecked(),
-             m_window->CurrentWork.Assign.Holder(TAssignKind::RED_1) == 2);
+             m_window->CurrentWork().Assign.Holder(TAssignKind::RED_1) == 2);
     QCOMPARE(list(1).Current(), before.Sequences[1].Current());
     // The page shows the restored scene and the panels the restored assignment.
     QCOMPARE(p->comboScenes->currentText(), QString::number(list(1).Current()));
     QCOMPARE(p->Txt[TFrame1::Red]->text(), QString::number(list(1).CurrentScene().RedUpper));
     QCOMPARE(p->scrlFade->value(), list(1).CurrentScene().FadeStep);
     QCOMPARE(p->pnlAss_PON->isChecked(),
-             m_window->CurrentWork.Assign.Holder(TAssignKind::PON) == 2);
-    QVERIFY(m_window->mnuRedo->isEnabled());
+             m_window->CurrentWork().Assign.Holder(TAssignKind::PON) == 2);
+    QVERIFY(windowtest::action(*m_window, "mnuRedo")->isEnabled());
 
-    m_window->mnuRedo->trigger();
-    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, after));
+    windowtest::action(*m_window, "mnuRedo")->trigger();
+    QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork(), after));
     QCOMPARE(list(1).Current(), after.Sequences[1].Current());
     QCOMPARE(p->comboScenes->count(), list(1).Count());
-    QCOMPARE(p->pnlincludeWhite->isChecked(), m_window->CurrentWork.Assign.IncludeWhite());
+    QCOMPARE(p->pnlincludeWhite->isChecked(), m_window->CurrentWork().Assign.IncludeWhite());
 }
 
 void TestEditMenu::dragAndTypingAreOneStepEach()
@@ -317,11 +321,11 @@ void TestEditMenu::dragAndTypingAreOneStepEach()
     QCOMPARE(list(0).CurrentScene().White, 123);
     QCOMPARE(history().Steps(), 2);
 
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0).CurrentScene().White, 0);
     QCOMPARE(p->TxtWhite->text(), u"0"_s);
     QCOMPARE(list(0).CurrentScene().RedUpper, 25);
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0).CurrentScene(), FreshScene());
     QCOMPARE(p->SlidRed->value(), 0);
 
@@ -332,7 +336,7 @@ void TestEditMenu::dragAndTypingAreOneStepEach()
     QCOMPARE(history().Steps(), 1);
     p->SlidRed->setValue(20);
     QCOMPARE(history().Steps(), 2);
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(reds(list(0)), (QList<int>{10, 2}));
     QCOMPARE(p->comboScenes->currentText(), u"2"_s);
 }
@@ -349,14 +353,14 @@ void TestEditMenu::undoOfDeleteShowsTheDeletedScene()
     QCOMPARE(p->comboScenes->currentText(), u"4"_s);
 
     page(0); // the user looks elsewhere before undoing
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(m_window->pgc1->currentIndex(), 3);
     QVERIFY(p->isVisible());
     QCOMPARE(reds(list(2)), (QList<int>{1, 2, 3, 4, 5}));
     QCOMPARE(p->comboScenes->currentText(), u"2"_s);
     QCOMPARE(p->TxtRed->text(), u"2"_s);
 
-    m_window->mnuRedo->trigger();
+    windowtest::action(*m_window, "mnuRedo")->trigger();
     QCOMPARE(reds(list(2)), (QList<int>{1, 3, 4, 5}));
     QCOMPARE(p->comboScenes->currentText(), u"4"_s);
     QCOMPARE(p->TxtRed->text(), u"5"_s);
@@ -367,9 +371,9 @@ void TestEditMenu::undoBringsItsPageToTheFront()
     click(page(2)->pnlAss_PON);
     page(0)->SlidBlue->setValue(40);
     page(-1);
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(m_window->pgc1->currentIndex(), 1);
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(m_window->pgc1->currentIndex(), 3);
     QVERIFY(m_window->SequenceFrames[2]->pnlAss_Off->isChecked());
     // Panels on the other pages are available again.
@@ -414,7 +418,7 @@ void TestEditMenu::historyStartsAfresh()
     QCOMPARE(history().Steps(), 0);
     QVERIFY(history().IsClean());
     QVERIFY(!titleMarked());
-    QVERIFY(!m_window->mnuUndo->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
     QCOMPARE(list(0).Count(), 1);
     QCOMPARE(list(0).Scene(1).RedUpper, 0);
 }
@@ -428,15 +432,15 @@ void TestEditMenu::cleanMarkFollowsSaveAndUndo()
     m_dialogs->fileAnswer = path(u"saved.lmt"_s);
     m_window->Speichern1->trigger();
     QVERIFY(!titleMarked());
-    QCOMPARE(readFile(path(u"saved.lmt"_s)), ProjectFileBytes(m_window->CurrentWork));
+    QCOMPARE(readFile(path(u"saved.lmt"_s)), ProjectFileBytes(m_window->CurrentWork()));
 
     click(page(1)->btnadd);
     QVERIFY(titleMarked());
-    m_window->mnuUndo->trigger(); // back to what was saved
+    windowtest::action(*m_window, "mnuUndo")->trigger(); // back to what was saved
     QVERIFY(!titleMarked());
-    m_window->mnuUndo->trigger(); // before the save
+    windowtest::action(*m_window, "mnuUndo")->trigger(); // before the save
     QVERIFY(titleMarked());
-    m_window->mnuRedo->trigger();
+    windowtest::action(*m_window, "mnuRedo")->trigger();
     QVERIFY(!titleMarked());
 
     // A save that fails leaves the mark.
@@ -504,7 +508,7 @@ void TestEditMenu::questionBeforeLosingWork()
 
     m_window->show();
     page(0)->SlidGreen->setValue(33);
-    const Work edited = m_window->CurrentWork;
+    const Work edited = m_window->CurrentWork();
     m_dialogs->saveAnswer = TSaveChoice(answer);
     m_dialogs->fileAnswer = saveAs.isEmpty() ? QString() : path(saveAs);
     act();
@@ -515,11 +519,11 @@ void TestEditMenu::questionBeforeLosingWork()
     if (saved)
         QCOMPARE(readFile(path(u"kept.lmt"_s)), ProjectFileBytes(edited));
     if (how == 2) {
-        QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork, edited), !goesOn);
+        QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork(), edited), !goesOn);
         QCOMPARE(titleMarked(), !goesOn);
     } else {
         QCOMPARE(m_terminated, goesOn ? 1 : 0);
-        QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork, edited));
+        QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork(), edited));
     }
     if (how == 0)
         QCOMPARE(m_window->isVisible(), !goesOn);
@@ -545,7 +549,7 @@ void TestEditMenu::copyAndPasteAcrossPages()
     givePage(0, numberedScenes(5), 1);
     page(0);
     m_dialogs->rangeAnswer = std::pair{2, 4};
-    m_window->mnuCopyScenes->trigger();
+    windowtest::action(*m_window, "mnuCopyScenes")->trigger();
     QCOMPARE(m_dialogs->rangeQuestions.size(), 1);
     QCOMPARE(m_dialogs->rangeQuestions.first().count, 5);
     QCOMPARE(m_dialogs->rangeQuestions.first().current, 1);
@@ -558,7 +562,7 @@ void TestEditMenu::copyAndPasteAcrossPages()
     QCOMPARE(ReadSceneLines(mime->text()).value, list(0).Range(2, 4));
 
     TFrame1 *target = page(1);
-    m_window->mnuPasteScenes->trigger();
+    windowtest::action(*m_window, "mnuPasteScenes")->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(reds(list(1)), (QList<int>{0, 2, 3, 4}));
     QCOMPARE(list(1).Range(2, 4), list(0).Range(2, 4));
@@ -570,7 +574,7 @@ void TestEditMenu::copyAndPasteAcrossPages()
     // Cancelling the range copies nothing.
     QGuiApplication::clipboard()->setText(u"before"_s);
     m_dialogs->rangeAnswer.reset();
-    m_window->mnuCopyScenes->trigger();
+    windowtest::action(*m_window, "mnuCopyScenes")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
 }
 
@@ -593,8 +597,8 @@ void TestEditMenu::pasteTextFromOtherPrograms()
     QFETCH(int, pasted);
     page(2);
     QGuiApplication::clipboard()->setText(text);
-    const Work before = m_window->CurrentWork;
-    m_window->mnuPasteScenes->trigger();
+    const Work before = m_window->CurrentWork();
+    windowtest::action(*m_window, "mnuPasteScenes")->trigger();
     QCOMPARE(list(2).Count(), 1 + pasted);
     QCOMPARE(m_dialogs->messages.size(), pasted ? 0 : 1);
     QCOMPARE(history().Steps(), pasted ? 1 : 0);
@@ -602,8 +606,8 @@ void TestEditMenu::pasteTextFromOtherPrograms()
         QCOMPARE(list(2).Scene(2).RedUpper, text.startsWith(u"2,"_s) ? 30 : 10);
     else
         QVERIFY(m_dialogs->messages.first().startsWith(
-            m_window->Captions.PasteNoScenes.section(u"\r\n"_s, 0, 0)));
-    QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork, before), !pasted);
+            m_window->Captions().PasteNoScenes.section(u"\r\n"_s, 0, 0)));
+    QCOMPARE(TWorkHistory::SameContent(m_window->CurrentWork(), before), !pasted);
 }
 
 void TestEditMenu::pasteAtTheLimit_data()
@@ -624,7 +628,7 @@ void TestEditMenu::pasteAtTheLimit()
     givePage(1, numberedScenes(count), 50);
     QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(copied, 200)));
     page(1);
-    m_window->mnuPasteScenes->trigger();
+    windowtest::action(*m_window, "mnuPasteScenes")->trigger();
     QCOMPARE(list(1).Count(), done ? count + copied : count);
     QCOMPARE(list(1).Current(), done ? 51 : 50);
     if (done) {
@@ -632,7 +636,7 @@ void TestEditMenu::pasteAtTheLimit()
     } else {
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages.first(),
-                 m_window->Captions.PasteTooMany.arg(count).arg(copied));
+                 m_window->Captions().PasteTooMany.arg(count).arg(copied));
         QCOMPARE(history().Steps(), 0);
     }
 }
@@ -657,7 +661,9 @@ void TestEditMenu::moveAndApplyFadeHold()
     QFETCH(int, shown);
     givePage(0, numberedScenes(3), current);
     TFrame1 *p = page(0);
-    (earlier ? m_window->mnuSceneEarlier : m_window->mnuSceneLater)->trigger();
+    (earlier ? windowtest::action(*m_window, "mnuSceneEarlier")
+             : windowtest::action(*m_window, "mnuSceneLater"))
+        ->trigger();
     QCOMPARE(reds(list(0)), order);
     QCOMPARE(p->comboScenes->currentText(), QString::number(shown));
     QCOMPARE(p->TxtRed->text(), QString::number(current));
@@ -668,14 +674,14 @@ void TestEditMenu::moveAndApplyFadeHold()
     // The shown scene's times go to every scene, as one step.
     const TSceneList beforeApply = list(0);
     const TScene times = list(0).CurrentScene();
-    m_window->mnuApplyFadeHold->trigger();
+    windowtest::action(*m_window, "mnuApplyFadeHold")->trigger();
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(list(0).Scene(n).FadeStep, times.FadeStep);
         QCOMPARE(list(0).Scene(n).FadeMs, times.FadeMs);
         QCOMPARE(list(0).Scene(n).HoldStep, times.HoldStep);
     }
     QCOMPARE(history().Steps(), moved ? 2 : 1);
-    m_window->mnuUndo->trigger();
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0), beforeApply);
 }
 
@@ -716,23 +722,23 @@ void TestEditMenu::editingCanBeSwitchedOff()
     TFrame1 *p = page(0);
     p->SlidRed->setValue(9);
     m_window->EnableEditing(false);
-    QVERIFY(!m_window->mnuUndo->isEnabled());
-    QVERIFY(!m_window->mnuPasteScenes->isEnabled());
-    QVERIFY(m_window->mnuCopyScenes->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
     m_window->mnuUndoClick();
     QCOMPARE(list(0).CurrentScene().RedUpper, 9);
     m_window->EnableEditing(true);
-    QVERIFY(m_window->mnuUndo->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
 
     // Playback switches them off like the File menu, and Stop back on.
     click(p->btnPlay);
-    QVERIFY(!m_window->mnuUndo->isEnabled());
-    QVERIFY(!m_window->mnuSceneLater->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuSceneLater")->isEnabled());
     m_window->mnuUndoClick();
     QCOMPARE(list(0).CurrentScene().RedUpper, 9);
     click(p->btnStop);
-    QVERIFY(m_window->mnuUndo->isEnabled());
-    m_window->mnuUndo->trigger();
+    QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
+    windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0).CurrentScene().RedUpper, 0);
 }
 

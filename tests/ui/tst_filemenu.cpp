@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
-#include "ui/basic/Basic_frm.h"
 #include "core/files/ProjectFile.h"
 #include "core/files/SettingsFile.h"
+#include "ui/basic/Basic_frm.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QDir>
@@ -68,18 +68,18 @@ private Q_SLOTS:
 void TestFileMenu::newResetsTheWork()
 {
     auto window = start();
-    const Work fresh = NewWork(window->Device);
-    QCOMPARE(window->CurrentWork.Settings(), fresh.Settings());
-    fillWork(window->CurrentWork);
-    window->CurrentWork.Assign.pnlIncludeWhiteClick(0);
+    const Work fresh = NewWork(window->Device());
+    QCOMPARE(window->CurrentWork().Settings(), fresh.Settings());
+    fillWork(window->CurrentWork());
+    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
     window->pgc1->setCurrentIndex(2);
 
     window->mnuNeu->trigger();
-    QCOMPARE(window->CurrentWork.Settings(), fresh.Settings());
-    QCOMPARE(window->CurrentWork.Assignment(), 0);
-    QCOMPARE(window->Assignment, 0);
-    QCOMPARE(window->IncludeWhite, 0);
-    for (const TSceneList &list : window->CurrentWork.Sequences)
+    QCOMPARE(window->CurrentWork().Settings(), fresh.Settings());
+    QCOMPARE(window->CurrentWork().Assignment(), 0);
+    QCOMPARE(window->Assignment(), 0);
+    QCOMPARE(window->IncludeWhite(), 0);
+    for (const TSceneList &list : window->CurrentWork().Sequences)
         QCOMPARE(list, TSceneList());
     QCOMPARE(window->pgc1->currentIndex(), 0);
     QCOMPARE(window->SequenceFrames[1]->pnlincludeWhite->isChecked(), false);
@@ -89,8 +89,8 @@ void TestFileMenu::newResetsTheWork()
 void TestFileMenu::saveAndOpenRoundTrip()
 {
     auto window = start();
-    fillWork(window->CurrentWork);
-    const Work saved = window->CurrentWork;
+    fillWork(window->CurrentWork());
+    const Work saved = window->CurrentWork();
     m_dialogs->fileAnswer = path(u"work.lmt"_s);
     window->Speichern1->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().filter, u"Lumetry Tool Files (*.lmt)"_s);
@@ -98,14 +98,14 @@ void TestFileMenu::saveAndOpenRoundTrip()
     QVERIFY(readFile(path(u"work.lmt"_s)).startsWith("VL60_RGBW\r\n"));
 
     window->mnuNeu->trigger();
-    QVERIFY(!(window->CurrentWork.Sequences == saved.Sequences));
+    QVERIFY(!(window->CurrentWork().Sequences == saved.Sequences));
     window->ffnen2->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->CurrentWork.Settings(), saved.Settings());
-    QCOMPARE(window->CurrentWork.Assignment(), saved.Assignment());
-    QCOMPARE(window->Assignment, saved.Assignment());
+    QCOMPARE(window->CurrentWork().Settings(), saved.Settings());
+    QCOMPARE(window->CurrentWork().Assignment(), saved.Assignment());
+    QCOMPARE(window->Assignment(), saved.Assignment());
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(window->CurrentWork.Sequences[size_t(i)].Scenes(),
+        QCOMPARE(window->CurrentWork().Sequences[size_t(i)].Scenes(),
                  saved.Sequences[size_t(i)].Scenes());
 }
 
@@ -132,8 +132,8 @@ void TestFileMenu::saveNameGetsTheExtension()
 void TestFileMenu::cancelledDialogsChangeNothing()
 {
     auto window = start();
-    fillWork(window->CurrentWork);
-    const Work before = window->CurrentWork;
+    fillWork(window->CurrentWork());
+    const Work before = window->CurrentWork();
     m_dialogs->fileAnswer.clear();
     window->Speichern1Click();
     window->oeffnen2Click();
@@ -141,16 +141,16 @@ void TestFileMenu::cancelledDialogsChangeNothing()
     window->Vantix2Click();
     QCOMPARE(m_dialogs->fileQuestions.size(), 4);
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->CurrentWork.Sequences, before.Sequences);
-    QCOMPARE(window->CurrentWork.Settings(), before.Settings());
+    QCOMPARE(window->CurrentWork().Sequences, before.Sequences);
+    QCOMPARE(window->CurrentWork().Settings(), before.Settings());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
 }
 
 void TestFileMenu::damagedProjectChangesNothing()
 {
     auto window = start();
-    fillWork(window->CurrentWork);
-    const Work before = window->CurrentWork;
+    fillWork(window->CurrentWork());
+    const Work before = window->CurrentWork();
     const QByteArray configBefore = readFile(m_config);
     // Line 4 is damaged after a good line 3: nothing of the file may arrive.
     writeFile(path(u"bad.lmt"_s), "VL60_W\r\n254,127,50,30,60,20,90,1,0\r\n"
@@ -160,9 +160,9 @@ void TestFileMenu::damagedProjectChangesNothing()
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->messages.first().contains(path(u"bad.lmt"_s) + u":4"_s));
     QVERIFY(m_dialogs->messages.first().contains(u"too few items"_s));
-    QCOMPARE(window->SelectedDevice, u"VL60_RGBW"_s);
-    QCOMPARE(window->CurrentWork.Sequences, before.Sequences);
-    QCOMPARE(window->CurrentWork.Settings(), before.Settings());
+    QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
+    QCOMPARE(window->CurrentWork().Sequences, before.Sequences);
+    QCOMPARE(window->CurrentWork().Settings(), before.Settings());
     QCOMPARE(readFile(m_config), configBefore);
 
     // The same report in German, and a long one cut short with a count of the rest.
@@ -198,15 +198,15 @@ void TestFileMenu::unreadableFileIsADataAccessError()
 
 void TestFileMenu::startFileIsOpenedAtStartUp()
 {
-    Work work = NewWork(start()->Device);
+    Work work = NewWork(start()->Device());
     work.DeviceName = u"VL60_W"_s;
     fillWork(work);
     QVERIFY(!WriteProjectFile(path(u"start.lmt"_s), work));
     auto window = start({path(u"start.lmt"_s), path(u"ignored.lmt"_s)});
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->SelectedDevice, u"VL60_W"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     QVERIFY(!window->pgc1->isVisible());
-    QCOMPARE(window->CurrentWork.Sequences[1].Scene(1).RedLower, 254);
+    QCOMPARE(window->CurrentWork().Sequences[1].Scene(1).RedLower, 254);
     QVERIFY(readFile(m_config).contains("Selected Device=VL60_W\r\n"));
 }
 
@@ -217,7 +217,7 @@ void TestFileMenu::timerDiagramFollowsTheMode()
     writeFile(path(u"signal.lmt"_s), "VL60_RGBW\r\n254,127,50,30,60,20,90,4,0\r\n");
     window->OpenProjectFile(path(u"signal.lmt"_s));
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->CurrentWork.Settings().FeatureWord, 4);
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 4);
     QVERIFY(!window->BasicFrame->img2->isVisible());
     window->mnuNeuClick();
     QVERIFY(window->BasicFrame->img2->isVisible());
@@ -226,7 +226,7 @@ void TestFileMenu::timerDiagramFollowsTheMode()
 void TestFileMenu::exportWritesTheSettingsFile()
 {
     auto window = start();
-    fillWork(window->CurrentWork);
+    fillWork(window->CurrentWork());
     m_dialogs->fileAnswer = path(u"out.set"_s);
     window->Vantix2->trigger();
     QVERIFY(m_dialogs->yesNoQuestions.isEmpty());
@@ -236,10 +236,10 @@ void TestFileMenu::exportWritesTheSettingsFile()
     const QString written = path(u"out.set.SET"_s);
     QCOMPARE(m_dialogs->messages,
              QStringList{u"File exported as \r\n"_s + QFileInfo(written).absoluteFilePath()});
-    const Work exported = window->CurrentWork;
-    QCOMPARE(readFile(written), BuildSettingsFile(exported, window->Device).Bytes);
+    const Work exported = window->CurrentWork();
+    QCOMPARE(readFile(written), BuildSettingsFile(exported, window->Device()).Bytes);
     // The exported hold step 0 is 1 from now on.
-    QCOMPARE(window->CurrentWork.Sequences[1].Scene(1).HoldStep, 1);
+    QCOMPARE(window->CurrentWork().Sequences[1].Scene(1).HoldStep, 1);
     // And the file reads back to the same work.
     const auto back = ReadSettingsFile(written, DeviceCatalog::fromIni([&] {
                                            IniFile ini;
@@ -254,8 +254,8 @@ void TestFileMenu::exportWritesTheSettingsFile()
 void TestFileMenu::exportAsksAboutWhiteLeds()
 {
     auto window = start();
-    window->CurrentWork.Assign.pnlIncludeWhiteClick(0);
-    QVERIFY(window->CurrentWork.Assignment() & 0x80);
+    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
+    QVERIFY(window->CurrentWork().Assignment() & 0x80);
     m_dialogs->fileAnswer = path(u"white.SET"_s);
     m_dialogs->yesNoAnswer = false;
     window->Vantix2Click();
@@ -276,7 +276,7 @@ void TestFileMenu::refusedExportWritesNothing()
 {
     auto window = start();
     writeFile(path(u"old.SET"_s), "old content\r\n");
-    window->CurrentWork.Sequences[2].CurrentScene().GreenUpper = 255;
+    window->CurrentWork().Sequences[2].CurrentScene().GreenUpper = 255;
     m_dialogs->fileAnswer = path(u"old.SET"_s);
     window->Vantix2Click();
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -288,7 +288,7 @@ void TestFileMenu::importSelectsTheDevice()
 {
     auto window = start();
     // A settings file of the white-only device, made by the editor's own export.
-    Work white = NewWork(window->Device);
+    Work white = NewWork(window->Device());
     white.Basic.PutLevel(TLevel::PON, 150);
     IniFile ini;
     ini.load(m_config);
@@ -296,16 +296,16 @@ void TestFileMenu::importSelectsTheDevice()
     const tDevices profile = std::get<tDevices>(catalog.find(u"VL60_W"_s)->Profile);
     writeFile(path(u"white.SET"_s), BuildSettingsFile(white, profile).Bytes);
 
-    fillWork(window->CurrentWork);
+    fillWork(window->CurrentWork());
     m_dialogs->fileAnswer = path(u"white.SET"_s);
     window->Vantix1->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().title, u"Import sequence from Vantix"_s);
     QCOMPARE(m_dialogs->fileQuestions.last().filter, u"Vantix Lumetry Sequence Files (*.set)"_s);
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(window->SelectedDevice, u"VL60_W"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     QVERIFY(!window->pgc1->isVisible());
-    QCOMPARE(window->CurrentWork.Settings().PONLevel, 150);
-    QCOMPARE(window->CurrentWork.Sequences[1], TSceneList());
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 150);
+    QCOMPARE(window->CurrentWork().Sequences[1], TSceneList());
 }
 
 void TestFileMenu::importOfForeignFileIsNotCompatible()
@@ -316,23 +316,23 @@ void TestFileMenu::importOfForeignFileIsNotCompatible()
     m_dialogs->fileAnswer = path(u"foreign.SET"_s);
     window->Vantix1Click();
     QCOMPARE(m_dialogs->messages, QStringList{u"File is not compatible"_s});
-    QCOMPARE(window->SelectedDevice, u"VL60_RGBW"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
 }
 
 void TestFileMenu::damagedImportChangesNothing()
 {
     auto window = start();
-    fillWork(window->CurrentWork);
-    const Work before = window->CurrentWork;
-    QByteArray bytes = BuildSettingsFile(NewWork(window->Device), window->Device).Bytes;
+    fillWork(window->CurrentWork());
+    const Work before = window->CurrentWork();
+    QByteArray bytes = BuildSettingsFile(NewWork(window->Device()), window->Device()).Bytes;
     bytes.replace("0010FE02", "0010ZZ02"); // the power-on level is no hex number
     writeFile(path(u"bad.SET"_s), bytes);
     m_dialogs->fileAnswer = path(u"bad.SET"_s);
     window->Vantix1Click();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->messages.first().contains(path(u"bad.SET"_s) + u":8"_s));
-    QCOMPARE(window->CurrentWork.Sequences, before.Sequences);
-    QCOMPARE(window->CurrentWork.Settings(), before.Settings());
+    QCOMPARE(window->CurrentWork().Sequences, before.Sequences);
+    QCOMPARE(window->CurrentWork().Settings(), before.Settings());
 }
 
 QTEST_MAIN(TestFileMenu)

@@ -320,7 +320,7 @@ void TestGeometry::shortcuts()
     for (int expected : forward) {
         QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window->pgc1->currentIndex(), expected);
-        QCOMPARE(window->SequenceIndex, expected - 1);
+        QCOMPARE(window->SequenceIndex(), expected - 1);
     }
     QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window->pgc1->currentIndex(), 3);
@@ -332,7 +332,7 @@ void TestGeometry::qtTextsFollowTheLanguage()
 {
     auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     auto window = start(FrameArrival::Never);
-    QCOMPARE(window->Language, u"Deutsch"_s);
+    QCOMPARE(window->Language(), u"Deutsch"_s);
     QCOMPARE(cancel(), u"Abbrechen"_s);
     QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
     QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove(u'&'), u"Ja"_s);

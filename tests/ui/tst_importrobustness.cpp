@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "core/io/SaveFile.h"
 #include "core/files/SettingsFile.h"
+#include "core/io/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +31,13 @@ private Q_SLOTS:
 void TestImportRobustness::importNamesMissingBlocks()
 {
     auto window = start();
-    Work work = NewWork(window->Device);
+    Work work = NewWork(window->Device());
     work.Basic.PutLevel(TLevel::PON, 99);
-    const QByteArray bytes = BuildSettingsFile(work, window->Device).Bytes;
+    const QByteArray bytes = BuildSettingsFile(work, window->Device()).Bytes;
     writeFile(path(u"cut.SET"_s), bytes.left(bytes.indexOf("\r\n2000") + 2));
     m_dialogs->fileAnswer = path(u"cut.SET"_s);
     window->Vantix1Click();
-    QCOMPARE(window->CurrentWork.Settings().PONLevel, 99);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 99);
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY2(
         m_dialogs->messages.first().contains(u"the block of sequence 2, the block of sequence 3"_s),
@@ -47,21 +47,21 @@ void TestImportRobustness::importNamesMissingBlocks()
 void TestImportRobustness::importOfCutLineChangesNothing()
 {
     auto window = start();
-    const Work before = window->CurrentWork;
-    const QByteArray bytes = BuildSettingsFile(NewWork(window->Device), window->Device).Bytes;
+    const Work before = window->CurrentWork();
+    const QByteArray bytes = BuildSettingsFile(NewWork(window->Device()), window->Device()).Bytes;
     writeFile(path(u"cut.SET"_s), bytes.left(bytes.indexOf("\r\n2000") + 5));
     m_dialogs->fileAnswer = path(u"cut.SET"_s);
     window->Vantix1Click();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY2(m_dialogs->messages.first().contains(u"cut short"_s),
              qPrintable(m_dialogs->messages.first()));
-    QVERIFY(window->CurrentWork == before);
+    QVERIFY(window->CurrentWork() == before);
 }
 
 void TestImportRobustness::hugeFilesAreRefusedUnread()
 {
     auto window = start();
-    const Work before = window->CurrentWork;
+    const Work before = window->CurrentWork();
     const QString huge = path(u"huge.SET"_s);
     {
         QFile f(huge);
@@ -74,17 +74,19 @@ void TestImportRobustness::hugeFilesAreRefusedUnread()
     QCOMPARE(m_dialogs->messages.size(), 2);
     for (const QString &message : std::as_const(m_dialogs->messages))
         QVERIFY2(message.contains(u"is not read"_s), qPrintable(message));
-    QVERIFY(window->CurrentWork == before);
+    QVERIFY(window->CurrentWork() == before);
 }
 
 void TestImportRobustness::unreadableConfigurationIsNamed()
 {
-    auto window = start();
-    const QByteArray bytes = BuildSettingsFile(NewWork(window->Device), window->Device).Bytes;
+    const QByteArray bytes = BuildSettingsFile(NewWork(start()->Device()), start()->Device()).Bytes;
     writeFile(path(u"good.SET"_s), bytes);
-    // The configuration turns into something that cannot be read as a file.
+    // The configuration is something that cannot be read as a file: the import knows no device
+    // and says why, rather than calling the file incompatible.
     QVERIFY(QFile::remove(m_config));
     QVERIFY(QDir().mkpath(m_config));
+    auto window = start();
+    m_dialogs->messages.clear();
     m_dialogs->fileAnswer = path(u"good.SET"_s);
     window->Vantix1Click();
     QCOMPARE(m_dialogs->messages.size(), 1);

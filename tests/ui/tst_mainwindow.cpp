@@ -118,7 +118,7 @@ void TestMainWindow::nothingShownBeforeTheSplashTimer()
     QCOMPARE(window.SequenceFrames[0]->Image1->pixmap().size(), QSize(268, 67));
     QVERIFY(!window.windowIcon().isNull());
     QVERIFY(m_dialogs->questions.isEmpty());
-    QCOMPARE(window.SequenceIndex, -1);
+    QCOMPARE(window.SequenceIndex(), -1);
     QCOMPARE(window.findChild<TFrame1 *>(u"Tessel_2"_s), window.SequenceFrames[2]);
     QCOMPARE(window.findChild<TFrame2 *>(u"morva_"_s), window.BasicFrame);
 }
@@ -132,7 +132,7 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
         QVERIFY(window->isVisible());
         QVERIFY(!window->SplashForm);
         QCOMPARE(window->pgc1->currentIndex(), 0);
-        QCOMPARE(window->SequenceIndex, -1);
+        QCOMPARE(window->SequenceIndex(), -1);
         QVERIFY(window->BasicFrame->isVisible());
         QVERIFY(window->pgc1->isVisible());
         QCOMPARE(window->Datei1->title(), u"File"_s);
@@ -153,7 +153,7 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
     }
     auto again = start();
     QCOMPARE(m_dialogs->questions.size(), 1);
-    QCOMPARE(again->Language, u"English"_s);
+    QCOMPARE(again->Language(), u"English"_s);
 }
 
 void TestMainWindow::languageMenuSwitchesAndPersists()
@@ -163,10 +163,10 @@ void TestMainWindow::languageMenuSwitchesAndPersists()
     QCOMPARE(window->pgc1->tabText(1), u"Speicherplatz 1"_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Daten für\r\nweiße LEDs\r\nexportieren "_s);
-    QVERIFY(window->UserGuideFile.endsWith(u"ger.pdf"_s));
+    QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
 
     actionNamed(window->mnuLanguage, u"English"_s)->trigger();
-    QCOMPARE(window->Language, u"English"_s);
+    QCOMPARE(window->Language(), u"English"_s);
     QCOMPARE(window->Datei1->title(), u"File"_s);
     QCOMPARE(window->Beenden1->text(), u"Quit"_s);
     QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
@@ -174,14 +174,14 @@ void TestMainWindow::languageMenuSwitchesAndPersists()
     QCOMPARE(window->SequenceFrames[2]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Export data\r\nfor white LEDs "_s);
-    QVERIFY(window->UserGuideFile.endsWith(u"eng.pdf"_s));
+    QVERIFY(window->UserGuideFile().endsWith(u"eng.pdf"_s));
     QVERIFY(actionNamed(window->mnuLanguage, u"English"_s)->isChecked());
     QVERIFY(!actionNamed(window->mnuLanguage, u"Deutsch"_s)->isChecked());
     QVERIFY(readFile(m_config).contains("Language=English\r\n"));
 
     actionNamed(window->mnuLanguage, u"Deutsch"_s)->trigger();
     QCOMPARE(window->Datei1->title(), u"Datei"_s);
-    QVERIFY(window->UserGuideFile.endsWith(u"ger.pdf"_s));
+    QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
     QVERIFY(readFile(m_config).contains("Language=Deutsch\r\n"));
 }
 
@@ -201,12 +201,12 @@ void TestMainWindow::deviceChoiceWritesThenReads()
 {
     auto window = start();
     window->pgc1->setCurrentIndex(2);
-    QCOMPARE(window->SequenceIndex, 1);
+    QCOMPARE(window->SequenceIndex(), 1);
     actionNamed(window->mniDevice, u"VL60_W"_s)->trigger();
-    QCOMPARE(window->SelectedDevice, u"VL60_W"_s);
-    QCOMPARE(window->Device.DeviceName, u"VL60_W"_s);
-    QCOMPARE(window->Device.Header, u"VL60W"_s);
-    QCOMPARE(window->Device.RGB, 0);
+    QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
+    QCOMPARE(window->Device().DeviceName, u"VL60_W"_s);
+    QCOMPARE(window->Device().Header, u"VL60W"_s);
+    QCOMPARE(window->Device().RGB, 0);
     QCOMPARE(window->pgc1->currentIndex(), 0);
     QVERIFY(window->BasicFrame->isVisible());
     QCOMPARE(window->BasicFrame->lblDevice->text(), u"Gewähltes Gerät: VL60_W "_s);
@@ -215,7 +215,7 @@ void TestMainWindow::deviceChoiceWritesThenReads()
     window->Beenden1->trigger();
     QCOMPARE(m_terminated, 1);
     auto next = start();
-    QCOMPARE(next->SelectedDevice, u"VL60_W"_s);
+    QCOMPARE(next->SelectedDevice(), u"VL60_W"_s);
 }
 
 void TestMainWindow::whiteOnlyDeviceHidesTabBar()
@@ -234,7 +234,7 @@ void TestMainWindow::missingConfiguration()
     auto window = start();
     QCOMPARE(m_dialogs->questions, (QList<QStringList>{{u"Deutsch"_s}}));
     QVERIFY(window->mniDevice->actions().isEmpty());
-    QCOMPARE(window->SelectedDevice, u"VL60_RGBW"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
     QVERIFY(!window->pgc1->isVisible());
     QVERIFY(window->isVisible());
     QVERIFY(m_dialogs->messages.isEmpty());
@@ -256,7 +256,7 @@ void TestMainWindow::conversionErrorIsReportedAndStartUpGoesOn()
     QVERIFY(message.contains(u"FluxConst"_s));
     QVERIFY(window->isVisible());
     QCOMPARE(window->mniDevice->actions().size(), 2);
-    QCOMPARE(window->Device.RGB, 1);
+    QCOMPARE(window->Device().RGB, 1);
     QVERIFY(window->pgc1->isVisible());
 }
 
@@ -269,7 +269,6 @@ void TestMainWindow::unwritableConfigurationIsReported()
     QVERIFY(m_dialogs->messages.first().contains(m_config));
     QVERIFY(window->isVisible());
     // A language chosen from the menu still applies to this run.
-    window->Device.Available_Languages = {u"Deutsch"_s, u"English"_s};
     window->mnuLanguageClick(u"English"_s);
     QCOMPARE(m_dialogs->messages.size(), 2);
     QVERIFY(m_dialogs->messages.last().contains(m_config));
@@ -277,7 +276,7 @@ void TestMainWindow::unwritableConfigurationIsReported()
     // A device that cannot be stored is not selected.
     window->SelectDevice(u"Other"_s);
     QCOMPARE(m_dialogs->messages.size(), 3);
-    QCOMPARE(window->SelectedDevice, u"VL60_RGBW"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
 }
 
 void TestMainWindow::resizeRule_data()
@@ -353,9 +352,12 @@ void TestMainWindow::closeWritesGeometryQuitDoesNot()
 void TestMainWindow::tabSwitchShowsIncludeWhite()
 {
     auto window = start();
-    window->IncludeWhite = 1;
+    // The white LEDs are included from the first page; the third shows it when it comes up.
+    window->pgc1->setCurrentIndex(1);
+    window->SequenceFrames[0]->pnlincludeWhite->click();
+    QCOMPARE(window->IncludeWhite(), 1);
     window->pgc1->setCurrentIndex(3);
-    QCOMPARE(window->SequenceIndex, 2);
+    QCOMPARE(window->SequenceIndex(), 2);
     QVERIFY(window->SequenceFrames[2]->isVisible());
     QVERIFY(!window->BasicFrame->isVisible());
     QVERIFY(!window->SequenceFrames[0]->isVisible());
@@ -363,14 +365,15 @@ void TestMainWindow::tabSwitchShowsIncludeWhite()
     QVERIFY(panel->isChecked());
 
     // A page whose panel shows the check mark gets the cross when the flag is off.
+    window->SequenceFrames[2]->pnlincludeWhite->click();
+    QCOMPARE(window->IncludeWhite(), 0);
     window->SequenceFrames[0]->ShowIncludeWhiteLook(true);
-    window->IncludeWhite = 2;
     window->pgc1->setCurrentIndex(1);
-    QCOMPARE(window->SequenceIndex, 0);
+    QCOMPARE(window->SequenceIndex(), 0);
     QVERIFY(!window->SequenceFrames[0]->pnlincludeWhite->isChecked());
 
     window->pgc1->setCurrentIndex(0);
-    QCOMPARE(window->SequenceIndex, -1);
+    QCOMPARE(window->SequenceIndex(), -1);
     QVERIFY(window->BasicFrame->isVisible());
     QVERIFY(!window->SequenceFrames[0]->isVisible());
 }

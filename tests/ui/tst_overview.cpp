@@ -3,10 +3,10 @@
 
 #include "WindowTestSupport.h"
 #include "core/captions/Captions.h"
-#include "ui/preview/Overview.h"
 #include "core/preview/VL60Geometry.h"
-#include "ui/preview/VL60_Graphics.h"
 #include "core/sequences/SceneList.h"
+#include "ui/preview/Overview.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QAccessible>
 #include <QLabel>

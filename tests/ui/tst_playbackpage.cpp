@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
+#include "core/sequences/SceneEditing.h"
 #include "ui/preview/Overview.h"
 #include "ui/preview/VL60_Graphics.h"
-#include "core/sequences/SceneEditing.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -115,7 +115,7 @@ void TestPlaybackPage::stopDuringAFadeRestoresScene1AndTheControls()
     QVERIFY(p->btnStop->isEnabled());
     QVERIFY(p->pnlAss_PON->isEnabled());
     QTest::mouseClick(p->pnlAss_PON, Qt::LeftButton);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 2);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 2);
     // The include-white panel stays closed even when the panels are painted anew.
     QVERIFY(!p->pnlincludeWhite->isEnabled());
 

@@ -2,10 +2,10 @@
 // the playback says they changed.
 
 #include "core/captions/Captions.h"
-#include "ui/preview/PlaybackView.h"
 #include "core/preview/VL60Geometry.h"
-#include "ui/preview/VL60_Graphics.h"
 #include "core/sequences/Playback.h"
+#include "ui/preview/PlaybackView.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QLabel>
 #include <QtTest>

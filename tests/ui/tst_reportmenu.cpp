@@ -65,11 +65,12 @@ void TestReportMenu::entryFollowsSaveInBothLanguages()
 {
     auto window = start();
     const QList<QAction *> actions = window->Datei1->actions();
-    QCOMPARE(actions.indexOf(window->mnuReport), actions.indexOf(window->Speichern1) + 1);
-    QCOMPARE(window->mnuReport->objectName(), u"mnuReport"_s);
-    QCOMPARE(window->mnuReport->text(), u"Report (PDF)\u2026"_s);
+    QCOMPARE(actions.indexOf(windowtest::action(*window, "mnuReport")),
+             actions.indexOf(window->Speichern1) + 1);
+    QCOMPARE(windowtest::action(*window, "mnuReport")->objectName(), u"mnuReport"_s);
+    QCOMPARE(windowtest::action(*window, "mnuReport")->text(), u"Report (PDF)\u2026"_s);
     window->mnuLanguageClick(u"Deutsch"_s);
-    QCOMPARE(window->mnuReport->text(), u"Bericht (PDF)\u2026"_s);
+    QCOMPARE(windowtest::action(*window, "mnuReport")->text(), u"Bericht (PDF)\u2026"_s);
 }
 
 void TestReportMenu::writesTheReportOfTheOpenedProject()
@@ -80,7 +81,7 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
     QVERIFY(m_dialogs->messages.isEmpty());
 
     m_dialogs->fileAnswer = path(u"handover"_s);
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     const QString written = path(u"handover.pdf"_s);
     QCOMPARE(m_dialogs->messages,
              QStringList{u"Report written as \r\n"_s + QFileInfo(written).absoluteFilePath()});
@@ -90,7 +91,7 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
 
     // The same report the command-line tool writes: of the work as opened, with the checksum
     // of its settings file.
-    const SettingsExport exported = BuildSettingsFile(window->CurrentWork, window->Device);
+    const SettingsExport exported = BuildSettingsFile(window->CurrentWork(), window->Device());
     QVERIFY(exported.ok());
     const QString text = pdfText(written);
     if (text.isNull())
@@ -104,7 +105,7 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
 void TestReportMenu::proposedName()
 {
     auto window = start();
-    window->mnuReport->trigger(); // nothing saved yet: device and day
+    windowtest::action(*window, "mnuReport")->trigger(); // nothing saved yet: device and day
     QCOMPARE(m_dialogs->fileQuestions.size(), 1);
     QCOMPARE(m_dialogs->fileQuestions.back().name,
              u"VL60_RGBW_"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s);
@@ -113,21 +114,21 @@ void TestReportMenu::proposedName()
     m_dialogs->fileAnswer = path(u"site 4.lmt"_s);
     window->Speichern1->trigger();
     m_dialogs->fileAnswer.clear();
-    window->mnuReport->trigger(); // beside the saved project, named after it
+    windowtest::action(*window, "mnuReport")->trigger(); // beside the saved project, named after it
     QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"site 4.pdf"_s));
 
     writeFile(path(u"other.lmt"_s), Project);
     window->OpenProjectFile(path(u"other.lmt"_s));
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"other.pdf"_s));
 
     window->mnuNeu->trigger();
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     QVERIFY(m_dialogs->fileQuestions.back().name.startsWith(u"VL60_RGBW_"_s));
 
     // A name that ends in .PDF is a PDF already.
     m_dialogs->fileAnswer = path(u"UPPER.PDF"_s);
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     QVERIFY(QFile::exists(path(u"UPPER.PDF"_s)));
     QVERIFY(!QFile::exists(path(u"UPPER.PDF.pdf"_s)));
 }
@@ -136,7 +137,7 @@ void TestReportMenu::cancelledDialogWritesNothing()
 {
     auto window = start();
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     QCOMPARE(m_dialogs->fileQuestions.size(), 1);
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
@@ -146,7 +147,7 @@ void TestReportMenu::unwritableFileIsADataAccessError()
 {
     auto window = start();
     m_dialogs->fileAnswer = path(u"no such folder/r.pdf"_s);
-    window->mnuReport->trigger();
+    windowtest::action(*window, "mnuReport")->trigger();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->messages.first().startsWith(u"data access error\r\n"_s));
     QVERIFY(m_dialogs->messages.first().contains(u"no such folder/r.pdf"_s));

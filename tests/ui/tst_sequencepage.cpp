@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 #include "core/files/ProjectFile.h"
-#include "ui/preview/VL60_Graphics.h"
 #include "core/sequences/SceneEditing.h"
-#include "ui/sequences/TabFrame.h"
 #include "core/sequences/TimeScale.h"
+#include "ui/preview/VL60_Graphics.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -490,8 +490,8 @@ void TestSequencePage::assignmentPanelsThroughClicksAndKeys()
 
     // Power-on level to sequence 2 with the mouse.
     click(p2->pnlAss_PON);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 2);
-    QCOMPARE(m_window->Assignment, 2);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 2);
+    QCOMPARE(m_window->Assignment(), 2);
     QVERIFY(p2->pnlAss_PON->isChecked());
     QVERIFY(!p2->pnlAss_Off->isChecked());
     for (TFrame1 *other : {p1, p3}) {
@@ -502,22 +502,22 @@ void TestSequencePage::assignmentPanelsThroughClicksAndKeys()
     // Reduction level 1 to sequence 2 with the keyboard.
     p2->pnlAss_RedLevel1->setFocus();
     QTest::keyClick(p2->pnlAss_RedLevel1, Qt::Key_Space);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 2 + 8);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 2 + 8);
     QVERIFY(!p1->pnlAss_RedLevel1->isEnabled());
 
     // Clicking it again takes it away.
     click(p2->pnlAss_PON);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 8);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 8);
     QVERIFY(p1->pnlAss_PON->isEnabled());
     QVERIFY(!p1->pnlAss_PON->isChecked());
 
     // A click on a disabled panel does nothing.
     click(p1->pnlAss_RedLevel1);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 8);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 8);
 
     // "No Assignment" on page 2 frees everything it held; clicked again it stays on.
     click(p2->pnlAss_Off);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 0);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 0);
     QVERIFY(p2->pnlAss_Off->isChecked());
     click(p2->pnlAss_Off);
     QVERIFY(p2->pnlAss_Off->isChecked());
@@ -528,23 +528,23 @@ void TestSequencePage::assignmentPanelsThroughClicksAndKeys()
     click(p1->pnlAss_PON);
     click(p3->pnlAss_RedLevel1);
     click(p3->pnlAss_RedLevel2);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 1 + 12 + 48);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 1 + 12 + 48);
 }
 
 void TestSequencePage::includeWhiteIsOneChoiceForAllPages()
 {
     TFrame1 *p2 = page(1);
     click(p2->pnlincludeWhite);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 0x80);
-    QCOMPARE(m_window->IncludeWhite, 1);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 0x80);
+    QCOMPARE(m_window->IncludeWhite(), 1);
     TFrame1 *p3 = page(2);
     QVERIFY(p3->pnlincludeWhite->isChecked());
     click(p3->pnlincludeWhite);
-    QCOMPARE(m_window->CurrentWork.Assignment(), 0);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 0);
     QVERIFY(!page(1)->pnlincludeWhite->isChecked());
     // Assistive technology toggles a panel rather than clicking it; that counts the same.
     p3->pnlincludeWhite->toggle();
-    QCOMPARE(m_window->CurrentWork.Assignment(), 0x80);
+    QCOMPARE(m_window->CurrentWork().Assignment(), 0x80);
     p3->pnlAss_Off->toggle(); // "No Assignment" is already on: it stays on
     QVERIFY(p3->pnlAss_Off->isChecked());
 }
@@ -564,23 +564,23 @@ void TestSequencePage::editThenSaveGivesTheCoreWritersFile()
     m_dialogs->fileAnswer = path(u"edited.lmt"_s);
     m_window->Speichern1->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(readFile(path(u"edited.lmt"_s)), ProjectFileBytes(m_window->CurrentWork));
+    QCOMPARE(readFile(path(u"edited.lmt"_s)), ProjectFileBytes(m_window->CurrentWork()));
     const QByteArray bytes = readFile(path(u"edited.lmt"_s));
     QVERIFY(bytes.contains("\r\n0,191,191,0,0,0,0,0,0,0,1,0,25,0\r\n"));
     QVERIFY(bytes.contains("\r\n0,0,0,5,0,99,99,0,0,40,58,1000,10000,2\r\n"));
 
     // Open gives the same work back.
-    const Work saved = m_window->CurrentWork;
+    const Work saved = m_window->CurrentWork();
     m_window->mnuNeu->trigger();
     m_window->ffnen2->trigger();
     for (size_t i = 0; i < 3; ++i)
-        QCOMPARE(m_window->CurrentWork.Sequences[i].Scenes(), saved.Sequences[i].Scenes());
-    QCOMPARE(m_window->CurrentWork.Assignment(), saved.Assignment());
+        QCOMPARE(m_window->CurrentWork().Sequences[i].Scenes(), saved.Sequences[i].Scenes());
+    QCOMPARE(m_window->CurrentWork().Assignment(), saved.Assignment());
 }
 
 void TestSequencePage::openShowsEveryPage()
 {
-    Work work = m_window->CurrentWork;
+    Work work = m_window->CurrentWork();
     for (int i = 0; i < 3; ++i) {
         QList<TScene> scenes;
         for (int n = 0; n <= i; ++n)

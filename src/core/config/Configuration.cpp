@@ -2,8 +2,6 @@
 
 #include "core/io/FileProblem.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString General = QStringLiteral("General");
@@ -253,11 +251,29 @@ std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &
                                              tDevices &profile, const QString &fileName)
 {
     QList<ConfigError> errors;
-    ProfileReader reader(ini, name, fileName, errors);
-    readProfileKeys(reader, profile);
+    readProfileSection(ini, name, fileName, profile, errors);
     if (errors.isEmpty())
         return std::nullopt;
     return errors.first();
+}
+
+void readProfileSection(const IniFile &ini, const QString &name, const QString &fileName,
+                        tDevices &profile, QList<ConfigError> &errors)
+{
+    ProfileReader reader(ini, name, fileName, errors);
+    readProfileKeys(reader, profile);
+}
+
+QString readGeneralSection(const IniFile &ini, const QString &fileName, tDevices &profile,
+                           QList<ConfigError> &errors)
+{
+    ProfileReader general(ini, General, fileName, errors);
+    general.str("Built", "030510", profile.Built);
+    general.dec("PosY", "0", profile.PosY);
+    general.dec("PosX", "0", profile.PosX);
+    general.dec("Height", "893", profile.Height);
+    general.dec("Width", "803", profile.Width);
+    return general.text(QStringLiteral("UserGuide"), QStringLiteral("VX_LumS_V2_00_ger.pdf"));
 }
 
 tDevices defaultProfile()
@@ -269,82 +285,10 @@ tDevices defaultProfile()
         QList<ConfigError> errors;
         ProfileReader reader(empty, QStringLiteral("VL60_RGBW"), {}, errors);
         readProfileKeys(reader, d);
-        ProfileReader general(empty, General, {}, errors);
-        general.str("Built", "030510", d.Built);
-        general.dec("PosY", "0", d.PosY);
-        general.dec("PosX", "0", d.PosX);
-        general.dec("Height", "893", d.Height);
-        general.dec("Width", "803", d.Width);
+        readGeneralSection(empty, {}, d, errors);
         d.Available_Languages = QStringList{QStringLiteral("Deutsch")};
         d.DeviceName = QStringLiteral("VL60_RGBW");
         return d;
     }();
     return defaults;
-}
-
-ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
-                                   const std::function<QString(const QStringList &)> &askLanguage)
-{
-    ConfigReadResult result;
-    IniFile ini;
-    result.fileFound = QFileInfo::exists(path);
-    QString loadError;
-    if (!ini.load(path, &loadError))
-        result.writeError = loadError;
-
-    state.Language =
-        ini.readString(General, QStringLiteral("Language"), QStringLiteral("NoLanguage"));
-    tDevices device = defaultProfile();
-    device.Available_Languages = SplitText(
-        ini.readString(General, QStringLiteral("Available_Languages"), QStringLiteral("Deutsch")),
-        u',', false, false);
-
-    if (state.Language == u"NoLanguage" || state.Language.isEmpty()) {
-        result.languageAsked = true;
-        state.Language = askLanguage ? askLanguage(device.Available_Languages) : QString();
-        ini.writeString(General, QStringLiteral("Language"), state.Language);
-        QString error;
-        if (!ini.save(path, &error))
-            result.writeError = QStringLiteral("%1: %2").arg(path, error);
-    }
-
-    ProfileReader general(ini, General, path, result.conversionErrors);
-    general.str("Built", "030510", device.Built);
-    general.dec("PosY", "0", device.PosY);
-    general.dec("PosX", "0", device.PosX);
-    general.dec("Height", "893", device.Height);
-    general.dec("Width", "803", device.Width);
-    state.UserGuideFile =
-        general.text(QStringLiteral("UserGuide"), QStringLiteral("VX_LumS_V2_00_ger.pdf"));
-
-    const DeviceList list = readDeviceList(ini);
-    state.DeviceNames = list.DeviceNames;
-    state.DeviceGTINs = list.DeviceGTINs;
-
-    state.SelectedDevice = ini.readString(
-        QStringLiteral("Device"), QStringLiteral("Selected Device"), QStringLiteral("VL60_RGBW"));
-    device.DeviceName = state.SelectedDevice;
-
-    ProfileReader profile(ini, state.SelectedDevice, path, result.conversionErrors);
-    readProfileKeys(profile, device);
-    state.Device = device;
-    return result;
-}
-
-std::optional<QString> writeConfiguration(const QString &path, const ConfigState &state)
-{
-    IniFile ini;
-    QString error;
-    if (!ini.load(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    ini.writeString(General, QStringLiteral("Language"), state.Language);
-    ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"),
-                    state.SelectedDevice);
-    ini.writeString(General, QStringLiteral("PosY"), QString::number(state.Device.PosY));
-    ini.writeString(General, QStringLiteral("PosX"), QString::number(state.Device.PosX));
-    ini.writeString(General, QStringLiteral("Height"), QString::number(state.Device.Height));
-    ini.writeString(General, QStringLiteral("Width"), QString::number(state.Device.Width));
-    if (!ini.save(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    return std::nullopt;
 }

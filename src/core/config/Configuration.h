@@ -48,33 +48,15 @@ DeviceList readDeviceList(const IniFile &ini);
 std::optional<ConfigError> readDeviceProfile(const IniFile &ini, const QString &name,
                                              tDevices &profile, const QString &fileName = {});
 
-// Everything one reading of the configuration file yields.
-struct ConfigState
-{
-    QString Language;
-    QString SelectedDevice;
-    QString UserGuideFile;
-    QStringList DeviceNames;
-    QStringList DeviceGTINs;
-    tDevices Device;
-};
-
 // A profile holding every default of the configuration file, as a file without keys gives.
 tDevices defaultProfile();
 
-struct ConfigReadResult
-{
-    bool fileFound = false;
-    bool languageAsked = false;
-    QList<ConfigError> conversionErrors; // each bad value keeps its default; reading goes on
-    QString writeError;                  // writing back the asked language failed
-};
+// The keys of a device section into profile; each value that is no number keeps its default
+// and adds its error.
+void readProfileSection(const IniFile &ini, const QString &name, const QString &fileName,
+                        tDevices &profile, QList<ConfigError> &errors);
 
-// Reads the whole file into state. When no language is stored, askLanguage is called with the
-// offered languages and its answer is written back at once.
-ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
-                                   const std::function<QString(const QStringList &)> &askLanguage);
-
-// Writes the language, the selected device and the window geometry held in state.Device,
-// leaving every other line of the file as it is. Returns an error text naming the file.
-std::optional<QString> writeConfiguration(const QString &path, const ConfigState &state);
+// The window geometry and the build text of the [General] section into profile; returns the
+// user manual's name.
+QString readGeneralSection(const IniFile &ini, const QString &fileName, tDevices &profile,
+                           QList<ConfigError> &errors);

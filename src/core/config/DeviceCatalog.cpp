@@ -23,13 +23,17 @@ DeviceCatalog DeviceCatalog::fromFile(const QString &path)
 {
     IniFile ini;
     QString why;
-    if (!ini.load(path, &why)) {
-        DeviceCatalog broken;
-        broken.m_loadProblem =
-            FileProblem{path, 0, {}, QStringLiteral("cannot read the configuration file: ") + why};
-        return broken;
-    }
+    if (!ini.load(path, &why))
+        return unreadable(
+            FileProblem{path, 0, {}, QStringLiteral("cannot read the configuration file: ") + why});
     return fromIni(ini, path);
+}
+
+DeviceCatalog DeviceCatalog::unreadable(FileProblem why)
+{
+    DeviceCatalog broken;
+    broken.m_loadProblem = std::move(why);
+    return broken;
 }
 
 FileProblem unknownDeviceProblem(const DeviceCatalog &devices, const QString &file, int line,

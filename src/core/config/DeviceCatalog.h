@@ -27,6 +27,8 @@ public:
     // Reads the configuration file at path. A file that cannot be read gives an empty catalogue
     // that keeps the reason, so that readers name it rather than an unknown device.
     static DeviceCatalog fromFile(const QString &path);
+    // No devices, because the configuration could not be read for `why`.
+    static DeviceCatalog unreadable(FileProblem why);
 
     // Why the configuration could not be read, if it could not.
     const std::optional<FileProblem> &loadProblem() const { return m_loadProblem; }

@@ -1,7 +1,7 @@
 #include "ui/app/Info.h"
 
-#include "ui/common/Dialogs.h"
 #include "core/config/Configuration.h"
+#include "ui/common/Dialogs.h"
 
 #include <QEvent>
 #include <QGuiApplication>

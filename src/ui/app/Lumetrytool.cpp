@@ -1,35 +1,33 @@
 #include "ui/app/Lumetrytool.h"
 
-#include "ui/app/WidgetDialogs.h"
+#include "core/app/WindowLayout.h"
+#include "core/history/WorkHistory.h"
+#include "ui/app/FrameKeeper.h"
 #include "ui/app/Info.h"
 #include "ui/app/Question.h"
 #include "ui/app/Splashsceen.h"
-#include "core/app/WindowLayout.h"
-#include "core/app/WindowPlacement.h"
-#include "ui/app/WindowRules.h"
+#include "ui/app/WidgetDialogs.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
 
-TFrm_VX_Lum *Frm_VX_Lum = nullptr;
-
 namespace {
 
 const char *const TabNames[] = {"tsGeneral", "tsSequence1", "tsSequence2", "tsSequence3"};
+
+const QString ProgramTitle = QStringLiteral("Halvor Vantix Lumetry Tool");
 
 QString withoutHotkeys(QString caption)
 {
@@ -108,13 +106,12 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
                          std::shared_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent), m_configPath(configPath), m_dialogs(std::move(dialogs))
 {
-    Frm_VX_Lum = this;
     if (!m_dialogs)
         m_dialogs = std::make_shared<WidgetDialogs>();
     Terminate = [] { QCoreApplication::quit(); };
 
     setObjectName(QStringLiteral("Frm_VX_Lum"));
-    setWindowTitle(QStringLiteral("Halvor Vantix Lumetry Tool"));
+    setWindowTitle(ProgramTitle);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 251, 240));
     setPalette(pal);
@@ -125,6 +122,13 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     setWindowIcon(QIcon(QStringLiteral(":/ProgramIcon.png")));
     move(360, 0);
     resize(795, 1008);
+
+    m_frame = new TFrameKeeper(*this, [this] { return windowFrameMargins(); });
+    m_document = new TDocument(*this, *m_dialogs, this);
+    connect(m_document, &TDocument::workReplaced, this, &TFrm_VX_Lum::showWork);
+    connect(m_document, &TDocument::workRestored, this, &TFrm_VX_Lum::showRestoredWork);
+    connect(m_document, &TDocument::cleanChanged, this, &TFrm_VX_Lum::updateTitle);
+    connect(m_document, &TDocument::undoRedoChanged, this, &TFrm_VX_Lum::updateEditActions);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -139,24 +143,22 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     SplashTimer->setSingleShot(true);
     connect(SplashTimer, &QTimer::timeout, this, &TFrm_VX_Lum::SplashTimerTimer);
 
-    m_frameWatch = new QTimer(this);
-    m_frameWatch->setInterval(50);
-    connect(m_frameWatch, &QTimer::timeout, this, [this, ticks = 0]() mutable {
-        frameMaybeChanged();
-        if (!m_pendingOuter || ++ticks >= 100)
-            m_frameWatch->stop();
-    });
-
-    // 1. The project file named on the command line, opened at the end of start-up.
     if (!arguments.isEmpty())
         StartFile = arguments.first();
 
-    // 2., 3. Splash and timer.
     SplashForm = new TSplashscreen(this);
     SplashForm->show();
     SplashTimer->start();
 
-    // 4. The tab bar: a row of tabs only; the pages are siblings below it.
+    buildPages();
+    layoutPages();
+}
+
+TFrm_VX_Lum::~TFrm_VX_Lum() = default;
+
+void TFrm_VX_Lum::buildPages()
+{
+    // The tab bar is a row of tabs only; the pages are siblings below it.
     pgc1 = new QTabBar(m_client);
     pgc1->setObjectName(QStringLiteral("pgc1"));
     pgc1->setExpanding(false);
@@ -169,37 +171,28 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
         pgc1->setTabData(i, QLatin1String(TabNames[i]).toString());
     }
     pgc1->setCurrentIndex(0);
-    SequenceIndex = pgc1->currentIndex() - 1;
     connect(pgc1, &QTabBar::currentChanged, this, &TFrm_VX_Lum::pgc1Change);
 
-    // 5., 6. The pages.
     for (int i = 0; i < 3; ++i) {
-        auto *frame = new TFrame1(CurrentWork, i, *m_dialogs, m_client);
+        auto *frame = new TFrame1(CurrentWork(), i, *m_dialogs, m_client);
         frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         frame->hide();
         connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
         connect(frame, &TFrame1::WorkEdited, this,
-                [this, i](const QString &controlKey) { RecordEdit(i, controlKey); });
+                [this, i](const QString &controlKey) { m_document->record(i, controlKey); });
         connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
             EnableFileMenus(!playing);
             EnableEditing(!playing);
             if (!playing)
-                RecordEdit(i); // Stop shows scene 1: where an undo comes back to
+                m_document->record(i); // Stop shows scene 1: where an undo comes back to
         });
         SequenceFrames[size_t(i)] = frame;
     }
-    BasicFrame = new TFrame2(CurrentWork, m_client);
+    BasicFrame = new TFrame2(CurrentWork(), m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
     connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
     connect(BasicFrame, &TFrame2::WorkEdited, this,
-            [this](const QString &controlKey) { RecordEdit(-1, controlKey); });
-    layoutPages();
-}
-
-TFrm_VX_Lum::~TFrm_VX_Lum()
-{
-    if (Frm_VX_Lum == this)
-        Frm_VX_Lum = nullptr;
+            [this](const QString &controlKey) { m_document->record(-1, controlKey); });
 }
 
 void TFrm_VX_Lum::buildMenus()
@@ -212,11 +205,11 @@ void TFrm_VX_Lum::buildMenus()
     ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
     mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
-    connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
     connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
     connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
     connect(Speichern1, &QAction::triggered, this, &TFrm_VX_Lum::Speichern1Click);
+    connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
     connect(Beenden1, &QAction::triggered, this, &TFrm_VX_Lum::Beenden1Click);
     bar->addMenu(Datei1);
 
@@ -258,6 +251,56 @@ void TFrm_VX_Lum::buildMenus()
     bar->addMenu(Hilfe1);
 }
 
+void TFrm_VX_Lum::buildEditMenu()
+{
+    mnuEdit = namedMenu(menuBar(), "mnuEdit");
+    mnuUndo = namedAction(mnuEdit, "mnuUndo", QStringLiteral("Undo"));
+    mnuRedo = namedAction(mnuEdit, "mnuRedo", QStringLiteral("Redo"));
+    mnuEdit->addSeparator();
+    mnuCopyScenes = namedAction(mnuEdit, "mnuCopyScenes", QStringLiteral("Copy scenes"));
+    mnuPasteScenes = namedAction(mnuEdit, "mnuPasteScenes", QStringLiteral("Paste scenes"));
+    mnuEdit->addSeparator();
+    mnuSceneEarlier = namedAction(mnuEdit, "mnuSceneEarlier", QStringLiteral("Move scene earlier"));
+    mnuSceneLater = namedAction(mnuEdit, "mnuSceneLater", QStringLiteral("Move scene later"));
+    mnuApplyFadeHold = namedAction(mnuEdit, "mnuApplyFadeHold",
+                                   QStringLiteral("Apply fade and hold to all scenes"));
+
+    // In an edit box the box itself takes these keys first (Qt's shortcut override), so
+    // Ctrl+Z, Ctrl+C and Ctrl+V act on its text there.
+    mnuUndo->setShortcuts(QKeySequence::Undo);
+    mnuRedo->setShortcuts(QKeySequence::Redo);
+    mnuCopyScenes->setShortcuts(QKeySequence::Copy);
+    mnuPasteScenes->setShortcuts(QKeySequence::Paste);
+
+    connect(mnuUndo, &QAction::triggered, this, &TFrm_VX_Lum::mnuUndoClick);
+    connect(mnuRedo, &QAction::triggered, this, &TFrm_VX_Lum::mnuRedoClick);
+    connect(mnuCopyScenes, &QAction::triggered, this, &TFrm_VX_Lum::mnuCopyScenesClick);
+    connect(mnuPasteScenes, &QAction::triggered, this, &TFrm_VX_Lum::mnuPasteScenesClick);
+    connect(mnuSceneEarlier, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneEarlierClick);
+    connect(mnuSceneLater, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneLaterClick);
+    connect(mnuApplyFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuApplyFadeHoldClick);
+    updateEditActions();
+}
+
+void TFrm_VX_Lum::buildShortcuts()
+{
+    mnuNeu->setShortcut(QKeySequence::New);
+    ffnen2->setShortcut(QKeySequence::Open);
+    Speichern1->setShortcut(QKeySequence::Save);
+    Beenden1->setShortcut(QKeySequence::Quit);
+    Bedienungsanleitung1->setShortcut(QKeySequence(Qt::Key_F1));
+    auto *next = new QShortcut(this);
+    next->setObjectName(QStringLiteral("NextTab"));
+    next->setKey(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(next, &QShortcut::activated, this, [this] { switchTab(1); });
+    auto *previous = new QShortcut(this);
+    previous->setObjectName(QStringLiteral("PreviousTab"));
+    // Shift+Tab arrives as Backtab on most keyboards.
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previous, &QShortcut::activated, this, [this] { switchTab(-1); });
+}
+
 void TFrm_VX_Lum::SplashTimerTimer()
 {
     if (m_started)
@@ -276,9 +319,8 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
     // The saved geometry is the outer one; the frame is often known only after show(), so it
     // is applied now as far as it can be and again when the frame arrives.
-    m_pendingOuter =
-        QRect(QPoint(Device.PosX, Device.PosY), ResizeRule(QSize(Device.Width, Device.Height)));
-    placeOuter(*m_pendingOuter);
+    const tDevices &saved = Device();
+    m_frame->placeSaved(QRect(saved.PosX, saved.PosY, saved.Width, saved.Height));
     show();
     mnuNeu->setEnabled(true);
     Importfrom1->setEnabled(true);
@@ -286,10 +328,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
         a->setEnabled(false);
     for (QAction *a : ExportFurther)
         a->setEnabled(false);
-    frameMaybeChanged();
-    // Some window managers report the frame without moving or resizing the client.
-    if (m_pendingOuter)
-        m_frameWatch->start();
+    m_frame->watchAfterShow();
 
     for (TFrame1 *frame : SequenceFrames)
         frame->hide();
@@ -299,77 +338,53 @@ void TFrm_VX_Lum::SplashTimerTimer()
     LoadStandardValues();
     if (!StartFile.isEmpty())
         OpenProjectFile(StartFile);
-    startHistory();
-}
-
-ConfigState TFrm_VX_Lum::configState() const
-{
-    ConfigState s;
-    s.Language = Language;
-    s.SelectedDevice = SelectedDevice;
-    s.UserGuideFile = UserGuideFile;
-    s.DeviceNames = DeviceNames;
-    s.DeviceGTINs = DeviceGTINs;
-    s.Device = Device;
-    return s;
-}
-
-void TFrm_VX_Lum::takeConfigState(const ConfigState &s)
-{
-    Language = s.Language;
-    SelectedDevice = s.SelectedDevice;
-    UserGuideFile = s.UserGuideFile;
-    DeviceNames = s.DeviceNames;
-    DeviceGTINs = s.DeviceGTINs;
-    Device = s.Device;
+    m_document->startHistory();
 }
 
 void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
 {
     if (mode == u"Read") {
-        ConfigState state = configState();
         const ConfigReadResult result =
-            readConfiguration(m_configPath, state, [this](const QStringList &languages) {
+            readConfiguration(m_configPath, m_config, [this](const QStringList &languages) {
                 return m_dialogs->askLanguage(QuestionForm, languages);
             });
-        takeConfigState(state);
         rebuildLanguageMenu();
         rebuildDeviceMenu();
         commonTail();
         if (!result.writeError.isEmpty())
-            m_dialogs->showMessage(this,
-                                   Captions.ConfigWriteError.arg(m_configPath, result.writeError));
+            m_dialogs->showMessage(
+                this, m_captions.ConfigWriteError.arg(m_configPath, result.writeError));
         if (!result.conversionErrors.isEmpty()) {
             QStringList lines;
             for (const ConfigError &e : result.conversionErrors)
-                lines << Captions.ConfigValueError.arg(e.file, e.section, e.key, e.text);
+                lines << m_captions.ConfigValueError.arg(e.file, e.section, e.key, e.text);
             m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n\r\n")));
         }
         return;
     }
-    const auto error = writeConfiguration(m_configPath, configState());
+    const auto error = writeConfiguration(m_configPath, m_config);
     commonTail();
     if (error)
-        m_dialogs->showMessage(this, Captions.ConfigWriteError.arg(m_configPath, *error));
+        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error));
 }
 
 void TFrm_VX_Lum::commonTail()
 {
-    ApplyCaptions(Language);
-    loadQtTranslations(Language);
-    pgc1->setVisible(Device.RGB == 1);
+    ApplyCaptions(m_config.Language);
+    loadQtTranslations(m_config.Language);
+    pgc1->setVisible(Device().RGB == 1);
     layoutPages();
 }
 
 void TFrm_VX_Lum::rebuildLanguageMenu()
 {
     mnuLanguage->clear();
-    for (const QString &language : std::as_const(Device.Available_Languages)) {
+    for (const QString &language : std::as_const(Device().Available_Languages)) {
         QAction *action = mnuLanguage->addAction(menuText(language));
         action->setData(language);
         action->setCheckable(true);
-        action->setChecked(
-            withoutHotkeys(language).compare(withoutHotkeys(Language), Qt::CaseInsensitive) == 0);
+        action->setChecked(withoutHotkeys(language).compare(withoutHotkeys(m_config.Language),
+                                                            Qt::CaseInsensitive) == 0);
         connect(action, &QAction::triggered, this,
                 [this, language] { mnuLanguageClick(language); });
     }
@@ -378,7 +393,7 @@ void TFrm_VX_Lum::rebuildLanguageMenu()
 void TFrm_VX_Lum::rebuildDeviceMenu()
 {
     mniDevice->clear();
-    for (const QString &name : std::as_const(DeviceNames)) {
+    for (const QString &name : std::as_const(m_config.DeviceNames)) {
         QAction *action = mniDevice->addAction(menuText(name));
         action->setData(name);
         connect(action, &QAction::triggered, this, [this, name] { mniDeviceClick(name); });
@@ -387,49 +402,49 @@ void TFrm_VX_Lum::rebuildDeviceMenu()
 
 void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 {
-    Captions = captionsFor(language);
-    UserGuideFile = userGuideName(UserGuideFile, language);
-    const QString deviceText = Captions.SelectedDeviceLabel + SelectedDevice + u' ';
+    m_captions = captionsFor(language);
+    m_config.UserGuideFile = userGuideName(m_config.UserGuideFile, language);
+    const QString deviceText = m_captions.SelectedDeviceLabel + SelectedDevice() + u' ';
     for (int i = 0; i < 3; ++i) {
-        SequenceFrames[size_t(i)]->ApplyCaptions(Captions, deviceText);
-        pgc1->setTabText(i + 1, Captions.MemoryTab + u' ' + QString::number(i + 1));
+        SequenceFrames[size_t(i)]->ApplyCaptions(m_captions, deviceText);
+        pgc1->setTabText(i + 1, m_captions.MemoryTab + u' ' + QString::number(i + 1));
     }
-    BasicFrame->ApplyCaptions(Captions, deviceText);
-    pgc1->setTabText(0, Captions.BasicSettingsTab);
+    BasicFrame->ApplyCaptions(m_captions, deviceText);
+    pgc1->setTabText(0, m_captions.BasicSettingsTab);
 
-    Datei1->setTitle(Captions.MenuFile);
-    mnuNeu->setText(Captions.MenuNew);
-    ffnen2->setText(Captions.MenuOpen);
-    Speichern1->setText(Captions.MenuSave);
-    mnuReport->setText(Captions.MenuReport);
-    Beenden1->setText(Captions.MenuQuit);
-    mniDevice->setTitle(Captions.MenuDevice);
-    ImportExport1->setTitle(Captions.MenuImportExport);
-    Importfrom1->setTitle(Captions.MenuImportFrom);
-    Exportierennach1->setTitle(Captions.MenuExportTo);
-    mnuLanguage->setTitle(Captions.MenuLanguage);
-    Hilfe1->setTitle(Captions.MenuHelp);
-    About1->setText(Captions.MenuInfo);
-    Bedienungsanleitung1->setText(Captions.MenuUserManual);
-    mnuEdit->setTitle(Captions.MenuEdit);
-    mnuUndo->setText(Captions.MenuUndo);
-    mnuRedo->setText(Captions.MenuRedo);
-    mnuCopyScenes->setText(Captions.MenuCopyScenes);
-    mnuPasteScenes->setText(Captions.MenuPasteScenes);
-    mnuSceneEarlier->setText(Captions.MenuSceneEarlier);
-    mnuSceneLater->setText(Captions.MenuSceneLater);
-    mnuApplyFadeHold->setText(Captions.MenuApplyFadeHold);
+    Datei1->setTitle(m_captions.MenuFile);
+    mnuNeu->setText(m_captions.MenuNew);
+    ffnen2->setText(m_captions.MenuOpen);
+    Speichern1->setText(m_captions.MenuSave);
+    mnuReport->setText(m_captions.MenuReport);
+    Beenden1->setText(m_captions.MenuQuit);
+    mniDevice->setTitle(m_captions.MenuDevice);
+    ImportExport1->setTitle(m_captions.MenuImportExport);
+    Importfrom1->setTitle(m_captions.MenuImportFrom);
+    Exportierennach1->setTitle(m_captions.MenuExportTo);
+    mnuLanguage->setTitle(m_captions.MenuLanguage);
+    Hilfe1->setTitle(m_captions.MenuHelp);
+    About1->setText(m_captions.MenuInfo);
+    Bedienungsanleitung1->setText(m_captions.MenuUserManual);
+    mnuEdit->setTitle(m_captions.MenuEdit);
+    mnuUndo->setText(m_captions.MenuUndo);
+    mnuRedo->setText(m_captions.MenuRedo);
+    mnuCopyScenes->setText(m_captions.MenuCopyScenes);
+    mnuPasteScenes->setText(m_captions.MenuPasteScenes);
+    mnuSceneEarlier->setText(m_captions.MenuSceneEarlier);
+    mnuSceneLater->setText(m_captions.MenuSceneLater);
+    mnuApplyFadeHold->setText(m_captions.MenuApplyFadeHold);
 }
 
 bool TFrm_VX_Lum::SelectDevice(const QString &name)
 {
-    const QString previous = SelectedDevice;
-    SelectedDevice = name;
-    if (const auto error = writeConfiguration(m_configPath, configState())) {
+    const QString previous = m_config.SelectedDevice;
+    m_config.SelectedDevice = name;
+    if (const auto error = writeConfiguration(m_configPath, m_config)) {
         // Not stored, so not selected: the next reading would bring the old device back.
-        SelectedDevice = previous;
+        m_config.SelectedDevice = previous;
         commonTail();
-        m_dialogs->showMessage(this, Captions.ConfigWriteError.arg(m_configPath, *error));
+        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error));
         return false;
     }
     commonTail();
@@ -439,8 +454,8 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
 
 void TFrm_VX_Lum::LoadStandardValues()
 {
-    CurrentWork.DeviceName = SelectedDevice;
-    BasicFrame->LoadStandardValues(Device);
+    CurrentWork().DeviceName = SelectedDevice();
+    BasicFrame->LoadStandardValues(Device());
 }
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)
@@ -448,7 +463,7 @@ void TFrm_VX_Lum::mniDeviceClick(const QString &name)
     if (SelectDevice(name)) {
         LoadStandardValues();
         // Undo cannot reach across a change of device; unsaved scenes stay marked unsaved.
-        startHistory(true);
+        m_document->startHistory(true);
     }
     pgc1->setCurrentIndex(0);
     pgc1Change(0);
@@ -456,25 +471,29 @@ void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 
 void TFrm_VX_Lum::mnuLanguageClick(const QString &language)
 {
-    Language = withoutHotkeys(language);
+    m_config.Language = withoutHotkeys(language);
     for (QAction *action : mnuLanguage->actions())
-        action->setChecked(withoutHotkeys(action->data().toString()) == Language);
+        action->setChecked(withoutHotkeys(action->data().toString()) == m_config.Language);
     ConfigReadWrite(QStringLiteral("Write"));
+}
+
+int32_t TFrm_VX_Lum::SequenceIndex() const
+{
+    return pgc1 ? pgc1->currentIndex() - 1 : -1;
 }
 
 void TFrm_VX_Lum::pgc1Change(int index)
 {
-    SequenceIndex = index - 1;
     updateEditActions();
     for (TFrame1 *frame : SequenceFrames)
         frame->hide();
-    if (SequenceIndex == -1) {
+    if (index <= 0) {
         BasicFrame->show();
         return;
     }
     BasicFrame->hide();
-    SequenceFrames[size_t(SequenceIndex)]->show();
-    ShowIncludeWhite(IncludeWhite);
+    SequenceFrames[size_t(index - 1)]->show();
+    ShowIncludeWhite(IncludeWhite());
 }
 
 void TFrm_VX_Lum::EnableFileMenus(bool on)
@@ -488,22 +507,86 @@ void TFrm_VX_Lum::EnableFileMenus(bool on)
 
 void TFrm_VX_Lum::ShowAssignmentPanels()
 {
-    Assignment = CurrentWork.Assignment();
-    IncludeWhite = CurrentWork.Assign.IncludeWhite() ? 1 : 0;
     for (TFrame1 *frame : SequenceFrames)
         frame->ShowAssignment();
 }
 
 void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)
 {
-    if (SequenceIndex < 0 || SequenceIndex > 2)
+    const int32_t index = SequenceIndex();
+    if (index < 0 || index > 2)
         return;
-    SequenceFrames[size_t(SequenceIndex)]->ShowIncludeWhiteLook(flag == 1);
+    SequenceFrames[size_t(index)]->ShowIncludeWhiteLook(flag == 1);
+}
+
+void TFrm_VX_Lum::showWork(bool fresh)
+{
+    BasicFrame->ShowWork();
+    for (TFrame1 *frame : SequenceFrames) {
+        if (fresh)
+            frame->StopTimer();
+        frame->ApplyImportedSequence();
+    }
+    ShowAssignmentPanels();
+    pgc1->setCurrentIndex(0);
+    pgc1Change(0);
+}
+
+void TFrm_VX_Lum::showRestoredWork(int page)
+{
+    BasicFrame->ShowWork();
+    for (TFrame1 *frame : SequenceFrames)
+        frame->ApplyImportedSequence();
+    ShowAssignmentPanels();
+    const int tab = page + 1;
+    if (tab >= 0 && tab < pgc1->count() && (pgc1->isVisibleTo(this) || tab == 0)) {
+        if (pgc1->currentIndex() != tab)
+            pgc1->setCurrentIndex(tab); // runs pgc1Change
+        else
+            pgc1Change(tab);
+    }
+}
+
+// ---- File and Import/Export menus: the document does the work.
+
+void TFrm_VX_Lum::mnuNeuClick()
+{
+    m_document->newWork();
+}
+
+void TFrm_VX_Lum::oeffnen2Click()
+{
+    m_document->open();
+}
+
+void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
+{
+    m_document->openFile(fileName);
+}
+
+void TFrm_VX_Lum::Speichern1Click()
+{
+    m_document->save();
+}
+
+void TFrm_VX_Lum::mnuReportClick()
+{
+    m_document->writeReport();
+}
+
+void TFrm_VX_Lum::Vantix1Click()
+{
+    m_document->importSettings();
+}
+
+void TFrm_VX_Lum::Vantix2Click()
+{
+    m_document->exportSettings(Device().Header + QStringLiteral("Seq1.SET"));
 }
 
 void TFrm_VX_Lum::Beenden1Click()
 {
-    if (!AskSaveChanges())
+    if (!m_document->askSaveChanges())
         return;
     m_quitting = true;
     Terminate();
@@ -511,13 +594,121 @@ void TFrm_VX_Lum::Beenden1Click()
 
 void TFrm_VX_Lum::About1Click()
 {
-    InfoForm->ShowInfo(UserGuideFile, Device.Built);
+    InfoForm->ShowInfo(UserGuideFile(), Device().Built);
 }
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    m_dialogs->openDocument(QDir(QCoreApplication::applicationDirPath()).filePath(UserGuideFile));
+    m_dialogs->openDocument(QDir(QCoreApplication::applicationDirPath()).filePath(UserGuideFile()));
 }
+
+// ---- Edit menu
+
+void TFrm_VX_Lum::updateEditActions()
+{
+    if (!mnuEdit || !m_document)
+        return;
+    const TWorkHistory &history = m_document->history();
+    mnuUndo->setEnabled(m_editingEnabled && history.CanUndo());
+    mnuRedo->setEnabled(m_editingEnabled && history.CanRedo());
+    const bool scenes = currentSequencePage() != nullptr;
+    mnuCopyScenes->setEnabled(scenes);
+    for (QAction *a : {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold})
+        a->setEnabled(scenes && m_editingEnabled);
+}
+
+void TFrm_VX_Lum::EnableEditing(bool on)
+{
+    m_editingEnabled = on;
+    updateEditActions();
+}
+
+void TFrm_VX_Lum::updateTitle()
+{
+    setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
+}
+
+TFrame1 *TFrm_VX_Lum::currentSequencePage() const
+{
+    const int32_t index = SequenceIndex();
+    if (!pgc1 || index < 0 || index > 2 || !pgc1->isVisibleTo(this))
+        return nullptr;
+    return SequenceFrames[size_t(index)];
+}
+
+void TFrm_VX_Lum::mnuUndoClick()
+{
+    if (m_editingEnabled)
+        m_document->history().Undo();
+}
+
+void TFrm_VX_Lum::mnuRedoClick()
+{
+    if (m_editingEnabled)
+        m_document->history().Redo();
+}
+
+void TFrm_VX_Lum::mnuCopyScenesClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (!page)
+        return;
+    const TSceneList &list = page->Scenes();
+    const auto range = m_dialogs->askSceneRange(
+        this, m_captions.CopyScenesTitle, m_captions.CopyFromLabel, m_captions.CopyToLabel,
+        m_captions.CancelButton, list.Count(), list.Current());
+    if (range)
+        SceneClipboard::Put(list.Range(range->first, range->second));
+}
+
+void TFrm_VX_Lum::mnuPasteScenesClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (!page || !m_editingEnabled)
+        return;
+    const ReadResult<QList<TScene>> read = SceneClipboard::Take();
+    if (!read.ok()) {
+        m_dialogs->showMessage(
+            this, m_captions.PasteNoScenes.arg(read.problems.first().toString(m_captions)));
+        return;
+    }
+    TSceneList &list = page->Scenes();
+    if (!list.InsertAfterCurrent(*read.value)) {
+        m_dialogs->showMessage(this,
+                               m_captions.PasteTooMany.arg(list.Count()).arg(read.value->size()));
+        return;
+    }
+    sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::mnuSceneEarlierClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (page && m_editingEnabled && page->Scenes().MoveCurrentEarlier())
+        sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::mnuSceneLaterClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (page && m_editingEnabled && page->Scenes().MoveCurrentLater())
+        sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::mnuApplyFadeHoldClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (page && m_editingEnabled && page->Scenes().ApplyStepsToAll())
+        sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::sceneOperationDone(TFrame1 *page)
+{
+    page->ApplyImportedSequence(); // the list anew, its current scene shown
+    m_document->record(page->Index());
+}
+
+// ---- Window frame, layout, language and closing
 
 QMargins TFrm_VX_Lum::windowFrameMargins() const
 {
@@ -529,48 +720,7 @@ QMargins TFrm_VX_Lum::windowFrameMargins() const
 
 QRect TFrm_VX_Lum::outerGeometry() const
 {
-    return geometry().marginsAdded(windowFrameMargins());
-}
-
-void TFrm_VX_Lum::placeOuter(const QRect &wanted)
-{
-    const QMargins frame = windowFrameMargins();
-    m_appliedMargins = frame;
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens << screen->availableGeometry();
-    const QRect outer = KeepTitleBarOnScreen(wanted, frame.top(), screens);
-    applySizeConstraints();
-    if (frame.isNull() && !testAttribute(Qt::WA_WState_Created)) {
-        // Frame unknown and the window not made yet: a window's position then includes the
-        // frame, so the window manager puts the frame's corner at the place.
-        move(outer.topLeft());
-        resize(outer.size());
-        return;
-    }
-    setGeometry(outer.marginsRemoved(frame));
-}
-
-void TFrm_VX_Lum::frameMaybeChanged()
-{
-    if (m_inFrameCheck || !m_started)
-        return;
-    const QMargins frame = windowFrameMargins();
-    if (frame == m_appliedMargins)
-        return;
-    m_inFrameCheck = true;
-    if (m_pendingOuter) {
-        placeOuter(*m_pendingOuter);
-        if (!frame.isNull())
-            m_pendingOuter.reset();
-    } else {
-        // A new frame keeps the window where it is and its outer size within the rule.
-        const QRect outer = geometry().marginsAdded(m_appliedMargins);
-        m_appliedMargins = frame;
-        applySizeConstraints();
-        setGeometry(QRect(outer.topLeft(), ResizeRule(outer.size())).marginsRemoved(frame));
-    }
-    m_inFrameCheck = false;
+    return m_frame->outerGeometry();
 }
 
 bool TFrm_VX_Lum::event(QEvent *e)
@@ -582,7 +732,8 @@ bool TFrm_VX_Lum::event(QEvent *e)
     case QEvent::Show:
     case QEvent::ActivationChange:
     case QEvent::WindowStateChange:
-        frameMaybeChanged();
+        if (m_frame)
+            m_frame->frameMaybeChanged();
         break;
     default:
         break;
@@ -593,24 +744,8 @@ bool TFrm_VX_Lum::event(QEvent *e)
 void TFrm_VX_Lum::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const QMargins frame = windowFrameMargins();
-    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize outer = size() + extra;
-    const QSize wanted = ResizeRule(outer);
-    if (wanted != outer) {
-        resize(wanted - extra);
-        return;
-    }
-    layoutPages();
-}
-
-void TFrm_VX_Lum::applySizeConstraints()
-{
-    // Let the window manager know the limits too, so it does not fight the rule.
-    const QMargins frame = windowFrameMargins();
-    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
-    setMinimumSize(QSize(800, 600) - extra);
-    setMaximumSize(QSize(800, 768) - extra);
+    if (!m_frame->keepSizeRule())
+        layoutPages();
 }
 
 void TFrm_VX_Lum::layoutPages()
@@ -641,25 +776,6 @@ void TFrm_VX_Lum::layoutPages()
         applyBounds(controls, LayoutSequenceFrames(W, H, boundsOf(controls)));
         frame->setGeometry(page);
     }
-}
-
-void TFrm_VX_Lum::buildShortcuts()
-{
-    mnuNeu->setShortcut(QKeySequence::New);
-    ffnen2->setShortcut(QKeySequence::Open);
-    Speichern1->setShortcut(QKeySequence::Save);
-    Beenden1->setShortcut(QKeySequence::Quit);
-    Bedienungsanleitung1->setShortcut(QKeySequence(Qt::Key_F1));
-    auto *next = new QShortcut(this);
-    next->setObjectName(QStringLiteral("NextTab"));
-    next->setKey(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    connect(next, &QShortcut::activated, this, [this] { switchTab(1); });
-    auto *previous = new QShortcut(this);
-    previous->setObjectName(QStringLiteral("PreviousTab"));
-    // Shift+Tab arrives as Backtab on most keyboards.
-    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
-    connect(previous, &QShortcut::activated, this, [this] { switchTab(-1); });
 }
 
 void TFrm_VX_Lum::switchTab(int step)
@@ -693,15 +809,15 @@ void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!AskSaveChanges()) {
+    if (!m_document->askSaveChanges()) {
         event->ignore();
         return;
     }
     const QRect outer = outerGeometry();
-    Device.PosY = outer.top();
-    Device.PosX = outer.left();
-    Device.Height = outer.height();
-    Device.Width = outer.width();
+    m_config.Device.PosY = outer.top();
+    m_config.Device.PosX = outer.left();
+    m_config.Device.Height = outer.height();
+    m_config.Device.Width = outer.width();
     ConfigReadWrite(QStringLiteral("Write"));
     event->accept();
     m_quitting = true;

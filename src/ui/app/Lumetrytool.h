@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/captions/Captions.h"
-#include "core/config/Configuration.h"
+#include "core/config/ConfigFile.h"
 #include "core/config/Device.h"
-#include "core/config/DeviceCatalog.h"
 #include "core/work/Work.h"
+#include "ui/files/Document.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -22,13 +21,15 @@ class QTranslator;
 class TDialogs;
 class TFrame1;
 class TFrame2;
+class TFrameKeeper;
 class TFrm_Info;
 class TFrm_Question;
 class TSplashscreen;
-class TWorkHistory;
 
-// The program's one working window: menus, tab bar, the four pages, start-up and shut-down.
-class TFrm_VX_Lum : public QMainWindow
+// The program's one working window. It owns the menus, the tab bar, the four pages and the
+// captions, and wires them to the document (the work and its files) and the configuration;
+// the handlers below only hand on to them.
+class TFrm_VX_Lum : public QMainWindow, private TDocumentHost
 {
     Q_OBJECT
 
@@ -67,16 +68,10 @@ public:
     void oeffnen2Click();
     void OpenProjectFile(const QString &fileName);
     void Speichern1Click();
-    // Writes the commissioning report (PDF) of the current work.
     void mnuReportClick();
+    // Vantix1 is the import entry, Vantix2 the export entry, as the menu's design names them.
     void Vantix1Click();
     void Vantix2Click();
-    void ExportSettingsFile(const QString &defaultName);
-    // Save through the save dialog; false when cancelled or not written.
-    bool SaveWork();
-    // Before unsaved work would be lost: asks Save / Discard / Cancel. True when the caller may
-    // go on (saved or discarded), false to keep everything as it is.
-    bool AskSaveChanges();
 
     // Edit menu.
     void mnuUndoClick();
@@ -88,46 +83,46 @@ public:
     void mnuApplyFadeHoldClick();
     // Undo, redo and the entries that change scenes; playback turns them off while it runs.
     void EnableEditing(bool on);
-    // After an edit on `page` (-1 basic settings, 0 … 2 a sequence): one undo step when the
-    // work changed.
-    void RecordEdit(int page, const QString &controlKey = QString());
 
     // What ends the program; tests replace it.
     std::function<void()> Terminate;
 
-    // Members shared with the pages and dialogs.
+    // The state the pages and dialogs read, each taken from where it is kept: the work, the
+    // configuration's last reading, the tab bar.
+    Work &CurrentWork() { return m_document->work(); }
+    const Work &CurrentWork() const { return m_document->work(); }
+    TDocument &document() { return *m_document; }
+    uint8_t Assignment() const { return CurrentWork().Assignment(); }
+    uint8_t IncludeWhite() const { return CurrentWork().Assign.IncludeWhite() ? 1 : 0; }
+    int32_t SequenceIndex() const;
+    const tDevices &Device() const { return m_config.Device; }
+    QString SelectedDevice() const { return m_config.SelectedDevice; }
+    QString Language() const { return m_config.Language; }
+    QString UserGuideFile() const { return m_config.UserGuideFile; }
+    const QStringList &DeviceNames() const { return m_config.DeviceNames; }
+    const QStringList &DeviceGTINs() const { return m_config.DeviceGTINs; }
+    const TCaptions &Captions() const { return m_captions; }
+    QString configPath() const { return m_configPath; }
+    TDialogs &dialogs() { return *m_dialogs; }
+
+    // The window with its frame, title bar included: what the configuration file stores.
+    QRect outerGeometry() const;
+
+    // The pages, the small windows and the controls.
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
-    QStringList DeviceNames;
-    QStringList DeviceGTINs;
-    uint8_t Assignment = 0;
     std::array<TFrame1 *, 3> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
-    uint8_t IncludeWhite = 0;
-    int32_t SequenceIndex = 0;
-    tDevices Device;
-    QString SelectedDevice;
-    QString Language;
-    TCaptions Captions;
-    QString UserGuideFile;
+    // The project file named on the command line, opened at the end of start-up.
     QString StartFile;
-    // The project or settings file the work was last opened from, saved to or imported from;
-    // empty after New. The report names it and proposes its name.
-    QString ProjectFileName;
-    // Basic settings, assignments and the three scene lists; the pages show and edit it.
-    Work CurrentWork;
-    // Its undo history; clean while the work is as last opened or saved.
-    TWorkHistory *History = nullptr;
 
-    // Controls.
     QTabBar *pgc1 = nullptr;
     QTimer *SplashTimer = nullptr;
     QMenu *Datei1 = nullptr;
     QAction *mnuNeu = nullptr;
     QAction *ffnen2 = nullptr;
     QAction *Speichern1 = nullptr;
-    QAction *mnuReport = nullptr;
     QAction *Beenden1 = nullptr;
     QMenu *mniDevice = nullptr;
     QMenu *ImportExport1 = nullptr;
@@ -141,6 +136,58 @@ public:
     QMenu *Hilfe1 = nullptr;
     QAction *About1 = nullptr;
     QAction *Bedienungsanleitung1 = nullptr;
+
+protected:
+    // The window manager's frame around the client area; empty until the frame is known.
+    virtual QMargins windowFrameMargins() const;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // TDocumentHost
+    QWidget *dialogParent() override { return this; }
+    const TCaptions &captions() const override { return m_captions; }
+    QString language() const override { return m_config.Language; }
+    const tDevices &device() const override { return m_config.Device; }
+    const DeviceCatalog &devices() const override { return m_config.Devices; }
+    bool selectDevice(const QString &name) override { return SelectDevice(name); }
+
+    void buildPages();
+    void buildMenus();
+    void buildEditMenu();
+    void buildShortcuts();
+    void rebuildLanguageMenu();
+    void rebuildDeviceMenu();
+    void commonTail();
+    void layoutPages();
+    void switchTab(int step);
+    // Qt's own texts (standard buttons, file dialogs) in the language of the captions.
+    void loadQtTranslations(const QString &language);
+    // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
+    void showWork(bool fresh);
+    // An undo or redo replaced the work: every page shows it, and `page` comes to the front.
+    void showRestoredWork(int page);
+    void updateEditActions();
+    void updateTitle();
+    TFrame1 *currentSequencePage() const;
+    // A scene operation of the Edit menu on the shown sequence page: re-show it, one step.
+    void sceneOperationDone(TFrame1 *page);
+
+    QString m_configPath;
+    std::shared_ptr<TDialogs> m_dialogs;
+    // The configuration as last read: language, selected device and its profile, the devices.
+    ConfigState m_config;
+    TCaptions m_captions;
+    TDocument *m_document = nullptr;
+    TFrameKeeper *m_frame = nullptr;
+    QWidget *m_client = nullptr;
+    bool m_quitting = false;
+    bool m_started = false;
+    bool m_editingEnabled = true;
+    QTranslator *m_qtTranslator = nullptr;
+
+    QAction *mnuReport = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuUndo = nullptr;
     QAction *mnuRedo = nullptr;
@@ -149,68 +196,4 @@ public:
     QAction *mnuSceneEarlier = nullptr;
     QAction *mnuSceneLater = nullptr;
     QAction *mnuApplyFadeHold = nullptr;
-
-    QString configPath() const { return m_configPath; }
-    TDialogs &dialogs() { return *m_dialogs; }
-
-    // The window with its frame, title bar included: what the configuration file stores.
-    QRect outerGeometry() const;
-
-protected:
-    // The window manager's frame around the client area; empty until the frame is known.
-    virtual QMargins windowFrameMargins() const;
-    // The frame may become known at any time after show(): the saved geometry and the size
-    // limits are put right as soon as it does.
-    void frameMaybeChanged();
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void buildMenus();
-    void rebuildLanguageMenu();
-    void rebuildDeviceMenu();
-    void commonTail();
-    void layoutPages();
-    void applySizeConstraints();
-    void placeOuter(const QRect &outer);
-    void buildShortcuts();
-    void switchTab(int step);
-    // Qt's own texts (standard buttons, file dialogs) in the language of the captions.
-    void loadQtTranslations(const QString &language);
-    ConfigState configState() const;
-    void takeConfigState(const ConfigState &state);
-    DeviceCatalog deviceCatalog() const;
-    // Replaces the work with one a reader built, after selecting its device.
-    bool takeWork(Work work);
-    // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
-    void showWorkState(bool fresh);
-    void showProblems(const QList<FileProblem> &problems);
-    void showWriteProblem(const FileProblem &problem);
-    void buildEditMenu();
-    void updateEditActions();
-    void updateTitle();
-    // A fresh history of the work as it stands now (start-up, New, Open, Import, device).
-    void startHistory(bool keepModified = false);
-    // An undo or redo replaced the work: every page shows it, and `page` comes to the front.
-    void showRestoredWork(int page);
-    TFrame1 *currentSequencePage() const;
-    // A scene operation of the Edit menu on the shown sequence page: re-show it, one step.
-    void sceneOperationDone(TFrame1 *page);
-
-    QString m_configPath;
-    std::shared_ptr<TDialogs> m_dialogs;
-    QWidget *m_client = nullptr;
-    bool m_quitting = false;
-    bool m_started = false;
-    bool m_editingEnabled = true;
-    // The saved outer geometry, until it could be applied with the frame known.
-    std::optional<QRect> m_pendingOuter;
-    QMargins m_appliedMargins;
-    QTimer *m_frameWatch = nullptr;
-    bool m_inFrameCheck = false;
-    QTranslator *m_qtTranslator = nullptr;
 };
-
-// The one main window, for the pages and dialogs.
-extern TFrm_VX_Lum *Frm_VX_Lum;

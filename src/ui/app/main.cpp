@@ -1,5 +1,5 @@
+#include "core/config/ConfigFile.h"
 #include "ui/app/Lumetrytool.h"
-#include "core/config/Configuration.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/captions/Captions.h"
+#include "core/config/Device.h"
+#include "core/config/DeviceCatalog.h"
+#include "core/io/FileProblem.h"
+#include "core/work/Work.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class TDialogs;
+class TWorkHistory;
+
+// What the document needs of the window it belongs to: where its questions appear, the
+// language, and the device the configuration has selected.
+class TDocumentHost
+{
+public:
+    virtual ~TDocumentHost() = default;
+    virtual QWidget *dialogParent() = 0;
+    virtual const TCaptions &captions() const = 0;
+    virtual QString language() const = 0;
+    // The selected device's profile and every device the configuration lists.
+    virtual const tDevices &device() const = 0;
+    virtual const DeviceCatalog &devices() const = 0;
+    // Selects the device a file names; false when it could not be selected (then the file's
+    // work is not taken).
+    virtual bool selectDevice(const QString &name) = 0;
+};
+
+// The work being edited, its undo history and the file it belongs to, with the file
+// commands: New, Open, Save, import and export of settings files, the report, and the question
+// before unsaved work is lost. It knows no page: whenever the work is replaced it says so, and
+// the window shows it.
+class TDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent = nullptr);
+    ~TDocument() override;
+
+    Work &work() { return m_work; }
+    const Work &work() const { return m_work; }
+    TWorkHistory &history() { return *m_history; }
+    // The project or settings file the work was last opened from, saved to or imported from;
+    // empty after New. The report names it and proposes its name.
+    QString fileName() const { return m_fileName; }
+    bool isClean() const;
+
+    // A fresh history of the work as it stands (start-up, New, Open, Import, a device change).
+    // keepModified: unsaved work stays marked as unsaved.
+    void startHistory(bool keepModified = false);
+    // After an edit on `page` (-1 basic settings, 0 … 2 a sequence): one undo step when the
+    // work changed; a control's changes continue one another only on the same scene.
+    void record(int page, const QString &controlKey = QString());
+
+    // The work as New leaves it for the selected device, without asking.
+    void reset();
+    // Asks about unsaved work first; the work as New leaves it.
+    void newWork();
+    // Asks about unsaved work, then the open dialog, then opens the project file.
+    void open();
+    // Opens a project file without asking (the file named on the command line).
+    bool openFile(const QString &fileName);
+    // Through the save dialog; false when cancelled or not written.
+    bool save();
+    // Asks about unsaved work, then imports a settings file chosen in the open dialog.
+    void importSettings();
+    // Exports the work as a settings file, proposing defaultName.
+    void exportSettings(const QString &defaultName);
+    // Writes the commissioning report of the work as a PDF.
+    void writeReport();
+    // Before unsaved work would be lost: asks Save / Discard / Cancel. True when the caller may
+    // go on (saved or discarded), false to keep everything as it is.
+    bool askSaveChanges();
+
+Q_SIGNALS:
+    // New, Open or Import replaced the work; fresh: as New leaves it.
+    void workReplaced(bool fresh);
+    // An undo or redo replaced the work; `page` is where the step was made.
+    void workRestored(int page);
+    void cleanChanged(bool clean);
+    void undoRedoChanged();
+
+private:
+    bool takeWork(Work work);
+    void showProblems(const QList<FileProblem> &problems);
+    void showWriteProblem(const FileProblem &problem);
+
+    TDocumentHost &m_host;
+    TDialogs &m_dialogs;
+    Work m_work;
+    TWorkHistory *m_history;
+    QString m_fileName;
+};
