@@ -1,0 +1,281 @@
+// The document without any window: its file commands through the dialog seam, the question
+// before unsaved work is lost, the signal that the work was replaced, and the export it shares
+// with the command-line tool.
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+#include "core/files/ProjectFile.h"
+#include "core/history/WorkHistory.h"
+#include "core/sequences/TimeScale.h"
+#include "ui/files/Document.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's part, as a test sets it up: the shipped devices, English, and a device choice
+// that can be refused.
+class FakeHost : public TDocumentHost
+{
+public:
+    FakeHost()
+        : m_devices(
+              DeviceCatalog::fromFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"))),
+          m_captions(captionsFor(u"English"_s))
+    {
+        selectDevice(u"VL60_RGBW"_s);
+    }
+
+    QWidget *dialogParent() override { return nullptr; }
+    const TCaptions &captions() const override { return m_captions; }
+    QString language() const override { return u"English"_s; }
+    const tDevices &device() const override { return m_device; }
+    const DeviceCatalog &devices() const override { return m_devices; }
+    bool selectDevice(const QString &name) override
+    {
+        selected << name;
+        const DeviceCatalog::Entry *entry = m_devices.find(name);
+        if (refuseDevices || !entry)
+            return false;
+        m_device = std::get<tDevices>(entry->Profile);
+        return true;
+    }
+
+    QStringList selected;
+    bool refuseDevices = false;
+
+private:
+    DeviceCatalog m_devices;
+    TCaptions m_captions;
+    tDevices m_device;
+};
+
+// A work with something in every part the files carry; `white` includes the white LEDs.
+Work filledWork(const tDevices &profile, int scenes, bool white)
+{
+    Work work = NewWork(profile);
+    work.Basic.PutLevel(TLevel::PON, 200);
+    work.Basic.PutTime(2, 17);
+    work.Assign.pnlAss_PONClick(1);
+    work.Assign.pnlAss_RedLevel1Click(2);
+    if (white)
+        work.Assign.pnlIncludeWhiteClick(0);
+    for (int n = 1; n < scenes; ++n)
+        work.Sequences[1].Add();
+    for (int n = 1; n <= work.Sequences[1].Count(); ++n) {
+        TScene &scene = work.Sequences[1].Scene(n);
+        scene.RedLower = (n * 7) % 255;
+        scene.GreenUpper = (n * 13) % 255;
+        scene.White = scene.WhiteAux = n % 200;
+        scene.FadeStep = n % 255;
+        scene.HoldStep = (n * 3) % 255; // 0 too, which the export settles to 1
+        SetDurationsFromSteps(scene);
+    }
+    return work;
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void openReplacesTheWorkAndSaysSo();
+    void refusedDeviceKeepsTheWork();
+    void unsavedWorkQuestion_data();
+    void unsavedWorkQuestion();
+    void importFailuresAreWorded_data();
+    void importFailuresAreWorded();
+    void editorAndToolExportTheSameBytes_data();
+    void editorAndToolExportTheSameBytes();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeHost> m_host;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<TDocument> m_document;
+};
+
+void TestDocument::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_host = std::make_unique<FakeHost>();
+    m_dialogs = FakeDialogs();
+    m_document = std::make_unique<TDocument>(*m_host, m_dialogs);
+    m_document->reset();
+}
+
+void TestDocument::openReplacesTheWorkAndSaysSo()
+{
+    Work work = filledWork(m_host->device(), 5, false);
+    work.DeviceName = u"VL60_W"_s;
+    QVERIFY(!WriteProjectFile(path(u"p.lmt"_s), work));
+
+    QSignalSpy replaced(m_document.get(), &TDocument::workReplaced);
+    m_dialogs.fileAnswer = path(u"p.lmt"_s);
+    m_document->open();
+    QCOMPARE(replaced.size(), 1);
+    QCOMPARE(replaced.first().first().toBool(), false);
+    QCOMPARE(m_host->selected.last(), u"VL60_W"_s);
+    QCOMPARE(m_document->work().Sequences[1].Count(), 5);
+    QCOMPARE(m_document->fileName(), path(u"p.lmt"_s));
+    QVERIFY(m_document->isClean());
+
+    // Saved under a name without the extension, the file gets it and holds the work's bytes.
+    m_document->work().Sequences[1].Scene(2).BlueLower = 9;
+    m_document->record(1);
+    QVERIFY(!m_document->isClean());
+    m_dialogs.fileAnswer = path(u"again"_s);
+    QVERIFY(m_document->save());
+    QVERIFY(m_document->isClean());
+    QCOMPARE(windowtest::readFile(path(u"again.lmt"_s)), ProjectFileBytes(m_document->work()));
+
+    m_document->newWork();
+    QCOMPARE(replaced.size(), 2);
+    QCOMPARE(replaced.last().first().toBool(), true);
+    QVERIFY(m_document->fileName().isEmpty());
+    QCOMPARE(m_document->work(), NewWork(m_host->device()));
+}
+
+void TestDocument::refusedDeviceKeepsTheWork()
+{
+    QVERIFY(!WriteProjectFile(path(u"p.lmt"_s), filledWork(m_host->device(), 3, true)));
+    const Work before = m_document->work();
+    QSignalSpy replaced(m_document.get(), &TDocument::workReplaced);
+    m_host->refuseDevices = true;
+    QVERIFY(!m_document->openFile(path(u"p.lmt"_s)));
+    QCOMPARE(replaced.size(), 0);
+    QCOMPARE(m_document->work(), before);
+    QVERIFY(m_document->fileName().isEmpty());
+}
+
+void TestDocument::unsavedWorkQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<TSaveChoice>("answer");
+    QTest::addColumn<QString>("saveAs"); // the save dialog's answer; empty: cancelled
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("clean: no question")
+        << false << TSaveChoice::Cancel << QString() << false << true << false;
+    QTest::newRow("discard") << true << TSaveChoice::Discard << QString() << true << true << false;
+    QTest::newRow("cancel") << true << TSaveChoice::Cancel << QString() << true << false << false;
+    QTest::newRow("save") << true << TSaveChoice::Save << u"kept.lmt"_s << true << true << true;
+    QTest::newRow("save, dialog cancelled")
+        << true << TSaveChoice::Save << QString() << true << false << false;
+    QTest::newRow("save, not writable")
+        << true << TSaveChoice::Save << u"no-folder/kept.lmt"_s << true << false << false;
+}
+
+void TestDocument::unsavedWorkQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(TSaveChoice, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, asked);
+    QFETCH(bool, reset);
+    QFETCH(bool, saved);
+
+    if (modified) {
+        m_document->work().Sequences[0].CurrentScene().RedUpper = 100;
+        m_document->record(0);
+    }
+    const Work before = m_document->work();
+    m_dialogs.saveAnswer = answer;
+    m_dialogs.fileAnswer = saveAs.isEmpty() ? QString() : path(saveAs);
+    m_document->newWork();
+
+    QCOMPARE(m_dialogs.saveQuestions.size(), asked ? 1 : 0);
+    QCOMPARE(m_document->work() == before, !reset || !modified);
+    QCOMPARE(QFile::exists(path(u"kept.lmt"_s)), saved);
+    if (saved)
+        QCOMPARE(windowtest::readFile(path(u"kept.lmt"_s)), ProjectFileBytes(before));
+}
+
+void TestDocument::importFailuresAreWorded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // null: the file is not there
+    QTest::addColumn<QString>("message");    // how the only message begins
+
+    QTest::newRow("missing") << u"none.SET"_s << QByteArray() << u"data access error"_s;
+    QTest::newRow("foreign device") << u"foreign.SET"_s << QByteArray("0000AAFF\r\n0001BBFF\r\n")
+                                    << u"File is not compatible"_s;
+    QTest::newRow("project instead")
+        << u"p.SET"_s << QByteArray("VL60_RGBW\r\n1,2\r\n") << u"File is not compatible"_s;
+}
+
+void TestDocument::importFailuresAreWorded()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    if (!content.isNull())
+        windowtest::writeFile(path(file), content);
+    const Work before = m_document->work();
+    m_dialogs.fileAnswer = path(file);
+    m_document->importSettings();
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages.first().startsWith(message),
+             qPrintable(m_dialogs.messages.first()));
+    QCOMPARE(m_document->work(), before);
+}
+
+void TestDocument::editorAndToolExportTheSameBytes_data()
+{
+    QTest::addColumn<int>("scenes");
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<QString>("device");
+
+    QTest::newRow("fresh scene") << 1 << false << u"VL60_RGBW"_s;
+    QTest::newRow("white included") << 7 << true << u"VL60_RGBW"_s;
+    QTest::newRow("100 scenes") << 100 << false << u"VL60_RGBW"_s;
+    QTest::newRow("device without sequences") << 1 << false << u"VL60_W"_s;
+}
+
+void TestDocument::editorAndToolExportTheSameBytes()
+{
+    QFETCH(int, scenes);
+    QFETCH(bool, white);
+    QFETCH(QString, device);
+
+    QVERIFY(m_host->selectDevice(device));
+    Work work = filledWork(m_host->device(), scenes, white);
+    work.DeviceName = device;
+    QVERIFY(!WriteProjectFile(path(u"work.lmt"_s), work));
+
+    QVERIFY(m_document->openFile(path(u"work.lmt"_s)));
+    m_dialogs.fileAnswer = path(u"EDITOR"_s);
+    m_document->exportSettings(u"x.SET"_s);
+    QCOMPARE(m_dialogs.yesNoQuestions.size(), white ? 1 : 0);
+    const QByteArray editor = windowtest::readFile(path(u"EDITOR.SET"_s));
+    QVERIFY(!editor.isEmpty());
+
+    QProcess tool;
+    tool.start(QStringLiteral(LUMETRY_BIN_DIR "/lumetrytool-cli"),
+               {u"--config"_s, QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"),
+                u"export"_s, path(u"work.lmt"_s), path(u"TOOL.SET"_s)});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(windowtest::readFile(path(u"TOOL.SET"_s)), editor);
+
+    // What the editor keeps after the export is what it wrote: every hold step 0 is now 1,
+    // and that is no step of the user's.
+    for (const TSceneList &list : m_document->work().Sequences)
+        for (int n = 1; n <= list.Count(); ++n)
+            QVERIFY(list.Scene(n).HoldStep != 0);
+    QVERIFY(!m_document->history().CanUndo());
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"
