@@ -21,6 +21,7 @@ public:
         QString title; // open dialogs
         QString name;  // save dialogs: the proposed name
         QString filter;
+        QString folder; // open dialogs: where they start
     };
     QList<FileQuestion> fileQuestions;
     QString fileAnswer; // empty: cancelled
@@ -35,20 +36,29 @@ public:
         return answer;
     }
     void openDocument(const QString &pathOrUrl) override { opened << pathOrUrl; }
-    QString openFileName(QWidget *, const QString &title, const QString &filter) override
+    QString openFileName(QWidget *, const QString &title, const QString &filter,
+                         const QString &folder) override
     {
-        fileQuestions.append({title, QString(), filter});
+        fileQuestions.append({title, QString(), filter, folder});
         return fileAnswer;
     }
     QString saveFileName(QWidget *, const QString &defaultName, const QString &filter) override
     {
-        fileQuestions.append({QString(), defaultName, filter});
+        fileQuestions.append({QString(), defaultName, filter, QString()});
         return fileAnswer;
     }
     bool askYesNo(QWidget *, const QString &text) override
     {
         yesNoQuestions << text;
         return yesNoAnswer;
+    }
+
+    QStringList yesNoCancelQuestions;
+    std::optional<bool> yesNoCancelAnswer = true; // nothing: Cancel
+    std::optional<bool> askYesNoCancel(QWidget *, const QString &text) override
+    {
+        yesNoCancelQuestions << text;
+        return yesNoCancelAnswer;
     }
 
     QList<QColor> colourQuestions;      // the colour each dialog started at

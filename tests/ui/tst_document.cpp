@@ -45,8 +45,18 @@ public:
         return true;
     }
 
+    const TRecentFiles &recent() const override { return m_recent; }
+    void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override
+    {
+        m_recent.setFolder(kind, QFileInfo(path).absolutePath());
+        if (listed)
+            m_recent.add(path);
+    }
+    void forgetFile(const QString &path) override { m_recent.remove(path); }
+
     QStringList selected;
     bool refuseDevices = false;
+    TRecentFiles m_recent;
 
 private:
     DeviceCatalog m_devices;

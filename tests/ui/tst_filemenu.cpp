@@ -151,7 +151,6 @@ void TestFileMenu::damagedProjectChangesNothing()
     auto window = start();
     fillWork(window->CurrentWork());
     const Work before = window->CurrentWork();
-    const QByteArray configBefore = readFile(m_config);
     // Line 4 is damaged after a good line 3: nothing of the file may arrive.
     writeFile(path(u"bad.lmt"_s), "VL60_W\r\n254,127,50,30,60,20,90,1,0\r\n"
                                   "0,1,2,3,4,5,6,7,8,9,10,100,25,0\r\n0,1,2,x\r\n");
@@ -163,7 +162,11 @@ void TestFileMenu::damagedProjectChangesNothing()
     QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
     QCOMPARE(window->CurrentWork().Sequences, before.Sequences);
     QCOMPARE(window->CurrentWork().Settings(), before.Settings());
-    QCOMPARE(readFile(m_config), configBefore);
+    // The device stays selected, and a file that could not be opened is no recent file; only
+    // its folder is remembered for the next dialog.
+    const QByteArray config = readFile(m_config);
+    QVERIFY(config.contains("Selected Device=VL60_RGBW\r\n"));
+    QVERIFY(config.contains("File1=\r\n"));
 
     // The same report in German, and a long one cut short with a count of the rest.
     window->mnuLanguageClick(u"Deutsch"_s);

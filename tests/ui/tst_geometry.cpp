@@ -313,8 +313,10 @@ void TestGeometry::shortcuts()
 
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QCOMPARE(m_dialogs->opened.size(), 1);
-    QVERIFY(m_dialogs->opened.first().endsWith(u"ger.pdf"_s));
+    // F1 runs the user manual entry: the manual opens, or the user hears where it belongs.
+    const QStringList said = m_dialogs->opened + m_dialogs->messages;
+    QCOMPARE(said.size(), 1);
+    QVERIFY(said.first().contains(u"VX_LumS_V2_00_ger.pdf"_s));
 
     const QList<int> forward{1, 2, 3, 0};
     for (int expected : forward) {

@@ -196,6 +196,17 @@ TCaptions english()
         u"the limit of 100."_s;
     c.PasteNoScenes = u"The clipboard holds no scenes that can be pasted.\r\n%1"_s;
     c.SaveChanges = u"Save changes?"_s;
+    c.MenuRecentFiles = u"Recent files"_s;
+    c.MenuClearRecent = u"Clear list"_s;
+    c.RecentFileMissing =
+        u"The file no longer exists:\r\n%1\r\nIt has been removed from the list."_s;
+    c.DropNotAWorkFile =
+        u"%1\r\nis neither a project file nor a settings file; nothing was changed."_s;
+    c.LongSettingsName =
+        u"The programming device reads file names of at most 8 characters before .SET.\r\n"
+        u"Save as \u201c%1\u201d instead of \u201c%2\u201d?\r\n"
+        u"(No: keep the long name; Cancel: write nothing.)"_s;
+    c.UserManualMissing = u"The user manual cannot be found:\r\n%1"_s;
     c.SaveButton = u"Save"_s;
     c.DiscardButton = u"Discard"_s;
     c.CancelButton = u"Cancel"_s;
@@ -405,6 +416,18 @@ TCaptions german()
     c.PasteNoScenes =
         u"Die Zwischenablage enthält keine Szenen, die eingefügt werden können.\r\n%1"_s;
     c.SaveChanges = u"Änderungen speichern?"_s;
+    c.MenuRecentFiles = u"Zuletzt verwendet"_s;
+    c.MenuClearRecent = u"Liste leeren"_s;
+    c.RecentFileMissing =
+        u"Die Datei gibt es nicht mehr:\r\n%1\r\nSie wurde aus der Liste entfernt."_s;
+    c.DropNotAWorkFile =
+        u"%1\r\nist weder eine Projektdatei noch eine Einstellungsdatei; nichts wurde "
+        u"geändert."_s;
+    c.LongSettingsName =
+        u"Das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor .SET.\r\n"
+        u"Als \u201e%1\u201c statt \u201e%2\u201c speichern?\r\n"
+        u"(Nein: den langen Namen behalten; Abbrechen: nichts schreiben.)"_s;
+    c.UserManualMissing = u"Die Bedienungsanleitung ist nicht zu finden:\r\n%1"_s;
     c.SaveButton = u"Speichern"_s;
     c.DiscardButton = u"Verwerfen"_s;
     c.CancelButton = u"Abbrechen"_s;

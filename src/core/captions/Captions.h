@@ -170,6 +170,12 @@ struct TCaptions
     QString PasteTooMany;  // %1 scenes on the page, %2 scenes to paste
     QString PasteNoScenes; // %1 what is wrong with the text
     QString SaveChanges;
+    QString MenuRecentFiles;
+    QString MenuClearRecent;
+    QString RecentFileMissing; // %1 the file
+    QString DropNotAWorkFile;  // %1 the file
+    QString LongSettingsName;  // %1 the shortened name, %2 the chosen one
+    QString UserManualMissing; // %1 the manual's name
     QString SaveButton;
     QString DiscardButton;
     QString CancelButton;

@@ -47,6 +47,7 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
 
     readProfileSection(ini, state.SelectedDevice, path, device, result.conversionErrors);
     state.Device = device;
+    state.Recent = readRecentFiles(ini);
     // Start-up, Open and Import all look devices up in this one reading.
     state.Devices =
         loaded

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/config/DeviceCatalog.h"
+#include "core/config/RecentFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct ConfigState
     QStringList DeviceGTINs;
     tDevices Device;
     DeviceCatalog Devices; // every listed device with its profile
+    TRecentFiles Recent;   // the files used lately and the folders the dialogs were in
 };
 
 struct ConfigReadResult

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cctype>
+
 bool ExportTellsAboutWhite(const Work &work)
 {
     return (work.Assignment() & TAssignmentState::WhiteBit) != 0;
@@ -57,4 +60,22 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
     if (!read.ok() && read.failure == WorkReadFailure::None)
         read.failure = WorkReadFailure::Invalid;
     return read;
+}
+
+std::optional<WorkFileKind> GuessWorkFileKind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The first lines tell; no file of ours holds a NUL byte.
+    const QByteArray head = file.read(4096);
+    if (head.isEmpty() || head.contains('\0'))
+        return std::nullopt;
+    if (LooksLikeProjectFile(head))
+        return WorkFileKind::Project;
+    const QByteArray first = head.left(head.indexOf('\n')).trimmed();
+    const bool hex = first.size() == 8 && std::all_of(first.cbegin(), first.cend(), [](char c) {
+                         return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                     });
+    return hex ? std::optional(WorkFileKind::Settings) : std::nullopt;
 }

@@ -55,3 +55,8 @@ struct WorkFileRead
 // (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize.
 WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
                           std::optional<WorkFileKind> kind = std::nullopt);
+
+// What the file at path looks like from its beginning: a project file, a settings file (its
+// first line is eight hex digits, as every line of one is), or neither (nothing, when it
+// cannot be read, holds binary bytes, or is some other text).
+std::optional<WorkFileKind> GuessWorkFileKind(const QString &path);

@@ -14,14 +14,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 
 namespace {
 
@@ -120,6 +125,7 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
     setWindowIcon(QIcon(QStringLiteral(":/ProgramIcon.png")));
+    setAcceptDrops(true);
     move(360, 0);
     resize(795, 1008);
 
@@ -203,6 +209,8 @@ void TFrm_VX_Lum::buildMenus()
     Datei1 = namedMenu(bar, "Datei1");
     mnuNeu = namedAction(Datei1, "mnuNeu", QStringLiteral("New"));
     ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
+    mnuRecent = namedMenu(Datei1, "mnuRecent");
+    Datei1->addMenu(mnuRecent);
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
     mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
@@ -350,6 +358,7 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
             });
         rebuildLanguageMenu();
         rebuildDeviceMenu();
+        rebuildRecentMenu();
         commonTail();
         if (!result.writeError.isEmpty())
             m_dialogs->showMessage(
@@ -400,6 +409,53 @@ void TFrm_VX_Lum::rebuildDeviceMenu()
     }
 }
 
+void TFrm_VX_Lum::rebuildRecentMenu()
+{
+    mnuRecent->clear();
+    const QStringList &files = m_config.Recent.Files;
+    for (qsizetype n = 0; n < files.size(); ++n) {
+        const QString path = files.at(n);
+        // "&1 name.lmt": a digit to choose it by, and the folder where it is.
+        QAction *action = mnuRecent->addAction(
+            QStringLiteral("&%1 %2").arg(n + 1).arg(menuText(QFileInfo(path).fileName())));
+        action->setData(path);
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { m_document->openRecent(path); });
+    }
+    mnuRecent->addSeparator();
+    QAction *clear = namedAction(mnuRecent, "mnuClearRecent", m_captions.MenuClearRecent);
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        m_config.Recent.Files.clear();
+        storeRecent();
+    });
+    mnuRecent->setEnabled(true);
+}
+
+void TFrm_VX_Lum::fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed)
+{
+    const QFileInfo info(path);
+    m_config.Recent.setFolder(kind, info.absolutePath());
+    if (listed)
+        m_config.Recent.add(info.absoluteFilePath());
+    storeRecent();
+}
+
+void TFrm_VX_Lum::forgetFile(const QString &path)
+{
+    m_config.Recent.remove(path);
+    storeRecent();
+}
+
+void TFrm_VX_Lum::storeRecent()
+{
+    // Not worth a message when the configuration cannot be written: the lists still serve
+    // this run, and the next writing of the configuration reports the file.
+    storeRecentFiles(m_configPath, m_config.Recent);
+    rebuildRecentMenu();
+}
+
 void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 {
     m_captions = captionsFor(language);
@@ -417,6 +473,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     ffnen2->setText(m_captions.MenuOpen);
     Speichern1->setText(m_captions.MenuSave);
     mnuReport->setText(m_captions.MenuReport);
+    mnuRecent->setTitle(m_captions.MenuRecentFiles);
+    rebuildRecentMenu();
     Beenden1->setText(m_captions.MenuQuit);
     mniDevice->setTitle(m_captions.MenuDevice);
     ImportExport1->setTitle(m_captions.MenuImportExport);
@@ -599,7 +657,19 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    m_dialogs->openDocument(QDir(QCoreApplication::applicationDirPath()).filePath(UserGuideFile()));
+    // Beside the program, or where an installed program keeps its shared files.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList places{
+        program.filePath(UserGuideFile()),
+        program.filePath(QStringLiteral("../share/lumetrytool/") + UserGuideFile())};
+    for (const QString &place : places) {
+        if (QFileInfo::exists(place)) {
+            m_dialogs->openDocument(QDir::cleanPath(place));
+            return;
+        }
+    }
+    m_dialogs->showMessage(
+        this, fillIn(m_captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}));
 }
 
 // ---- Edit menu
@@ -801,6 +871,37 @@ void TFrm_VX_Lum::loadQtTranslations(const QString &language)
         m_qtTranslator = translator.release();
         QCoreApplication::installTranslator(m_qtTranslator);
     }
+}
+
+namespace {
+
+// The first local file among what is dragged, if any.
+QString droppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl &url : mime->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+void TFrm_VX_Lum::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Not while a page plays: the File menu is closed then too.
+    if (Datei1->menuAction()->isEnabled() && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFrm_VX_Lum::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty() || !Datei1->menuAction()->isEnabled())
+        return;
+    event->acceptProposedAction();
+    m_document->openDropped(file);
 }
 
 void TFrm_VX_Lum::closeEvent(QCloseEvent *event)

@@ -143,6 +143,9 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A project or settings file dropped on the window opens as from the recent files.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // TDocumentHost
@@ -152,6 +155,9 @@ private:
     const tDevices &device() const override { return m_config.Device; }
     const DeviceCatalog &devices() const override { return m_config.Devices; }
     bool selectDevice(const QString &name) override { return SelectDevice(name); }
+    const TRecentFiles &recent() const override { return m_config.Recent; }
+    void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override;
+    void forgetFile(const QString &path) override;
 
     void buildPages();
     void buildMenus();
@@ -159,6 +165,9 @@ private:
     void buildShortcuts();
     void rebuildLanguageMenu();
     void rebuildDeviceMenu();
+    void rebuildRecentMenu();
+    // The recent files and folders changed: into the configuration file and the menu.
+    void storeRecent();
     void commonTail();
     void layoutPages();
     void switchTab(int step);
@@ -188,6 +197,7 @@ private:
     QTranslator *m_qtTranslator = nullptr;
 
     QAction *mnuReport = nullptr;
+    QMenu *mnuRecent = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuUndo = nullptr;
     QAction *mnuRedo = nullptr;

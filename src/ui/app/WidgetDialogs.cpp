@@ -29,9 +29,10 @@ void WidgetDialogs::openDocument(const QString &pathOrUrl)
     QDesktopServices::openUrl(url);
 }
 
-QString WidgetDialogs::openFileName(QWidget *parent, const QString &title, const QString &filter)
+QString WidgetDialogs::openFileName(QWidget *parent, const QString &title, const QString &filter,
+                                    const QString &folder)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
 QString WidgetDialogs::saveFileName(QWidget *parent, const QString &defaultName,
@@ -45,6 +46,20 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
     return QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
                                     QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::Yes) != QMessageBox::No;
+}
+
+std::optional<bool> WidgetDialogs::askYesNoCancel(QWidget *parent, const QString &text)
+{
+    switch (QMessageBox::question(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::No:
+        return false;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<QColor> WidgetDialogs::pickColour(QWidget *parent, const QColor &initial)

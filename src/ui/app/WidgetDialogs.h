@@ -9,10 +9,12 @@ public:
     void showMessage(QWidget *parent, const QString &text) override;
     QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
     void openDocument(const QString &pathOrUrl) override;
-    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &folder) override;
     QString saveFileName(QWidget *parent, const QString &defaultName,
                          const QString &filter) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
+    std::optional<bool> askYesNoCancel(QWidget *parent, const QString &text) override;
     std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
     TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
                                const std::array<QString, 3> &buttons) override;

@@ -28,13 +28,17 @@ public:
     virtual QString askLanguage(TFrm_Question *form, const QStringList &languages) = 0;
     // Asks the desktop to open a file or a web address; the result is not examined.
     virtual void openDocument(const QString &pathOrUrl) = 0;
-    // File dialogs; an empty name means the user cancelled. The save dialog asks before an
-    // existing file is overwritten.
-    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // File dialogs; an empty name means the user cancelled. The open dialog starts in folder
+    // (empty: wherever the platform likes); the save dialog asks before an existing file is
+    // overwritten.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &folder) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &defaultName,
                                  const QString &filter) = 0;
     // Yes/No question; only the answer No gives false.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // Yes/No/Cancel question: true for Yes, false for No, nothing for Cancel.
+    virtual std::optional<bool> askYesNoCancel(QWidget *parent, const QString &text) = 0;
     // The standard colour choice, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) = 0;
     // Save / Discard / Cancel, with the buttons' texts in that order; closing the question

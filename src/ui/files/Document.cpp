@@ -24,6 +24,8 @@ QString withExtension(const QString &name, const QString &extension)
     return name.endsWith(extension, Qt::CaseSensitive) ? name : name + extension;
 }
 
+using Folder = TRecentFiles::Folder;
+
 } // namespace
 
 TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
@@ -105,46 +107,99 @@ void TDocument::open()
 {
     if (!askSaveChanges())
         return;
-    const QString fileName =
-        m_dialogs.openFileName(m_host.dialogParent(), QString(), ProjectFilter);
-    if (!fileName.isEmpty())
-        openFile(fileName);
+    const QString fileName = m_dialogs.openFileName(
+        m_host.dialogParent(), QString(), ProjectFilter, m_host.recent().folder(Folder::Project));
+    if (fileName.isEmpty())
+        return;
+    m_host.fileUsed(fileName, Folder::Project, false);
+    openFile(fileName);
 }
 
 bool TDocument::openFile(const QString &fileName)
 {
-    WorkFileRead read = ReadWorkFile(fileName, m_host.devices(), WorkFileKind::Project);
+    return takeFile(fileName, WorkFileKind::Project);
+}
+
+bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> kind)
+{
+    const TCaptions &captions = m_host.captions();
+    QWidget *parent = m_host.dialogParent();
+    WorkFileRead read = ReadWorkFile(fileName, m_host.devices(), kind);
     switch (read.failure) {
     case WorkReadFailure::None:
         break;
     case WorkReadFailure::CannotOpen:
-        m_dialogs.showMessage(m_host.dialogParent(), m_host.captions().FileAccessError);
+        m_dialogs.showMessage(parent, captions.FileAccessError);
         return false;
     case WorkReadFailure::CannotRead:
-        m_dialogs.showMessage(m_host.dialogParent(), read.result.problems.first().toString());
+    case WorkReadFailure::ConfigurationUnreadable:
+        m_dialogs.showMessage(parent, read.result.problems.first().toString());
         return false;
-    default:
+    case WorkReadFailure::UnknownDevice:
+        m_dialogs.showMessage(parent, captions.FileNotCompatible);
+        return false;
+    case WorkReadFailure::Invalid:
         showProblems(read.result.problems);
         return false;
     }
+    const bool settings = read.kind == WorkFileKind::Settings;
+    const QString device = read.result.value->DeviceName;
     if (!takeWork(std::move(*read.result.value)))
         return false;
     m_fileName = fileName;
+    m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);
+    // A file that lacks blocks an export always writes is taken, but the user hears which.
+    if (!read.result.notices.isEmpty() && m_host.device().DeviceName == device)
+        showProblems(read.result.notices);
     return true;
+}
+
+void TDocument::openRecent(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        m_dialogs.showMessage(m_host.dialogParent(),
+                              fillIn(m_host.captions().RecentFileMissing,
+                                     {QDir::toNativeSeparators(fileName)}));
+        m_host.forgetFile(fileName);
+        return;
+    }
+    if (askSaveChanges())
+        takeFile(fileName, std::nullopt);
+}
+
+void TDocument::openDropped(const QString &fileName)
+{
+    const auto kind = GuessWorkFileKind(fileName);
+    if (!kind) {
+        m_dialogs.showMessage(m_host.dialogParent(),
+                              fillIn(m_host.captions().DropNotAWorkFile,
+                                     {QDir::toNativeSeparators(fileName)}));
+        return;
+    }
+    if (askSaveChanges())
+        takeFile(fileName, kind);
 }
 
 bool TDocument::save()
 {
-    const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), QString(), ProjectFilter);
+    // The file the work came from or was last saved to, as a project; else the last folder.
+    QString proposed = m_host.recent().folder(Folder::Project);
+    if (!m_fileName.isEmpty()) {
+        const QFileInfo from(m_fileName);
+        proposed = from.dir().filePath(from.completeBaseName() + QStringLiteral(".lmt"));
+    }
+    const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), proposed, ProjectFilter);
     if (chosen.isEmpty())
         return false;
     const QString fileName = withExtension(chosen, QStringLiteral(".lmt"));
+    m_host.fileUsed(fileName, Folder::Project, false);
     if (const auto problem = WriteProjectFile(fileName, m_work)) {
         showWriteProblem(*problem);
         return false;
     }
     m_fileName = fileName;
     m_history->MarkClean();
+    m_host.fileUsed(fileName, Folder::Project, true);
     return true;
 }
 
@@ -152,35 +207,13 @@ void TDocument::importSettings()
 {
     if (!askSaveChanges())
         return;
-    const TCaptions &captions = m_host.captions();
     const QString fileName =
-        m_dialogs.openFileName(m_host.dialogParent(), captions.ImportTitle, ImportFilter);
+        m_dialogs.openFileName(m_host.dialogParent(), m_host.captions().ImportTitle, ImportFilter,
+                               m_host.recent().folder(Folder::Settings));
     if (fileName.isEmpty())
         return;
-    WorkFileRead read = ReadWorkFile(fileName, m_host.devices(), WorkFileKind::Settings);
-    switch (read.failure) {
-    case WorkReadFailure::None:
-        break;
-    case WorkReadFailure::CannotOpen:
-        m_dialogs.showMessage(m_host.dialogParent(), captions.FileAccessError);
-        return;
-    case WorkReadFailure::CannotRead:
-    case WorkReadFailure::ConfigurationUnreadable:
-        m_dialogs.showMessage(m_host.dialogParent(), read.result.problems.first().toString());
-        return;
-    case WorkReadFailure::UnknownDevice:
-        m_dialogs.showMessage(m_host.dialogParent(), captions.FileNotCompatible);
-        return;
-    case WorkReadFailure::Invalid:
-        showProblems(read.result.problems);
-        return;
-    }
-    const QString device = read.result.value->DeviceName;
-    if (takeWork(std::move(*read.result.value)))
-        m_fileName = fileName;
-    // A file that lacks blocks an export always writes is taken, but the user hears which.
-    if (!read.result.notices.isEmpty() && m_host.device().DeviceName == device)
-        showProblems(read.result.notices);
+    m_host.fileUsed(fileName, Folder::Settings, false);
+    takeFile(fileName, WorkFileKind::Settings);
 }
 
 void TDocument::exportSettings(const QString &defaultName)
@@ -200,10 +233,25 @@ void TDocument::exportSettings(const QString &defaultName)
     const tDevices &device = m_host.device();
     const QString filter =
         device.DeviceName + QStringLiteral(" Settings File (max 8 Char) (*.SET)");
-    const QString chosen = m_dialogs.saveFileName(parent, defaultName, filter);
+    const QString folder = m_host.recent().folder(Folder::Settings);
+    const QString proposed = folder.isEmpty() ? defaultName : QDir(folder).filePath(defaultName);
+    const QString chosen = m_dialogs.saveFileName(parent, proposed, filter);
     if (chosen.isEmpty())
         return;
-    const QString fileName = withExtension(chosen, QStringLiteral(".SET"));
+    QString fileName = withExtension(chosen, QStringLiteral(".SET"));
+    m_host.fileUsed(fileName, Folder::Settings, false);
+    // The programming device reads names of at most eight characters before the extension.
+    const QFileInfo info(fileName);
+    const QString base = info.fileName().chopped(4);
+    if (base.size() > 8) {
+        const QString shortName = base.left(8) + QStringLiteral(".SET");
+        const auto answer = m_dialogs.askYesNoCancel(
+            parent, fillIn(captions.LongSettingsName, {shortName, info.fileName()}));
+        if (!answer)
+            return;
+        if (*answer)
+            fileName = info.dir().filePath(shortName);
+    }
 
     const SettingsExport exported = BuildSettingsFile(m_work, device);
     if (!exported.ok()) {
@@ -223,6 +271,7 @@ void TDocument::exportSettings(const QString &defaultName)
         return;
     }
     m_history->Settle();
+    m_host.fileUsed(fileName, Folder::Settings, true);
     m_dialogs.showMessage(parent, captions.FileExportedAs + QStringLiteral("\r\n") +
                                       QFileInfo(fileName).absoluteFilePath());
 }
@@ -233,11 +282,14 @@ void TDocument::writeReport()
     const tDevices &device = m_host.device();
     const QDateTime now = QDateTime::currentDateTime();
     const QFileInfo project(m_fileName);
+    const QString dated = device.DeviceName + u'_' + now.toString(QStringLiteral("yyyy-MM-dd")) +
+                          QStringLiteral(".pdf");
+    const QString folder = m_host.recent().folder(Folder::Report);
     const QString proposed =
-        m_fileName.isEmpty()
-            ? device.DeviceName + u'_' + now.toString(QStringLiteral("yyyy-MM-dd")) +
-                  QStringLiteral(".pdf")
-            : project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
+        !m_fileName.isEmpty()
+            ? project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"))
+        : folder.isEmpty() ? dated
+                           : QDir(folder).filePath(dated);
     const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), proposed, ReportFilter);
     if (chosen.isEmpty())
         return;
@@ -248,6 +300,7 @@ void TDocument::writeReport()
     const QString source =
         m_fileName.isEmpty() ? QString() : QDir::toNativeSeparators(project.absoluteFilePath());
     const TCommissioningReport report = BuildReport(m_work, device, m_host.language(), source, now);
+    m_host.fileUsed(fileName, Folder::Report, false);
     if (const auto problem = saveFileAtomically(fileName, RenderReportPdf(report))) {
         showWriteProblem(*problem);
         return;

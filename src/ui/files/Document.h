@@ -3,6 +3,8 @@
 #include "core/captions/Captions.h"
 #include "core/config/Device.h"
 #include "core/config/DeviceCatalog.h"
+#include "core/config/RecentFiles.h"
+#include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
@@ -28,6 +30,12 @@ public:
     // Selects the device a file names; false when it could not be selected (then the file's
     // work is not taken).
     virtual bool selectDevice(const QString &name) = 0;
+    // The files used lately and the folder each kind of dialog was last in.
+    virtual const TRecentFiles &recent() const = 0;
+    // path was chosen in a dialog of `kind`: its folder is where that dialog opens next time;
+    // listed: it was opened, saved, imported or exported and goes first in the recent files.
+    virtual void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) = 0;
+    virtual void forgetFile(const QString &path) = 0;
 };
 
 // The work being edited, its undo history and the file it belongs to, with the file
@@ -73,6 +81,13 @@ public:
     void exportSettings(const QString &defaultName);
     // Writes the commissioning report of the work as a PDF.
     void writeReport();
+    // A file from the recent files: a project is opened, a settings file imported (told apart
+    // by content), after the unsaved-work question. A file that is gone is said so and
+    // forgotten.
+    void openRecent(const QString &fileName);
+    // A file dropped on the window: as a recent file, but anything that is neither a project
+    // nor a settings file is refused before any question.
+    void openDropped(const QString &fileName);
     // Before unsaved work would be lost: asks Save / Discard / Cancel. True when the caller may
     // go on (saved or discarded), false to keep everything as it is.
     bool askSaveChanges();
@@ -87,6 +102,9 @@ Q_SIGNALS:
 
 private:
     bool takeWork(Work work);
+    // Reads the file as kind (by content when empty) and takes its work; every failure is
+    // worded for the user. True when the work was taken.
+    bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
     void showProblems(const QList<FileProblem> &problems);
     void showWriteProblem(const FileProblem &problem);
 
