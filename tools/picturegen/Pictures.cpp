@@ -265,12 +265,14 @@ QImage TimerDiagram()
     return image;
 }
 
-QImage ProgramIcon()
+QImage ProgramIcon(int size)
 {
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 256-unit square at every size, so small icons are drawn, not shrunk.
+    p.scale(size / 256.0, size / 256.0);
     QLinearGradient tile(0, 0, 0, 256);
     tile.setColorAt(0.0, QColor(40, 54, 80));
     tile.setColorAt(1.0, QColor(12, 18, 30));

@@ -1,6 +1,6 @@
 // Draws the luminaire bitmap and the program's pictures into a resources folder:
 //   picturegen <resources-folder>
-// writes core/VL60Bild.bmp and ui/*.png under it.
+// writes core/VL60Bild.bmp, ui/*.png and the program icon in the desktop's sizes under it.
 
 #include "Luminaire.h"
 #include "Pictures.h"
@@ -53,5 +53,13 @@ int main(int argc, char *argv[])
               err) &&
          ok;
     ok = Save(ProgramIcon(), in("ui/ProgramIcon.png"), err) && ok;
+    // The desktop's icon theme sizes, installed under share/icons/hicolor/.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        ok = root.mkpath(folder) &&
+             Save(ProgramIcon(size),
+                  root.filePath(folder + QStringLiteral("/" LUMETRY_APP_ID ".png")), err) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

@@ -207,6 +207,11 @@ TCaptions english()
         u"Save as \u201c%1\u201d instead of \u201c%2\u201d?\r\n"
         u"(No: keep the long name; Cancel: write nothing.)"_s;
     c.UserManualMissing = u"The user manual cannot be found:\r\n%1"_s;
+    c.ConfigNotKept =
+        u"Your settings cannot be kept: the folder %1 cannot be written.\r\nThis run uses the "
+        u"shipped settings; the "
+        u"language, the device and the window's place you choose now are forgotten when the "
+        u"program ends."_s;
     c.SaveButton = u"Save"_s;
     c.DiscardButton = u"Discard"_s;
     c.CancelButton = u"Cancel"_s;
@@ -428,6 +433,11 @@ TCaptions german()
         u"Als \u201e%1\u201c statt \u201e%2\u201c speichern?\r\n"
         u"(Nein: den langen Namen behalten; Abbrechen: nichts schreiben.)"_s;
     c.UserManualMissing = u"Die Bedienungsanleitung ist nicht zu finden:\r\n%1"_s;
+    c.ConfigNotKept =
+        u"Ihre Einstellungen können nicht gespeichert werden: Der Ordner %1 ist nicht "
+        u"beschreibbar.\r\nDieses Programm arbeitet "
+        u"mit den mitgelieferten Einstellungen; Sprache, Gerät und Fensterlage, die Sie jetzt "
+        u"wählen, sind beim Beenden vergessen."_s;
     c.SaveButton = u"Speichern"_s;
     c.DiscardButton = u"Verwerfen"_s;
     c.CancelButton = u"Abbrechen"_s;

@@ -324,6 +324,8 @@ void TFrm_VX_Lum::SplashTimerTimer()
     InfoForm->hide();
 
     ConfigReadWrite(QStringLiteral("Read"));
+    if (!m_configNotKept.isEmpty())
+        m_dialogs->showMessage(this, fillIn(m_captions.ConfigNotKept, {m_configNotKept}));
 
     // The saved geometry is the outer one; the frame is often known only after show(), so it
     // is applied now as far as it can be and again when the frame arrives.
@@ -345,7 +347,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
     LoadStandardValues();
     if (!StartFile.isEmpty())
-        OpenProjectFile(StartFile);
+        OpenStartFile(StartFile);
     m_document->startHistory();
 }
 
@@ -620,6 +622,11 @@ void TFrm_VX_Lum::oeffnen2Click()
 void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 {
     m_document->openFile(fileName);
+}
+
+void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
+{
+    m_document->openStartFile(fileName);
 }
 
 void TFrm_VX_Lum::Speichern1Click()

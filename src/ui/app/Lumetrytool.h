@@ -40,6 +40,10 @@ public:
                 std::shared_ptr<TDialogs> dialogs = nullptr, QWidget *parent = nullptr);
     ~TFrm_VX_Lum() override;
 
+    // The configuration is a copy of the shipped one because the user's folder cannot take
+    // it; start-up says that this run's choices are not kept.
+    void setConfigurationNotKept(const QString &folder) { m_configNotKept = folder; }
+
     // Start-up, run by the splash timer; public so tests need not wait two seconds.
     void SplashTimerTimer();
 
@@ -67,6 +71,9 @@ public:
     void mnuNeuClick();
     void oeffnen2Click();
     void OpenProjectFile(const QString &fileName);
+    // The file named on the command line: a project opens, a settings file is imported (told
+    // apart by content), so that the desktop can open either kind with the editor.
+    void OpenStartFile(const QString &fileName);
     void Speichern1Click();
     void mnuReportClick();
     // Vantix1 is the import entry, Vantix2 the export entry, as the menu's design names them.
@@ -184,6 +191,7 @@ private:
     void sceneOperationDone(TFrame1 *page);
 
     QString m_configPath;
+    QString m_configNotKept;
     std::shared_ptr<TDialogs> m_dialogs;
     // The configuration as last read: language, selected device and its profile, the devices.
     ConfigState m_config;

@@ -107,8 +107,8 @@ void TDocument::open()
 {
     if (!askSaveChanges())
         return;
-    const QString fileName = m_dialogs.openFileName(
-        m_host.dialogParent(), QString(), ProjectFilter, m_host.recent().folder(Folder::Project));
+    const QString fileName = m_dialogs.openFileName(m_host.dialogParent(), QString(), ProjectFilter,
+                                                    m_host.recent().folder(Folder::Project));
     if (fileName.isEmpty())
         return;
     m_host.fileUsed(fileName, Folder::Project, false);
@@ -154,12 +154,17 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
     return true;
 }
 
+bool TDocument::openStartFile(const QString &fileName)
+{
+    const bool settings = GuessWorkFileKind(fileName) == WorkFileKind::Settings;
+    return takeFile(fileName, settings ? WorkFileKind::Settings : WorkFileKind::Project);
+}
+
 void TDocument::openRecent(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
-        m_dialogs.showMessage(m_host.dialogParent(),
-                              fillIn(m_host.captions().RecentFileMissing,
-                                     {QDir::toNativeSeparators(fileName)}));
+        m_dialogs.showMessage(m_host.dialogParent(), fillIn(m_host.captions().RecentFileMissing,
+                                                            {QDir::toNativeSeparators(fileName)}));
         m_host.forgetFile(fileName);
         return;
     }
@@ -171,9 +176,8 @@ void TDocument::openDropped(const QString &fileName)
 {
     const auto kind = GuessWorkFileKind(fileName);
     if (!kind) {
-        m_dialogs.showMessage(m_host.dialogParent(),
-                              fillIn(m_host.captions().DropNotAWorkFile,
-                                     {QDir::toNativeSeparators(fileName)}));
+        m_dialogs.showMessage(m_host.dialogParent(), fillIn(m_host.captions().DropNotAWorkFile,
+                                                            {QDir::toNativeSeparators(fileName)}));
         return;
     }
     if (askSaveChanges())

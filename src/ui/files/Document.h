@@ -73,6 +73,9 @@ public:
     void open();
     // Opens a project file without asking (the file named on the command line).
     bool openFile(const QString &fileName);
+    // The file named on the command line, without asking: a settings file (told apart by
+    // content) is imported, anything else opened as a project.
+    bool openStartFile(const QString &fileName);
     // Through the save dialog; false when cancelled or not written.
     bool save();
     // Asks about unsaved work, then imports a settings file chosen in the open dialog.
