@@ -37,7 +37,7 @@ void TestConfigLocation::rule_data()
     QTest::newRow("user file kept")
         << false << true << true << true << K::UserFile << u"user"_s << QByteArray("mine");
     QTest::newRow("user folder not writable")
-        << false << false << true << false << K::ReadOnly << u"share"_s << QByteArray();
+        << false << false << true << false << K::ReadOnly << u"scratch"_s << QByteArray();
     QTest::newRow("nothing anywhere")
         << false << false << false << true << K::Missing << u"bin"_s << QByteArray();
 }
@@ -54,7 +54,7 @@ void TestConfigLocation::rule()
 
     QTemporaryDir root;
     const QDir dir(root.path());
-    for (const char *folder : {"bin", "share"})
+    for (const char *folder : {"bin", "share", "scratch"})
         QVERIFY(dir.mkpath(QLatin1String(folder)));
     // The user's folder is one level below a home that may refuse new folders.
     const QString userDir = dir.filePath(u"home/config"_s);
@@ -79,8 +79,8 @@ void TestConfigLocation::rule()
     if (!userWritable)
         write(dir.filePath(u"home"_s), "not a folder");
 
-    const ConfigLocation found =
-        locateConfiguration(dir.filePath(u"bin"_s), dir.filePath(u"share"_s), userDir);
+    const ConfigLocation found = locateConfiguration(
+        dir.filePath(u"bin"_s), dir.filePath(u"share"_s), userDir, dir.filePath(u"scratch"_s));
     QFile::setPermissions(dir.filePath(u"home"_s),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(found.How, kind);
@@ -89,6 +89,12 @@ void TestConfigLocation::rule()
     QCOMPARE(found.Path, where);
     QCOMPARE(found.UnwritableFolder.isEmpty(), kind != ConfigLocation::Kind::ReadOnly);
 
+    // This run's copy is the shipped file's.
+    if (kind == ConfigLocation::Kind::ReadOnly) {
+        QFile copy(found.Path);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QCOMPARE(copy.readAll(), QByteArray("shipped"));
+    }
     QFile userFile(QDir(userDir).filePath(name));
     if (userContent.isNull()) {
         QVERIFY(!userFile.exists());

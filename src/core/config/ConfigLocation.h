@@ -12,8 +12,9 @@ struct ConfigLocation
     {
         BesideProgram, // programDir holds the file
         UserFile,      // the user's file, there already or just copied from the shipped one
-        ReadOnly,      // the user's folder cannot take the file: Path is the shipped file,
-                       // to be read but never written
+        ReadOnly,      // the user's folder cannot take the file: Path is a copy of the
+                       // shipped file in the scratch folder (or the shipped file itself when
+                       // there is none), to be used for this run only
         Missing,       // no file anywhere: Path is where beside the program it would be
     };
 
@@ -23,7 +24,8 @@ struct ConfigLocation
 };
 
 // programDir: the program's folder; sharedDir: the installed program's shared files
-// (share/lumetrytool); userDir: the user's configuration folder. Files are named by
+// (share/lumetrytool); userDir: the user's configuration folder; scratchDir: a folder that
+// lives as long as the run, for a program that writes its configuration. Files are named by
 // configFileName().
 ConfigLocation locateConfiguration(const QString &programDir, const QString &sharedDir,
-                                   const QString &userDir);
+                                   const QString &userDir, const QString &scratchDir = {});

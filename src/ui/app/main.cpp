@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,22 +17,15 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
+    // A copy of the shipped configuration lives here when the user's folder cannot take one.
+    const QTemporaryDir scratch;
     const QString programDir = QCoreApplication::applicationDirPath();
     const ConfigLocation location = locateConfiguration(
         programDir, QDir(programDir).filePath(QStringLiteral("../share/lumetrytool")),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    QString configPath = location.Path;
-    // The shipped file is never written: this run works on a copy that goes with it.
-    QTemporaryDir scratch;
-    if (location.How == ConfigLocation::Kind::ReadOnly && scratch.isValid()) {
-        const QString copy = scratch.filePath(configFileName());
-        if (QFile::copy(location.Path, copy)) {
-            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            configPath = copy;
-        }
-    }
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        scratch.isValid() ? scratch.path() : QString());
 
-    TFrm_VX_Lum window(arguments, configPath);
+    TFrm_VX_Lum window(arguments, location.Path);
     if (location.How == ConfigLocation::Kind::ReadOnly)
         window.setConfigurationNotKept(location.UnwritableFolder);
     return app.exec();
