@@ -56,7 +56,7 @@ void TFrm_VX_Lum::showWorkState(bool fresh)
     for (TFrame1 *frame : SequenceFrames) {
         if (fresh) {
             frame->StopTimer();
-            frame->ShowNew();
+            frame->ApplyImportedSequence();
         } else {
             frame->ApplyImportedSequence();
         }
