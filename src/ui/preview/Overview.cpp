@@ -69,7 +69,8 @@ QAccessibleInterface *PictureFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-QLabel *WhiteLabel(QWidget *parent, const QString &text, int pointSize)
+// A label written in white over a scene picture.
+QLabel *OverlayLabel(QWidget *parent, const QString &text, int pointSize)
 {
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
@@ -156,9 +157,9 @@ void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
         picture->installEventFilter(this);
         connect(picture, &TVL60_Graphic::clicked, this, [this, picture] { PictureClick(picture); });
 
-        QLabel *number = WhiteLabel(content, QString::number(k), 16);
-        QLabel *fade = WhiteLabel(content, u"FadeTime\n"_s + OverviewTimeText(scene.FadeStep), 8);
-        QLabel *hold = WhiteLabel(content, u"HoldTime\n"_s + OverviewTimeText(scene.HoldStep), 8);
+        QLabel *number = OverlayLabel(content, QString::number(k), 16);
+        QLabel *fade = OverlayLabel(content, u"FadeTime\n"_s + OverviewTimeText(scene.FadeStep), 8);
+        QLabel *hold = OverlayLabel(content, u"HoldTime\n"_s + OverviewTimeText(scene.HoldStep), 8);
 
         const int left = (col - 1) * (PictureWidth + Gap) + 10;
         const int top = (row - 1) * (PictureHeight + Gap) + 10;
