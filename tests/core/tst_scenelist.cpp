@@ -1,3 +1,4 @@
+#include "core/sequences/SceneEditing.h"
 #include "core/sequences/SceneList.h"
 #include "core/sequences/TimeScale.h"
 
@@ -34,6 +35,38 @@ QList<int> Numbers(const TSceneList &list)
     return numbers;
 }
 
+// A scene as a file may bring it: values beyond the controls' ranges, WhiteAux apart from
+// White, hold step 0, durations that do not match the steps.
+TScene FromFile(int range)
+{
+    TScene s;
+    s.RedLower = 5;
+    s.RedUpper = 6;
+    s.GreenLower = 10;
+    s.GreenUpper = 300;
+    s.BlueLower = 30;
+    s.BlueUpper = 40;
+    s.White = 255;
+    s.WhiteAux = 60;
+    s.FadeStep = 255;
+    s.HoldStep = 0;
+    s.FadeMs = 999;
+    s.HoldMs = 999;
+    s.ColourRange = range;
+    return s;
+}
+
+// The page's controls: the four channels, then the fade and the hold scroll bar.
+enum Control
+{
+    Red,
+    Green,
+    Blue,
+    White,
+    Fade,
+    Hold
+};
+
 QStringList Selector(int count)
 {
     QStringList items;
@@ -42,6 +75,8 @@ QStringList Selector(int count)
     return items;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(TScene)
 
 class TestSceneList : public QObject
 {
@@ -70,6 +105,9 @@ private Q_SLOTS:
     void insertAfterCurrent();
     void range_data();
     void range();
+    void controlChangeStoresThePage_data();
+    void controlChangeStoresThePage();
+    void rangeChoiceWritesOnlyTheRange();
 };
 
 void TestSceneList::freshList()
@@ -416,6 +454,86 @@ void TestSceneList::range()
     for (const TScene &s : list.Range(from, to))
         got.append(s.RedLower);
     QCOMPARE(got, numbers);
+}
+
+void TestSceneList::controlChangeStoresThePage_data()
+{
+    QTest::addColumn<TScene>("scene");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<TScene>("expected"); // the scene itself when nothing is stored
+
+    // What the page shows of FromFile: the bars of the range held to 0 … 254, white 254, fade
+    // step 254, hold step 1. A change writes all of it, the durations aside.
+    const auto stored = [](int range, std::array<int, 6> bars) {
+        TScene s = FromFile(range);
+        std::tie(s.RedLower, s.RedUpper, s.GreenLower, s.GreenUpper, s.BlueLower, s.BlueUpper) =
+            std::tuple_cat(bars);
+        s.White = s.WhiteAux = 254;
+        s.FadeStep = 254;
+        s.HoldStep = 1;
+        return s;
+    };
+    QTest::newRow("all bars: both groups take the upper values")
+        << FromFile(0) << int(Red) << 200 << stored(0, {200, 200, 254, 254, 40, 40});
+    QTest::newRow("upper bars: the lower ones stay")
+        << FromFile(1) << int(Red) << 200 << stored(1, {5, 200, 10, 254, 30, 40});
+    QTest::newRow("lower bars: the sliders show and write the lower ones")
+        << FromFile(2) << int(Green) << 7 << stored(2, {5, 6, 7, 300, 30, 40});
+    QTest::newRow("a range none of the three acts as all bars")
+        << FromFile(5) << int(Blue) << 0 << stored(5, {6, 6, 254, 254, 0, 0});
+    QTest::newRow("a value held to the range")
+        << FromFile(1) << int(Red) << -5 << stored(1, {5, 0, 10, 254, 30, 40});
+    TScene white = stored(1, {5, 6, 10, 254, 30, 40});
+    white.White = white.WhiteAux = 3;
+    QTest::newRow("white writes both white values") << FromFile(1) << int(White) << 3 << white;
+    TScene fade = stored(0, {6, 6, 254, 254, 40, 40});
+    fade.FadeStep = 41;
+    QTest::newRow("fade step") << FromFile(0) << int(Fade) << 41 << fade;
+    TScene hold = stored(0, {6, 6, 254, 254, 40, 40});
+    hold.HoldStep = 254;
+    QTest::newRow("hold step held to the range") << FromFile(0) << int(Hold) << 300 << hold;
+
+    // A value the control shows already is no change: the file's values stay.
+    QTest::newRow("the value shown") << FromFile(1) << int(Red) << 6 << FromFile(1);
+    QTest::newRow("white shown as 254") << FromFile(0) << int(White) << 400 << FromFile(0);
+    QTest::newRow("fade step shown as 254") << FromFile(0) << int(Fade) << 254 << FromFile(0);
+    QTest::newRow("hold step 0 is shown as 1") << FromFile(0) << int(Hold) << 0 << FromFile(0);
+}
+
+void TestSceneList::controlChangeStoresThePage()
+{
+    QFETCH(TScene, scene);
+    QFETCH(int, control);
+    QFETCH(int, value);
+    QFETCH(TScene, expected);
+
+    const bool changed = control == Fade   ? sceneedit::StoreFadeStep(scene, value)
+                         : control == Hold ? sceneedit::StoreHoldStep(scene, value)
+                                           : sceneedit::StoreChannel(scene, control, value);
+    QCOMPARE(scene, expected);
+    QCOMPARE(changed, expected != FromFile(expected.ColourRange));
+}
+
+void TestSceneList::rangeChoiceWritesOnlyTheRange()
+{
+    TScene scene = FromFile(1);
+    sceneedit::SelectColourRange(scene, 2);
+    TScene expected = FromFile(2);
+    QCOMPARE(scene, expected);
+    QCOMPARE(sceneedit::PageValues(scene).Rgbw, (std::array<int, 4>{5, 10, 30, 254}));
+    sceneedit::SelectColourRange(scene, 3); // no such item
+    QCOMPARE(scene, expected);
+
+    // Back to "All bars": the lower values stay apart until a slider moves, which then writes
+    // the upper values the sliders show into both groups.
+    sceneedit::SelectColourRange(scene, 0);
+    QCOMPARE(scene.RedLower, 5);
+    QVERIFY(sceneedit::StoreChannel(scene, Blue, 41));
+    QCOMPARE((std::array{scene.RedLower, scene.GreenLower, scene.BlueLower}),
+             (std::array{6, 254, 41}));
+    QCOMPARE((std::array{scene.RedUpper, scene.GreenUpper, scene.BlueUpper}),
+             (std::array{6, 254, 41}));
 }
 
 QTEST_GUILESS_MAIN(TestSceneList)

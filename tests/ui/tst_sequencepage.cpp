@@ -55,7 +55,56 @@ TScene colourScene(int lowerRed, int upperRed, int range)
     return s;
 }
 
+// A scene on "Upper bars" with lower and upper values apart, as the page writes it (WhiteAux
+// equal to White, durations from the steps): an edit of it changes only what it edits.
+TScene writtenScene()
+{
+    TScene s = FreshScene();
+    std::tie(s.RedLower, s.GreenLower, s.BlueLower) = std::tuple(11, 12, 13);
+    std::tie(s.RedUpper, s.GreenUpper, s.BlueUpper) = std::tuple(21, 22, 23);
+    s.White = s.WhiteAux = 31;
+    s.FadeStep = 41;
+    s.HoldStep = 42;
+    s.ColourRange = 1;
+    SetDurationsFromSteps(s);
+    return s;
+}
+
+// The picture a page shows for a scene: both bar groups and white as stored.
+QImage pictureOf(const TScene &s)
+{
+    TVL60_Graphic expected(nullptr);
+    expected.SetUpperColour(sceneedit::UpperColour(s));
+    expected.SetLowerColour(sceneedit::LowerColour(s));
+    expected.SetWhiteColour(sceneedit::WhiteColour(s.White));
+    return expected.Image();
+}
+
+// Every control of the page shows `s`, a scene whose values lie inside the controls' ranges.
+void verifyShows(TFrame1 *p, const TScene &s)
+{
+    QVERIFY(p->RG_ColorRangeButtons[size_t(s.ColourRange)]->isChecked());
+    const bool lower = s.ColourRange == 2;
+    const std::array<int, 4> values{lower ? s.RedLower : s.RedUpper,
+                                    lower ? s.GreenLower : s.GreenUpper,
+                                    lower ? s.BlueLower : s.BlueUpper, s.White};
+    for (size_t ch = 0; ch < 4; ++ch) {
+        QCOMPARE(p->Slid[ch]->value(), values[ch]);
+        QCOMPARE(p->Txt[ch]->text(), QString::number(values[ch]));
+        QCOMPARE(p->lblPercent[ch]->text(), QString::number(values[ch] * 100 / 254) + u" %"_s);
+    }
+    QCOMPARE(p->scrlFade->value(), s.FadeStep);
+    QCOMPARE(p->txtfade->text(), QString::number(s.FadeStep));
+    QCOMPARE(p->lblfade->text(), StepTimeText(s.FadeStep));
+    QCOMPARE(p->scrlHold->value(), s.HoldStep);
+    QCOMPARE(p->txtHold->text(), QString::number(s.HoldStep));
+    QCOMPARE(p->lblHold->text(), StepTimeText(s.HoldStep));
+    QCOMPARE(p->Graphic->Image(), pictureOf(s));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TScene)
 
 class TestSequencePage : public SequencePageTestBase
 {
@@ -84,6 +133,9 @@ private Q_SLOTS:
     void selectorText();
     void holdBarNeverShowsZero();
     void fadeChangeTouchesOnlyTheShownScene();
+    void editShowsTheSceneAndUndoShowsItAgain_data();
+    void editShowsTheSceneAndUndoShowsItAgain();
+    void durationsFollowOnlyABarThatMoves();
     void assignmentPanelsThroughClicksAndKeys();
     void includeWhiteIsOneChoiceForAllPages();
     void editThenSaveGivesTheCoreWritersFile();
@@ -480,6 +532,112 @@ void TestSequencePage::fadeChangeTouchesOnlyTheShownScene()
     QCOMPARE(list(2).Scene(3), expected);
     QCOMPARE(list(2).Scene(1), before.Scene(1));
     QCOMPARE(list(2).Scene(2), before.Scene(2));
+}
+
+void TestSequencePage::editShowsTheSceneAndUndoShowsItAgain_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<TScene>("expected");
+    const auto after = [](auto change) {
+        TScene s = writtenScene();
+        change(s);
+        return s;
+    };
+    QTest::newRow("green slider") << 0 << after([](TScene &s) { s.GreenUpper = 100; });
+    QTest::newRow("red edit box") << 1 << after([](TScene &s) { s.RedUpper = 77; });
+    QTest::newRow("blue percent") << 2 << after([](TScene &s) { s.BlueUpper = 127; });
+    QTest::newRow("colour dialog") << 3 << after([](TScene &s) {
+        std::tie(s.RedUpper, s.GreenUpper, s.BlueUpper) = std::tuple(254, 0, 22);
+    });
+    QTest::newRow("white slider") << 4 << after([](TScene &s) { s.White = s.WhiteAux = 200; });
+    QTest::newRow("lower bars") << 5 << after([](TScene &s) { s.ColourRange = 2; });
+    QTest::newRow("fade bar") << 6 << after([](TScene &s) {
+        s.FadeStep = 58;
+        s.FadeMs = 10000;
+    });
+    QTest::newRow("hold bar to its left end") << 7 << after([](TScene &s) {
+        s.HoldStep = 1;
+        s.HoldMs = 25;
+    });
+}
+
+void TestSequencePage::editShowsTheSceneAndUndoShowsItAgain()
+{
+    QFETCH(int, edit);
+    QFETCH(TScene, expected);
+    TFrame1 *p = page(0);
+    const TScene first = colourScene(1, 2, 0);
+    const TScene before = writtenScene();
+    list(0).ReplaceScenes({first, before});
+    p->ApplyImportedSequence();
+    p->GotoScene(2); // shows it, and is the state an undo comes back to
+    verifyShows(p, before);
+
+    switch (edit) {
+    case 0:
+        p->SlidGreen->setValue(100);
+        break;
+    case 1:
+        typeInto(p->TxtRed, u"77"_s);
+        break;
+    case 2:
+        click(p->btnPercent[TFrame1::Blue][2]);
+        break;
+    case 3:
+        m_dialogs->colourAnswer = QColor(255, 0, 22);
+        QTest::mouseDClick(p->Graphic, Qt::LeftButton, {}, p->Graphic->rect().center());
+        break;
+    case 4:
+        p->SlidWhite->setValue(200);
+        break;
+    case 5:
+        click(p->RG_ColorRangeButtons[2]);
+        break;
+    case 6:
+        p->scrlFade->setValue(58);
+        break;
+    case 7:
+        p->scrlHold->setValue(0);
+        break;
+    }
+    QCOMPARE(list(0).Scene(2), expected);
+    QCOMPARE(list(0).Scene(1), first);
+    verifyShows(p, expected);
+
+    windowtest::action(*m_window, "mnuUndo")->trigger();
+    QCOMPARE(list(0).Scene(2), before);
+    QCOMPARE(list(0).Current(), 2);
+    verifyShows(p, before);
+}
+
+void TestSequencePage::durationsFollowOnlyABarThatMoves()
+{
+    // Durations from a file that do not match their steps stay until a bar moves on showing
+    // the scene; a hold step of 0 always moves the bar (through 0 to 1), so it gets its 25 ms.
+    TFrame1 *p = page(0);
+    QList<TScene> scenes(4, FreshScene());
+    scenes[0].FadeStep = 10;
+    scenes[0].HoldStep = 4;
+    SetDurationsFromSteps(scenes[0]);
+    scenes[1] = scenes[0]; // same steps as scene 1
+    scenes[1].FadeMs = scenes[1].HoldMs = 999;
+    scenes[2] = scenes[1];
+    scenes[2].FadeStep = 20; // another fade step, the same hold step
+    scenes[3] = scenes[1];
+    scenes[3].HoldStep = 0;
+    list(0).ReplaceScenes(scenes);
+    p->ApplyImportedSequence();
+
+    const QList<std::array<int, 3>> expected{// scene, FadeMs, HoldMs once shown
+                                             {2, 999, 999},
+                                             {3, 500, 999},
+                                             {4, 250, 25}};
+    for (const auto &[n, fadeMs, holdMs] : expected) {
+        click(p->btnPreviousScene); // up to scene n
+        QCOMPARE(list(0).Current(), n);
+        QCOMPARE(list(0).Scene(n).FadeMs, fadeMs);
+        QCOMPARE(list(0).Scene(n).HoldMs, holdMs);
+    }
 }
 
 void TestSequencePage::assignmentPanelsThroughClicksAndKeys()

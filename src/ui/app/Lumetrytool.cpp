@@ -8,6 +8,7 @@
 #include "ui/app/Splashsceen.h"
 #include "ui/app/WidgetDialogs.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/Widgets.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -44,20 +45,6 @@ QString menuText(const QString &name)
 {
     QString text = name;
     return text.replace(u'&', QStringLiteral("&&"));
-}
-
-QAction *namedAction(QMenu *menu, const char *name, const QString &text)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu *namedMenu(QWidget *parent, const char *name)
-{
-    auto *menu = new QMenu(parent);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
 }
 
 // The bounds of a page's controls by object name; the layout knows them by no other means.

@@ -1,12 +1,12 @@
 #include "ui/basic/Basic_frm.h"
 
 #include "ui/common/RadioRows.h"
+#include "ui/common/Widgets.h"
 
 #include "core/captions/Captions.h"
 #include "core/work/Work.h"
 
 #include <QButtonGroup>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,41 +68,9 @@ constexpr TDesignBounds DesignBounds[] = {
 
 const std::array<const char *, 5> PercentTexts{"100%", "75%", "50%", "25%", "0%"};
 
-QFont arialFont(int pixelSize, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-// The mode box has a fixed width; where the desktop's font is wider than the one the page was
-// drawn for, a long item gets a smaller font rather than losing its end.
-void fitToWidth(QRadioButton *button)
-{
-    QFont font = button->parentWidget()->font();
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(QFontInfo(font).pixelSize());
-    button->setFont(font);
-    while (button->sizeHint().width() > button->width() && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-        button->setFont(font);
-    }
-}
-
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = {})
 {
-    auto *label = named<QLabel>(parent, name);
-    label->setText(text);
-    return label;
+    return named(new QLabel(text, parent), name);
 }
 
 } // namespace
@@ -138,6 +106,8 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
     img1->setAccessibleName(QStringLiteral("Logo"));
     img2->setAccessibleName(QStringLiteral("Timer diagram"));
 
+    // The page's names tell little here: PowerOnLevel, lbl9 and lbl10 are the three level
+    // captions, lbl1 … lbl8 the unit labels ("h", "min") of the four times.
     PowerOnLevel = m_levels[0].Caption;
     lbl9 = m_levels[1].Caption;
     lbl10 = m_levels[2].Caption;
@@ -179,9 +149,9 @@ void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, co
 {
     LevelControls &c = controls(level);
     c.Caption = namedLabel(this, caption);
-    c.Caption->setFont(arialFont(16, true, true));
+    c.Caption->setFont(pixelFont(QStringLiteral("Arial"), 16, true, true));
 
-    c.Bar = named<QSlider>(this, bar);
+    c.Bar = named(new QSlider(this), bar);
     c.Bar->setOrientation(Qt::Vertical);
     c.Bar->setRange(0, LevelMax);
     c.Bar->setTickPosition(QSlider::NoTicks);
@@ -190,15 +160,13 @@ void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, co
     // handle and assistive technology reads the level; the model's position is 254 − value.
 
     c.Percent = namedLabel(this, percent);
-    c.Percent->setFont(arialFont(16, true, false));
+    c.Percent->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
 
-    c.Edit = named<QLineEdit>(this, edit);
-    QFont editFont(QStringLiteral("Verdana"));
-    editFont.setPixelSize(9);
-    c.Edit->setFont(editFont);
+    c.Edit = named(new QLineEdit(this), edit);
+    c.Edit->setFont(pixelFont(QStringLiteral("Verdana"), 9));
 
     for (size_t i = 0; i < buttons.size(); ++i) {
-        c.Buttons[i] = named<QPushButton>(this, buttons[i]);
+        c.Buttons[i] = named(new QPushButton(this), buttons[i]);
         c.Buttons[i]->setText(QLatin1String(PercentTexts[i]));
         connect(c.Buttons[i], &QPushButton::clicked, this, clicks[i]);
     }
@@ -223,7 +191,7 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
                          const char *hourUnit, const char *minutes, const char *minuteUnit)
 {
     TimeControls &c = m_times[size_t(time)];
-    c.Bar = named<QScrollBar>(this, bar);
+    c.Bar = named(new QScrollBar(this), bar);
     c.Bar->setOrientation(Qt::Horizontal);
     c.Bar->setRange(0, TimePosMax);
     c.Bar->setSingleStep(1);
@@ -247,7 +215,7 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
 
 void TFrame2::createMode()
 {
-    rgRedMode = named<QGroupBox>(this, "rgRedMode");
+    rgRedMode = named(new QGroupBox(this), "rgRedMode");
     rgRedModeItems = new QButtonGroup(this);
     rgRedModeItems->setObjectName(QStringLiteral("rgRedModeItems"));
     rgRedModeItems->setExclusive(true);
@@ -300,7 +268,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
                                                captions.ReductionAt230V, captions.ReductionByTimer};
     for (size_t i = 0; i < items.size(); ++i) {
         m_modeItems[i]->setText(items[i]);
-        fitToWidth(m_modeItems[i]);
+        fitCaption(m_modeItems[i]);
     }
 
     const std::array<QString, 4> timeCaptions{captions.TimeARed1, captions.TimeBRed1,

@@ -1,8 +1,10 @@
 #include "ui/preview/Overview.h"
 
-#include "ui/preview/VL60_Graphics.h"
 #include "core/captions/Captions.h"
+#include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
+#include "ui/common/Widgets.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,11 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-uint32_t Packed(int32_t red, int32_t green, int32_t blue)
-{
-    return uint32_t(red & 0xff) | uint32_t(green & 0xff) << 8 | uint32_t(blue & 0xff) << 16;
-}
 
 // A scene picture of an overview is a button to assistive technology: its name is
 // "Scene N" and its press action selects the scene, as a click does. Qt asks for a widget's
@@ -72,7 +69,8 @@ QAccessibleInterface *PictureFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-QLabel *WhiteLabel(QWidget *parent, const QString &text, int pointSize)
+// A label written in white over a scene picture.
+QLabel *OverlayLabel(QWidget *parent, const QString &text, int pointSize)
 {
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
@@ -93,7 +91,7 @@ QLabel *WhiteLabel(QWidget *parent, const QString &text, int pointSize)
 
 TFrm_Overview::TFrm_Overview(QWidget *ownerPage, const TCaptions &captions, GotoSceneFn gotoScene,
                              ClosedFn closed)
-    : QScrollArea(ownerPage), sceneName_(captions.SceneAccessible),
+    : QScrollArea(ownerPage), pictureNamePrefix_(captions.SceneAccessible),
       gotoScene_(std::move(gotoScene)), closed_(std::move(closed))
 {
     static const bool factoryInstalled = [] {
@@ -111,9 +109,7 @@ TFrm_Overview::TFrm_Overview(QWidget *ownerPage, const TCaptions &captions, Goto
     setWindowTitle(u"Sequence overview"_s);
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
-    QFont windowFont(u"Tahoma"_s);
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(pixelFont(u"Tahoma"_s, 11));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setBackgroundRole(QPalette::Button);
@@ -156,14 +152,14 @@ void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
         auto *picture = new TVL60_Graphic(content);
         picture->SetSceneNumber(k);
         picture->setObjectName(u"ScenePicture%1"_s.arg(k));
-        picture->setAccessibleName(sceneName_ + QString::number(k));
+        picture->setAccessibleName(pictureNamePrefix_ + QString::number(k));
         picture->setFocusPolicy(Qt::StrongFocus);
         picture->installEventFilter(this);
         connect(picture, &TVL60_Graphic::clicked, this, [this, picture] { PictureClick(picture); });
 
-        QLabel *number = WhiteLabel(content, QString::number(k), 16);
-        QLabel *fade = WhiteLabel(content, u"FadeTime\n"_s + OverviewTimeText(scene.FadeStep), 8);
-        QLabel *hold = WhiteLabel(content, u"HoldTime\n"_s + OverviewTimeText(scene.HoldStep), 8);
+        QLabel *number = OverlayLabel(content, QString::number(k), 16);
+        QLabel *fade = OverlayLabel(content, u"FadeTime\n"_s + OverviewTimeText(scene.FadeStep), 8);
+        QLabel *hold = OverlayLabel(content, u"HoldTime\n"_s + OverviewTimeText(scene.HoldStep), 8);
 
         const int left = (col - 1) * (PictureWidth + Gap) + 10;
         const int top = (row - 1) * (PictureHeight + Gap) + 10;
@@ -172,9 +168,9 @@ void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
         fade->move(left + 10, top + PictureHeight / 2 + 60);
         hold->move(left + PictureWidth - 65, top + PictureHeight / 2 + 60);
 
-        picture->SetWhiteColour(Packed(scene.White, scene.White, scene.White));
-        picture->SetLowerColour(Packed(scene.RedLower, scene.GreenLower, scene.BlueLower));
-        picture->SetUpperColour(Packed(scene.RedUpper, scene.GreenUpper, scene.BlueUpper));
+        picture->SetWhiteColour(sceneedit::WhiteColour(scene.White));
+        picture->SetLowerColour(sceneedit::LowerColour(scene));
+        picture->SetUpperColour(sceneedit::UpperColour(scene));
 
         scenePictures_.append(picture);
         numberLabels_.append(number);

@@ -71,7 +71,7 @@ private:
     // frame is known only once the window is decorated, so this runs again when it moves.
     void FitOuterSize();
 
-    QString sceneName_; // accessible name of a picture, before its number
+    QString pictureNamePrefix_; // a picture's accessible name, before its number
     GotoSceneFn gotoScene_;
     ClosedFn closed_;
     QWidget *content_ = nullptr;

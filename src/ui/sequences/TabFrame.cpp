@@ -1,14 +1,16 @@
 #include "ui/sequences/TabFrame.h"
 
-#include "ui/common/Dialogs.h"
-#include "ui/common/RadioRows.h"
 #include "core/basic/BasicRules.h"
 #include "core/captions/Captions.h"
+#include "core/sequences/SceneEditing.h"
+#include "core/sequences/TimeScale.h"
 #include "core/work/Work.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/RadioRows.h"
+#include "ui/common/Widgets.h"
 #include "ui/preview/Overview.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
-#include "core/sequences/SceneEditing.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,6 +24,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 using sceneedit::SliderMax;
 
@@ -42,21 +47,6 @@ constexpr int LabelLeft[] = {193, 305, 441, 569};      // captions and percent l
 constexpr int ButtonLeft[] = {216, 336, 464, 592};     // percent buttons
 constexpr int ButtonTop[] = {252, 300, 348, 396, 444}; // "100%" … "0%"
 
-QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-template <class T> T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QPushButton *button(QWidget *parent, const QString &name, const QRect &bounds,
                     const QString &text = {})
 {
@@ -71,16 +61,6 @@ QLabel *label(QWidget *parent, const QString &name, QPoint at, const QFont &font
     l->move(at);
     l->setFont(font);
     return l;
-}
-
-// Long captions (German ones above all) get a smaller font rather than being cut off.
-void fitCaption(QPushButton *b)
-{
-    QFont font = b->font();
-    font.setPixelSize(11);
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(b->text()) > b->width() - 6)
-        font.setPixelSize(font.pixelSize() - 1);
-    b->setFont(font);
 }
 
 QScrollBar *timeBar(QWidget *parent, const QString &name, const QRect &bounds, int position)
@@ -98,7 +78,7 @@ QLineEdit *stepEdit(QWidget *parent, const QString &name, const QRect &bounds, c
 {
     auto *edit = named(new QLineEdit(text, parent), name);
     edit->setGeometry(bounds);
-    edit->setFont(pixelFont(QStringLiteral("Tahoma"), 9, false, false));
+    edit->setFont(pixelFont(QStringLiteral("Tahoma"), 9));
     edit->setEnabled(false); // shows the step only
     return edit;
 }
@@ -116,34 +96,21 @@ QPushButton *panel(QWidget *parent, const QString &name, const QRect &bounds)
 TFrame1::TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent)
     : QFrame(parent), m_work(work), m_index(index), m_dialogs(dialogs)
 {
-    // 1. Controls and the picture.
+    static_assert(ChannelCount == sceneedit::ChannelCount && White == sceneedit::WhiteChannel);
+
+    // The controls and the picture; the colour and time controls start at value 0, hold step 1.
     createControls();
     connectControls();
 
-    // 2. The fresh list is the work's; the page shows it.
-    // 3. Colour sliders at value 0; their handlers write "0" into the edit boxes.
-    for (int ch = 0; ch < ChannelCount; ++ch)
-        SlidChange(TChannel(ch), SliderPosition(TChannel(ch)));
-
-    // 4. Hold step 1, fade step 0; both edit boxes only show the step.
-    scrlHoldChange(scrlHold->value());
-    scrlFadeChange(scrlFade->value());
-
-    // 5. From now on the page writes into the scene.
+    // The list is the work's (fresh at start-up); the page shows its current scene.
     StoreEnabled = 1;
-    PreviewSliders();
-
-    // 6., 7. Percent labels and the selector.
-    for (QLabel *percent : lblPercent)
-        percent->setText(sceneedit::PercentText(0));
     fillSelector();
+    showScene();
 
-    // 8., 9. Idle page, panels from the assignment state.
+    // Idle, the panels from the assignment state, the playback timer off.
     lblPlayingScene->hide();
     ShowAssignment();
-
-    // 10. The playback timer, off.
-    tmr1->setInterval(25);
+    tmr1->setInterval(TPlayback::TickMs);
 }
 
 TSceneList &TFrame1::Scenes()
@@ -219,6 +186,8 @@ void TFrame1::createControls()
         lblChannel[c] = label(this, captionName, {LabelLeft[ch], 199}, captionFont);
         lblPercent[c] =
             label(this, QStringLiteral("lblPercent") + name, {LabelLeft[ch], 215}, valueFont);
+        lblPercent[c]->setText(sceneedit::PercentText(0));
+        lblPercent[c]->adjustSize();
 
         auto *slider = named(new QSlider(Qt::Vertical, this), QStringLiteral("Slid") + name);
         slider->setGeometry(ChannelLeft[ch], 252, 33, 217);
@@ -237,9 +206,9 @@ void TFrame1::createControls()
                 {ButtonLeft[ch], ButtonTop[b], 41, 25}, QLatin1String(PercentNames[b]) + u'%');
         }
 
-        auto *edit = named(new QLineEdit(this), QStringLiteral("Txt") + name);
+        auto *edit = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Txt") + name);
         edit->setGeometry(ChannelLeft[ch], 475, 33, 20);
-        edit->setFont(pixelFont(QStringLiteral("Verdana"), 9, false, false));
+        edit->setFont(pixelFont(QStringLiteral("Verdana"), 9));
         edit->setMaxLength(12);
         Txt[c] = edit;
     }
@@ -252,6 +221,7 @@ void TFrame1::createControls()
     TxtBlue = Txt[Blue];
     TxtWhite = Txt[White];
 
+    // The captions of the fade and hold times keep their known names, lbl2 and lbl1.
     lbl2 = label(this, QStringLiteral("lbl2"), {275, 535}, captionFont);
     lbl2->setText(QStringLiteral("FadeTime: "));
     scrlFade = timeBar(this, QStringLiteral("scrlFade"), {215, 512, 329, 17}, 0);
@@ -264,10 +234,6 @@ void TFrame1::createControls()
     lblHold = label(this, QStringLiteral("lblHold"), {376, 583}, valueFont);
     for (QLabel *l : {lbl1, lbl2})
         l->adjustSize();
-    for (QLabel *l : {lblfade, lblHold}) {
-        l->setText(QStringLiteral("0h 0min 0s"));
-        l->adjustSize();
-    }
 
     lblincludeWhite = label(this, QStringLiteral("lblincludeWhite"), {681, 271},
                             pixelFont(QStringLiteral("Tahoma"), 13, true, true));
@@ -297,17 +263,12 @@ void TFrame1::createControls()
 
 template <class Handler> void TFrame1::userEdit(const QString &controlKey, Handler &&handler)
 {
-    if (m_inUserEdit) {
-        handler();
+    // While the page plays, its editing controls are closed; a change that the program makes
+    // to one of them then edits nothing.
+    if (!StoreEnabled)
         return;
-    }
-    // A change that runs while the page fills its controls (or plays) is the program's own.
-    const bool filling = StoreEnabled == 0;
-    m_inUserEdit = true;
     handler();
-    m_inUserEdit = false;
-    if (!filling)
-        reportEdit(controlKey);
+    reportEdit(controlKey);
 }
 
 void TFrame1::reportEdit(const QString &controlKey)
@@ -342,8 +303,14 @@ void TFrame1::connectControls()
     connect(scrlHold, &QScrollBar::valueChanged, this, [this](int position) {
         userEdit(scrlHold->objectName(), [&] { scrlHoldChange(position); });
     });
-    connect(txtfade, &QLineEdit::textChanged, this, &TFrame1::txtfadeChange);
-    connect(txtHold, &QLineEdit::textChanged, this, &TFrame1::txtHoldChange);
+    // The step edit boxes are always disabled and only show their bar's step; a text that
+    // reaches one all the same moves its bar.
+    connect(txtfade, &QLineEdit::textChanged, this, [this](const QString &text) {
+        userEdit(scrlFade->objectName(), [&] { txtfadeChange(text); });
+    });
+    connect(txtHold, &QLineEdit::textChanged, this, [this](const QString &text) {
+        userEdit(scrlHold->objectName(), [&] { txtHoldChange(text); });
+    });
 
     const auto click = [this](void (TFrame1::*handler)()) {
         return [this, handler] { userEdit({}, [&] { (this->*handler)(); }); };
@@ -351,6 +318,8 @@ void TFrame1::connectControls()
     connect(btnadd, &QPushButton::clicked, this, click(&TFrame1::btnAddClick));
     connect(btnInsert, &QPushButton::clicked, this, click(&TFrame1::btnInsertClick));
     connect(btnDelete, &QPushButton::clicked, this, click(&TFrame1::btnDeleteClick));
+    // The names read the other way round: "next" steps down to scene k − 1, "previous" up to
+    // scene k + 1, as their glyphs show.
     connect(btnNextScene, &QPushButton::clicked, this, click(&TFrame1::btnDown_click));
     connect(btnPreviousScene, &QPushButton::clicked, this, click(&TFrame1::btnUp_click));
 
@@ -363,7 +332,7 @@ void TFrame1::connectControls()
         // so that a number can be typed into it.
         userEdit({}, [&] {
             if (text.isEmpty())
-                loadScene();
+                showScene();
             else
                 comboScenesChange();
         });
@@ -380,7 +349,8 @@ void TFrame1::connectControls()
 
     // Mouse, Space and the toggle action of assistive technology all toggle a panel; the
     // handler decides from the work and the panel is painted anew from it. Painting blocks the
-    // panel's signals, so only the user's toggles arrive here.
+    // panel's signals, so only the user's toggles arrive here. The panels (pnl…) are checkable
+    // buttons.
     connect(pnlAss_Off, &QPushButton::toggled, this, &TFrame1::pnlAss_OffClick);
     connect(pnlAss_PON, &QPushButton::toggled, this, &TFrame1::pnlAss_PONClick);
     connect(pnlAss_RedLevel1, &QPushButton::toggled, this, &TFrame1::pnlAss_RedLevel1Click);
@@ -452,7 +422,7 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
         captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
 }
 
-// --- showing a scene
+// --- showing the scene
 
 int TFrame1::SliderPosition(TChannel channel) const
 {
@@ -462,14 +432,6 @@ int TFrame1::SliderPosition(TChannel channel) const
 void TFrame1::SetSliderPosition(TChannel channel, int position)
 {
     Slid[size_t(channel)]->setValue(SliderMax - std::clamp(position, 0, SliderMax));
-}
-
-std::array<int, 4> TFrame1::sliderValues() const
-{
-    std::array<int, 4> values{};
-    for (size_t ch = 0; ch < ChannelCount; ++ch)
-        values[ch] = Slid[ch]->value();
-    return values;
 }
 
 void TFrame1::fillSelector()
@@ -491,67 +453,104 @@ void TFrame1::refreshSelectorText()
 
 void TFrame1::comboScenesChange()
 {
-    // 1. The selector shows the current scene's number.
+    // The selector shows the current scene's number (an empty text counts as "1").
     refreshSelectorText();
-    loadScene();
+    showScene();
 }
 
-void TFrame1::loadScene()
+void TFrame1::showScene()
 {
-    const TScene scene = shownScene();
+    // A range that is none of the three (only from a hand-edited file) acts as "All bars" and
+    // shows so. Setting the item runs no click, so the scene stays as it is.
+    const int range = shownScene().ColourRange;
+    RG_ColorRangeButtons[range == 1 || range == 2 ? size_t(range) : 0]->setChecked(true);
 
-    // 2.
-    StoreEnabled = 0;
+    // The sliders show the bars of the range; the picture shows the scene as stored, both
+    // groups, whatever the range.
+    for (int ch = 0; ch < ChannelCount; ++ch)
+        showChannel(TChannel(ch), false);
+    showPicture();
 
-    // 3. The range's item; setting it runs no click, so the scene stays as it is. A range that
-    // is none of the three (only from a hand-edited file) acts as "All bars" and shows so.
-    const int range = scene.ColourRange == 1 || scene.ColourRange == 2 ? scene.ColourRange : 0;
-    RG_ColorRangeButtons[size_t(range)]->setChecked(true);
+    showStep(TPhase::Fade);
+    showStep(TPhase::Hold);
+}
 
-    // 4. The sliders; each one that moves updates its edit box and percent label.
-    const std::array<int32_t, 3> rgb = sceneedit::SliderColour(scene);
-    for (size_t ch = 0; ch < 3; ++ch)
-        SetSliderPosition(TChannel(ch), basic::PositionFromLevel(rgb[ch]));
-    SetSliderPosition(White, basic::PositionFromLevel(scene.White));
+void TFrame1::showChannel(TChannel channel, bool rewriteText)
+{
+    const size_t ch = size_t(channel);
+    const int value = sceneedit::PageValues(shownScene()).Rgbw[ch];
+    if (!rewriteText && Slid[ch]->value() == value)
+        return;
+    {
+        const QSignalBlocker sliderBlocker(Slid[ch]);
+        const QSignalBlocker editBlocker(Txt[ch]);
+        Slid[ch]->setValue(value);
+        Txt[ch]->setText(QString::number(value));
+    }
+    lblPercent[ch]->setText(sceneedit::PercentText(value));
+    lblPercent[ch]->adjustSize();
+}
 
-    // 5. The picture shows the scene as stored, both bar groups.
+void TFrame1::showPicture()
+{
+    const TScene &scene = shownScene();
     Graphic->SetUpperColour(sceneedit::UpperColour(scene));
     Graphic->SetLowerColour(sceneedit::LowerColour(scene));
     Graphic->SetWhiteColour(sceneedit::WhiteColour(scene.White));
-
-    // 6. The time steps; a moving scroll bar rewrites the scene's duration.
-    scrlFade->setValue(scene.FadeStep);
-    scrlHold->setValue(scene.HoldStep);
-
-    // 7. A page that plays (a file opened from another page meanwhile) stores nothing.
-    StoreEnabled = Playing() ? 0 : 1;
 }
 
-void TFrame1::StoreScene()
+void TFrame1::showStep(TPhase phase)
 {
-    if (!StoreEnabled)
-        return;
-    sceneedit::StoreSliders(shownScene(), sliderValues(), scrlFade->value(), scrlHold->value());
-}
+    const bool fade = phase == TPhase::Fade;
+    QScrollBar *bar = fade ? scrlFade : scrlHold;
+    QLineEdit *edit = fade ? txtfade : txtHold;
+    QLabel *label = fade ? lblfade : lblHold;
+    const TScene &scene = shownScene();
+    const sceneedit::TPageValues shown = sceneedit::PageValues(scene);
+    const int step = fade ? shown.FadeStep : shown.HoldStep;
 
-void TFrame1::PreviewSliders()
-{
-    const std::array<int, 4> v = sliderValues();
-    Graphic->SetWhiteColour(sceneedit::WhiteColour(v[White]));
-    const uint32_t colour = sceneedit::Pack(v[Red], v[Green], v[Blue]);
-    switch (sceneedit::TColourRange(shownScene().ColourRange)) {
-    case sceneedit::TColourRange::UpperBars:
-        Graphic->SetUpperColour(colour);
-        break;
-    case sceneedit::TColourRange::LowerBars:
-        Graphic->SetLowerColour(colour);
-        break;
-    default:
-        Graphic->SetUpperColour(colour);
-        Graphic->SetLowerColour(colour);
-        break;
+    // Compared with the stored step, not the shown one: a hold step of 0 moves the bar.
+    if (bar->value() != std::clamp(fade ? scene.FadeStep : scene.HoldStep, 0, SliderMax)) {
+        Phase = phase;
+        StepTime(uint8_t(step));
     }
-    StoreScene();
+    const QSignalBlocker barBlocker(bar);
+    const QSignalBlocker editBlocker(edit);
+    bar->setValue(step);
+    edit->setText(QString::number(step));
+    label->setText(StepTimeText(step));
+    label->adjustSize();
+}
+
+// --- colour channels
+
+void TFrame1::setChannel(TChannel channel, int value)
+{
+    if (!sceneedit::StoreChannel(shownScene(), channel, value))
+        return;
+    showChannel(channel, true);
+    showPicture();
+}
+
+void TFrame1::SlidChange(TChannel channel, int position)
+{
+    setChannel(channel, basic::LevelFromPosition(position));
+}
+
+void TFrame1::TxtChange(TChannel channel, const QString &text)
+{
+    // A number the slider shows already changes nothing, and the text stays as typed.
+    const basic::TLevelEdit edit = basic::LevelEdit(text);
+    setChannel(channel, basic::LevelFromPosition(edit.Position));
+    if (edit.ResetText) {
+        const QSignalBlocker blocker(Txt[size_t(channel)]);
+        Txt[size_t(channel)]->setText(QStringLiteral("0"));
+    }
+}
+
+void TFrame1::PercentClick(TChannel channel, int button)
+{
+    setChannel(channel, basic::PercentButtonLevels[size_t(button)]);
 }
 
 void TFrame1::PickColour()
@@ -559,40 +558,16 @@ void TFrame1::PickColour()
     const std::optional<QColor> colour = m_dialogs.pickColour(this, Qt::black);
     if (!colour || !colour->isValid())
         return;
-    SetSliderPosition(Red, sceneedit::PositionForColourPart(colour->red()));
-    SetSliderPosition(Green, sceneedit::PositionForColourPart(colour->green()));
-    SetSliderPosition(Blue, sceneedit::PositionForColourPart(colour->blue()));
+    // A part of 255 gives 254; white stays.
+    setChannel(Red, colour->red());
+    setChannel(Green, colour->green());
+    setChannel(Blue, colour->blue());
 }
 
 void TFrame1::RG_ColorRange_OnClick(int item)
 {
-    shownScene().ColourRange = item;
+    sceneedit::SelectColourRange(shownScene(), item);
     comboScenesChange();
-}
-
-// --- colour channels
-
-void TFrame1::SlidChange(TChannel channel, int position)
-{
-    const int value = basic::LevelFromPosition(position);
-    Txt[size_t(channel)]->setText(QString::number(value));
-    lblPercent[size_t(channel)]->setText(sceneedit::PercentText(value));
-    lblPercent[size_t(channel)]->adjustSize();
-    PreviewSliders();
-}
-
-void TFrame1::TxtChange(TChannel channel, const QString &text)
-{
-    const basic::TLevelEdit edit = basic::LevelEdit(text);
-    SetSliderPosition(channel, edit.Position);
-    if (edit.ResetText)
-        Txt[size_t(channel)]->setText(QStringLiteral("0"));
-}
-
-void TFrame1::PercentClick(TChannel channel, int button)
-{
-    SetSliderPosition(channel,
-                      basic::PositionFromLevel(basic::PercentButtonLevels[size_t(button)]));
 }
 
 // --- fade and hold
@@ -605,47 +580,30 @@ QString TFrame1::StepTime(uint8_t step)
 void TFrame1::scrlFadeChange(int position)
 {
     Phase = TPhase::Fade;
-    txtfade->setText(QString::number(position));
-    lblfade->setText(StepTime(uint8_t(position)));
-    lblfade->adjustSize();
+    sceneedit::StoreFadeStep(shownScene(), position);
+    StepTime(uint8_t(sceneedit::PageValues(shownScene()).FadeStep));
+    showStep(TPhase::Fade);
 }
 
 void TFrame1::scrlHoldChange(int position)
 {
+    // Position 0 is no hold time: the bar goes back to 1.
     Phase = TPhase::Hold;
-    if (position == 0) {
-        scrlHold->setValue(1); // no hold of 0: the handler runs again for 1
-        return;
-    }
-    txtHold->setText(QString::number(position));
-    lblHold->setText(StepTime(uint8_t(position)));
-    lblHold->adjustSize();
+    sceneedit::StoreHoldStep(shownScene(), position);
+    StepTime(uint8_t(sceneedit::PageValues(shownScene()).HoldStep));
+    showStep(TPhase::Hold);
 }
 
 void TFrame1::txtfadeChange(const QString &text)
 {
-    if (const std::optional<int> step = basic::ParseWholeNumber(text)) {
-        scrlFade->setValue(std::clamp(*step, 0, SliderMax));
-    } else {
-        scrlFade->setValue(0);
-        txtfade->setText(QStringLiteral("0"));
-    }
-    StoreScene();
+    const std::optional<int> step = basic::ParseWholeNumber(text);
+    scrlFadeChange(step ? std::clamp(*step, 0, SliderMax) : 0);
 }
 
 void TFrame1::txtHoldChange(const QString &text)
 {
-    if (text == u"0") {
-        txtHold->setText(QStringLiteral("1")); // runs this handler again for "1"
-        return;
-    }
-    if (const std::optional<int> step = basic::ParseWholeNumber(text)) {
-        scrlHold->setValue(std::clamp(*step, 0, SliderMax));
-    } else {
-        scrlHold->setValue(1);
-        txtHold->setText(QStringLiteral("1"));
-    }
-    StoreScene();
+    const std::optional<int> step = basic::ParseWholeNumber(text);
+    scrlHoldChange(step ? std::clamp(*step, 0, SliderMax) : 1);
 }
 
 // --- list operations
@@ -691,12 +649,6 @@ void TFrame1::GotoScene(int n)
         comboScenesChange();
         reportEdit(); // the overview's click: the scene an undo comes back to
     }
-}
-
-void TFrame1::ShowNew()
-{
-    fillSelector();
-    comboScenesChange();
 }
 
 void TFrame1::ApplyImportedSequence()

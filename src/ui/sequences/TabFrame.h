@@ -25,13 +25,12 @@ class TDialogs;
 class TFrm_Overview;
 class TVL60_Graphic;
 
-// A sequence page: the editor of one colour sequence. It shows the current scene of its
-// sequence in the work and writes every change of its controls straight into that scene; the
-// scene list and the assignment state belong to the work, the page keeps no copy of them.
-//
-// Handlers run on every change of a control, also when the program sets it, and never when a
-// control is set to the value it already has (Qt's change signals behave so); StoreEnabled
-// keeps the page from writing into the scene while it fills its own controls.
+// A sequence page: the editor of one colour sequence, a view over its scene list and the
+// assignment state in the work, of which it keeps no copy. Each handler hands the one value
+// its control changed to a rule of the core, which writes it into the shown scene, and then
+// shows the scene again from the work. Showing sets the controls with their signals blocked,
+// so handlers run only for changes made in the user's place; as with any control, setting one
+// to the value it shows already is no change and runs nothing.
 class TFrame1 : public QFrame
 {
     Q_OBJECT
@@ -62,22 +61,20 @@ public:
     // becomes visible.
     void ShowIncludeWhiteLook(bool included);
 
-    // After New: the selector lists "1" and the fresh scene 1 is shown.
-    void ShowNew();
-    // After Open or Import replaced the list: the selector lists "1" … "N", scene 1 is shown.
+    // After the list was replaced or changed from outside the page (New, Open, Import, undo,
+    // the Edit menu): the selector lists "1" … "N" and the current scene is shown.
     void ApplyImportedSequence();
     // Scene n becomes current and is shown; n outside 1 … N changes nothing.
     void GotoScene(int n);
 
     // --- handlers
-    void comboScenesChange(); // loads the current scene into the page
-    void StoreScene();        // writes the page into the current scene
-    void PreviewSliders();
+    void comboScenesChange(); // shows the current scene on the page
     void PickColour();
     void RG_ColorRange_OnClick(int item);
 
     // A track bar's position counts from the top (full, value 254) to the bottom (value 0).
     int SliderPosition(TChannel channel) const;
+    // Moves the slider as the user would: its handler runs when the position changes.
     void SetSliderPosition(TChannel channel, int position);
 
     void SlidChange(TChannel channel, int position);
@@ -97,7 +94,7 @@ public:
     void txtfadeChange(const QString &text);
     void txtHoldChange(const QString &text);
     // The text of a step; writes its duration into FadeMs or HoldMs of the shown scene, by
-    // Phase.
+    // Phase, whether the page stores or not.
     QString StepTime(uint8_t step);
 
     void btnAddClick();
@@ -125,7 +122,7 @@ public:
     void pnlIncludeWhiteClick();
 
     // --- page state
-    uint8_t StoreEnabled = 0;
+    uint8_t StoreEnabled = 0; // 0 while the page plays: its controls then edit nothing
     TPhase Phase = TPhase::Fade;
     TPlayback Playback;
     QPointer<TFrm_Overview> Overview;
@@ -141,8 +138,8 @@ public:
     QPushButton *btnDelete = nullptr;
     QPushButton *btnOverview = nullptr;
     QComboBox *comboScenes = nullptr;
-    QPushButton *btnNextScene = nullptr;     // scene down
-    QPushButton *btnPreviousScene = nullptr; // scene up
+    QPushButton *btnNextScene = nullptr;     // scene down, to k − 1
+    QPushButton *btnPreviousScene = nullptr; // scene up, to k + 1
     TVL60_Graphic *Graphic = nullptr;        // the luminaire picture
     QLabel *lblDevice = nullptr;
     QLabel *Image1 = nullptr;
@@ -163,11 +160,11 @@ public:
     QLineEdit *TxtBlue = nullptr;
     QLineEdit *TxtWhite = nullptr;
 
-    QLabel *lbl2 = nullptr; // "FadeTime: "
+    QLabel *lbl2 = nullptr; // the caption "FadeTime: "
     QScrollBar *scrlFade = nullptr;
     QLineEdit *txtfade = nullptr;
     QLabel *lblfade = nullptr;
-    QLabel *lbl1 = nullptr; // "HoldTime: "
+    QLabel *lbl1 = nullptr; // the caption "HoldTime: "
     QScrollBar *scrlHold = nullptr;
     QLineEdit *txtHold = nullptr;
     QLabel *lblHold = nullptr;
@@ -202,21 +199,31 @@ private:
     void connectControls();
     void fillSelector();
     void refreshSelectorText();
-    void loadScene(); // steps 2 … 7 of comboScenesChange
+
+    // Showing the current scene, from the work.
+    void showScene(); // all but the selector
+    // A channel's slider, edit box and percent label. Unless `rewriteText`, only a slider that
+    // moves rewrites its edit box, so typed text ("007", "2549") stays while its value stands.
+    void showChannel(TChannel channel, bool rewriteText);
+    void showPicture();
+    // A time scroll bar with its edit box and label. A bar that moves (a hold step of 0 passes
+    // 0 on its way to 1) writes the step's duration into the scene, as its own change does.
+    void showStep(TPhase phase);
+    // Writes a channel's new value into the shown scene and shows it; a value the page shows
+    // already changes nothing.
+    void setChannel(TChannel channel, int value);
+
     void showPanel(QPushButton *panel, TAssignPanel which);
     void paintPanel(QPushButton *panel, TPanelLook look);
     // The work decides what a click on a panel does; every page then shows the outcome.
     void panelClick(void (TAssignmentState::*click)(int));
-    std::array<int, 4> sliderValues() const;
     TScene &shownScene();
-    // Runs a handler of the user's change of a control and reports the edit once, from the
-    // outermost handler, unless the page was filling its own controls.
+    // Runs the handler of a change of a control and reports the edit, unless the page plays.
     template <class Handler> void userEdit(const QString &controlKey, Handler &&handler);
     void reportEdit(const QString &controlKey = QString());
 
     Work &m_work;
     int m_index;
     TDialogs &m_dialogs;
-    bool m_inUserEdit = false;
     TCaptions m_captions; // of the current language, for the playing label and the overview
 };

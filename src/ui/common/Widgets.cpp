@@ -1,0 +1,37 @@
+#include "ui/common/Widgets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontInfo>
+#include <QMenu>
+
+QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void fitCaption(QAbstractButton *button)
+{
+    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    button->setFont(font);
+    while (button->sizeHint().width() > button->width() && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        button->setFont(font);
+    }
+}
+
+QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text)
+{
+    return named(menu->addAction(text), name);
+}
+
+QMenu *namedMenu(QWidget *parent, QAnyStringView name)
+{
+    return named(new QMenu(parent), name);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QFont>
+#include <QString>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QWidget;
+
+// Small helpers for building the windows and pages by hand.
+
+// Gives an object its name and hands it back. The window's layout and the tests find the
+// controls by their names, so every control of a page gets one where it is made.
+template <class T> T *named(T *object, QAnyStringView name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+// A font of the given family and size in pixels: the pages were drawn in pixels, so their
+// captions keep their room whatever the screen's resolution.
+QFont pixelFont(const QString &family, int pixels, bool bold = false, bool italic = false);
+
+// A caption too long for its button (a German one above all) gets a smaller font, down to
+// 8 pixels, rather than losing its end. It starts from the font the button inherits, so a
+// caption that fits again after a language change gets that font back.
+void fitCaption(QAbstractButton *button);
+
+// A menu entry and a menu with their names.
+QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text);
+QMenu *namedMenu(QWidget *parent, QAnyStringView name);
