@@ -137,6 +137,7 @@ private Q_SLOTS:
     void pdfPages();
     void pdfTextInBothLanguages_data();
     void pdfTextInBothLanguages();
+    void pageImages();
 };
 
 void TestReport::contentInBothLanguages_data()
@@ -475,6 +476,55 @@ void TestReport::pdfTextInBothLanguages()
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e + u"\n---\n"_s + text));
     QVERIFY2(text.contains(r.Checksum), qPrintable(text));
+}
+
+void TestReport::pageImages()
+{
+    // One long sequence whose upper bars go from (0, 0, 253) down to (0, 0, 154): each scene's
+    // swatch has a colour no other scene, no text and no edge of the picture can have.
+    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    Work work = NewWork(rgbw);
+    work.DeviceName = rgbw.DeviceName;
+    TSceneList &list = work.Sequences[0];
+    while (list.CanAdd())
+        list.Add();
+    for (int n = 1; n <= list.Count(); ++n)
+        list.Scene(n).BlueUpper = 254 - n;
+    const TCommissioningReport r = BuildReport(work, rgbw, u"English"_s, {}, When);
+    const QList<TReportPage> pages = LayoutReport(r);
+    QVERIFY(pages.size() >= 2);
+
+    // The page each scene of sequence 1 stands on.
+    QHash<int, int> pageOfScene;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const TReportPlaced &item : pages.at(p).Items)
+            if (item.What == TReportPlaced::Kind::SceneRow && item.Sequence == 0)
+                pageOfScene.insert(item.Index + 1, int(p));
+    QCOMPARE(pageOfScene.size(), 100);
+    QCOMPARE(pageOfScene.value(1), 0);
+    QVERIFY(pageOfScene.value(100) > 0);
+
+    const double dpi = 100;
+    for (int p : {0, int(pageOfScene.value(100))}) {
+        const QImage image = RenderReportPage(r, p, dpi);
+        QCOMPARE(image.size(), QSize(827, 1169)); // A4 at 100 dpi
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(line[x] | 0xFF000000u);
+        }
+        for (int n : {1, 50, 100}) {
+            const bool here = pageOfScene.value(n) == p;
+            QVERIFY2(colours.contains(qRgb(0, 0, 254 - n)) == here,
+                     qPrintable(u"scene %1 on page %2"_s.arg(n).arg(p + 1)));
+        }
+        // Text was drawn: the title's or the footer's ink.
+        QVERIFY(colours.contains(qRgb(0x1F, 0x3A, 0x5F)) ||
+                colours.contains(qRgb(0x1A, 0x1A, 0x1A)));
+    }
+    QVERIFY(RenderReportPage(r, int(pages.size()), dpi).isNull());
+    QVERIFY(RenderReportPage(r, -1, dpi).isNull());
 }
 
 QTEST_MAIN(TestReport)

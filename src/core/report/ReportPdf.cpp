@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -428,6 +429,15 @@ void drawFooter(Painter &p, const TCommissioningReport &r, int page, int count)
            r.ExportRefused ? Alert : Ink, r.FooterChecksum);
 }
 
+// Page n of the laid-out pages, in device units of Resolution per inch.
+void drawPage(Painter &p, const TCommissioningReport &r, const QList<TReportPage> &laid,
+              qsizetype n)
+{
+    for (const TReportPlaced &item : laid.at(n).Items)
+        drawItem(p, r, item);
+    drawFooter(p, r, int(n + 1), int(laid.size()));
+}
+
 } // namespace
 
 QList<TReportPage> LayoutReport(const TCommissioningReport &report)
@@ -457,13 +467,39 @@ QByteArray RenderReportPdf(const TCommissioningReport &report, QList<TReportPage
         for (qsizetype n = 0; n < laid.size(); ++n) {
             if (n > 0)
                 writer.newPage();
-            for (const TReportPlaced &item : laid.at(n).Items)
-                drawItem(p, report, item);
-            drawFooter(p, report, int(n + 1), int(laid.size()));
+            drawPage(p, report, laid, n);
         }
         painter.end();
         if (pages)
             *pages = laid;
     }
     return bytes;
+}
+
+QImage RenderReportPage(const TCommissioningReport &report, int page, double dpi)
+{
+    // Laid out on the PDF writer, so that lines break and pages end where the PDF has them.
+    const QList<TReportPage> laid = LayoutReport(report);
+    if (page < 0 || page >= laid.size() || dpi <= 0)
+        return {};
+    QImage image(qRound(PageWidth / 72 * dpi), qRound(PageHeight / 72 * dpi), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // The fonts are sized in points; at the PDF's resolution a point is Unit device units, as
+    // on the writer, and the painter scales those down to the image's dots.
+    const int dotsPerMeter = qRound(Resolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.scale(dpi / Resolution, dpi / Resolution);
+        const Fonts fonts = makeFonts();
+        Painter p(painter, fonts);
+        drawPage(p, report, laid, page);
+    }
+    // The picture carries its real resolution, so that a document sizes it right.
+    const int realDotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(realDotsPerMeter);
+    image.setDotsPerMeterY(realDotsPerMeter);
+    return image;
 }

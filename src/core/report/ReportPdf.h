@@ -3,6 +3,7 @@
 #include "core/report/Report.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -51,3 +52,7 @@ QList<TReportPage> LayoutReport(const TCommissioningReport &report);
 
 // The whole PDF. When pages is given, it receives the layout that was drawn.
 QByteArray RenderReportPdf(const TCommissioningReport &report, QList<TReportPage> *pages = nullptr);
+
+// Page `page` (0 for the first) as a picture of dpi dots per inch on white, laid out and drawn
+// as in the PDF; a null image when the report has no such page.
+QImage RenderReportPage(const TCommissioningReport &report, int page, double dpi);
