@@ -35,9 +35,13 @@ public:
     void showMessage(QWidget *, const QString &text) override { Shown << text; }
     QString askLanguage(TFrm_Question *, const QStringList &) override { return m_language; }
     void openDocument(const QString &) override {}
-    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
     bool askYesNo(QWidget *, const QString &) override { return false; }
+    std::optional<bool> askYesNoCancel(QWidget *, const QString &) override { return {}; }
     std::optional<QColor> pickColour(QWidget *, const QColor &) override { return {}; }
     TSaveChoice askSaveChanges(QWidget *, const QString &, const std::array<QString, 3> &) override
     {
