@@ -1,5 +1,6 @@
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
 
 #include <QCryptographicHash>

@@ -4,7 +4,8 @@
 #include "core/files/ProjectFile.h"
 #include "core/files/RoundTrip.h"
 #include "core/io/SaveFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,8 @@
 #include "WindowFixture.h"
 #include "ui/basic/Basic_frm.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QDir>

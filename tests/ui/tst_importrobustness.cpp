@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "core/io/SaveFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileWriter.h"
 
 #include <QDir>
 #include <QFile>
