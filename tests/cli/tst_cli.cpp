@@ -28,10 +28,17 @@ QString shippedConfig()
     return QStringLiteral(LUMETRY_BIN_DIR "/Lumetrytool_V2_05.ini");
 }
 
-Run runTool(const QStringList &args)
+QString twinPath()
+{
+    return QStringLiteral(LUMETRY_BIN_DIR "/lumetrytool-cli-report");
+}
+
+Run runProgram(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
-    p.start(toolPath(), args);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
     Run r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -39,6 +46,11 @@ Run runTool(const QStringList &args)
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+Run runTool(const QStringList &args)
+{
+    return runProgram(toolPath(), args);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -101,11 +113,14 @@ private Q_SLOTS:
     void describe();
     void reportOfProjectAndSettingsFile();
     void reportOfRefusedWork();
+    void reportWithoutTheTwin();
+    void onlyTheReportLoadsQtGui();
 };
 
 void TestCli::initTestCase()
 {
     QVERIFY2(QFile::exists(toolPath()), qPrintable(toolPath()));
+    QVERIFY2(QFile::exists(twinPath()), qPrintable(twinPath()));
     QVERIFY2(QFile::exists(shippedConfig()), qPrintable(shippedConfig()));
 }
 
@@ -394,6 +409,48 @@ void TestCli::reportOfRefusedWork()
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("RedUpper is 255")));
     QVERIFY(!text.contains(QStringLiteral("SHA-256:")));
+}
+
+void TestCli::reportWithoutTheTwin()
+{
+    // The tool alone in a folder of its own, without the twin that draws the report.
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("lumetrytool-cli"));
+    QVERIFY(QFile::copy(toolPath(), tool));
+    QVERIFY(QFile::copy(shippedConfig(), dir.filePath(QStringLiteral("Lumetrytool_V2_05.ini"))));
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    writeFile(project, Project);
+
+    Run r = runProgram(tool, {QStringLiteral("report"), project, pdf});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("lumetrytool-cli-report, which is missing"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(pdf));
+    // The command line is still checked by the tool itself, and the other commands work.
+    QCOMPARE(runProgram(tool, {QStringLiteral("report"), project}).exitCode, 2);
+    QCOMPARE(runProgram(tool, {QStringLiteral("check"), project}).exitCode, 0);
+}
+
+void TestCli::onlyTheReportLoadsQtGui()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    writeFile(project, Project);
+    // The dynamic loader names every library it loads.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    auto loadsQtGui = [&](const QString &program, const QStringList &args) {
+        const Run r = runProgram(program, args, env);
+        return r.exitCode == 0 && r.err.contains("libQt6Core") ? r.err.contains("libQt6Gui")
+                                                               : std::optional<bool>();
+    };
+    const auto twin = loadsQtGui(twinPath(), {QStringLiteral("--help")});
+    if (!twin)
+        QSKIP("the dynamic loader does not report the libraries it loads");
+    QCOMPARE(twin, true);
+    QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("--help")}), false);
+    QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("check"), project}), false);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
