@@ -10,6 +10,10 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+// The tag and the line end of every line of a sequence block.
+constexpr char BlockLineEnd[] = {HexDigits[settingsfile::SceneTag >> 4],
+                                 HexDigits[settingsfile::SceneTag & 0xF], '\r', '\n', '\0'};
+
 void appendHexByte(QByteArray &out, int value)
 {
     out.append(HexDigits[(value >> 4) & 0xF]);
@@ -132,8 +136,9 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         for (int k = 0; k < Work::SequenceCount; ++k) {
             const TSceneList &list = work.Sequences[size_t(k)];
             for (int n = 1; n <= list.Count(); ++n) {
+                const TScene &scene = list.Scene(n);
                 for (const std::size_t f : settingsfile::BlockFields) {
-                    const int32_t v = list.Scene(n).*SceneFields[f].Member;
+                    const int32_t v = scene.*SceneFields[f].Member;
                     if (v >= 0 && v <= 254)
                         continue;
                     refuse(v == 255 ? &TCaptions::ProblemSceneValue255
@@ -266,13 +271,14 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
             appendHexByte(out, address >> 8);
             appendHexByte(out, address & 0xFF);
             appendHexByte(out, value);
-            appendHexByte(out, settingsfile::SceneTag);
-            out += "\r\n";
+            out += BlockLineEnd;
             address = (address + 1) & 0xFFFF;
         };
-        for (int n = 1; n <= list.Count(); ++n)
+        for (int n = 1; n <= list.Count(); ++n) {
+            const TScene &scene = list.Scene(n);
             for (const std::size_t f : settingsfile::BlockFields)
-                line(blockValue(list.Scene(n), f));
+                line(blockValue(scene, f));
+        }
         line(settingsfile::EndMarker);
     }
     return result;
