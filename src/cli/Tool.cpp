@@ -1,5 +1,6 @@
 // lumetrytool-cli: converts between project files and Vantix settings files on the editor's
-// own core, so that both write the same bytes.
+// own core, so that both write the same bytes. The command line and every command but the
+// drawing of the report, for both programs of the tool (main.cpp and ReportMain.cpp).
 
 #include "cli/Tool.h"
 
