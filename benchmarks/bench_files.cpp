@@ -1,7 +1,8 @@
 // Export and import of the settings file with three sequences of 100 scenes each.
 
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/DeviceCatalog.h"
 #include "core/work/Work.h"
 
 #include <QByteArray>

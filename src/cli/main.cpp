@@ -1,454 +1,56 @@
-// lumetrytool-cli: converts between project files and Vantix settings files on the editor's
-// own core, so that both write the same bytes.
+// lumetrytool-cli on Qt Core alone: every command runs here but the report, which draws text
+// and so needs Qt Gui. For the report this program becomes its twin beside it (ReportMain.cpp),
+// so that the conversions and checks start without loading Qt Gui at all.
 
-#include "core/basic/BasicRules.h"
-#include "core/captions/Captions.h"
-#include "core/config/Configuration.h"
-#include "core/config/IniFile.h"
-#include "core/files/ProjectFile.h"
-#include "core/io/SaveFile.h"
-#include "core/files/SettingsFile.h"
-#include "core/report/Report.h"
-#include "core/report/ReportPdf.h"
-#include "core/sequences/TimeScale.h"
+#include "cli/Tool.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
-#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-enum Exit
+// The command line as it came, for the twin, which parses it again.
+std::vector<char *> originalArguments;
+
+int handOverReport(const cli::ReportCall &)
 {
-    Success = 0,
-    InvalidInput = 1,
-    UsageError = 2,
-};
+    // The twin is looked for beside our own executable, or where an installation keeps it,
+    // never where an argument or the environment points.
+    const QDir program(QCoreApplication::applicationDirPath());
+    QString twin = program.filePath(QStringLiteral(LUMETRY_REPORT_PROGRAM));
+    const QString installed = QDir::cleanPath(
+        program.filePath(QStringLiteral("../libexec/lumetrytool/" LUMETRY_REPORT_PROGRAM)));
+    if (!QFileInfo::exists(twin) && QFileInfo::exists(installed))
+        twin = installed;
+    QByteArray path = QFile::encodeName(twin);
+    originalArguments.front() = path.data();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::execv(path.constData(), originalArguments.data());
 
-void out(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
-
-void err(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-}
-
-const char *const UsageText =
-    "Usage: lumetrytool-cli [--config FILE] COMMAND ARGUMENTS\n"
-    "\n"
-    "Commands:\n"
-    "  export PROJECT.lmt OUT.SET  write the Vantix settings file of a project, byte for byte\n"
-    "                              as the editor's export writes it (OUT.SET is used as given)\n"
-    "  import IN.SET OUT.lmt       write the project file of what the editor holds after\n"
-    "                              importing IN.SET\n"
-    "  check FILE                  check a project or settings file (told apart by content);\n"
-    "                              prints each problem as FILE:LINE: message\n"
-    "  describe FILE.SET           print a settings file decoded for a person\n"
-    "  report FILE OUT.pdf         write the commissioning report (A4 PDF) of a project or\n"
-    "                              settings file (told apart by content, as check does)\n"
-    "\n"
-    "Options:\n"
-    "  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
-    "                 this program)\n"
-    "  --lang de|en   the language of the report (default: en)\n"
-    "  -h, --help     show this text\n"
-    "\n"
-    "Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n";
-
-int usageError(const QString &message)
-{
-    err(QStringLiteral("lumetrytool-cli: ") + message);
-    err(QStringLiteral("Try 'lumetrytool-cli --help'."));
-    return UsageError;
-}
-
-void printProblems(const QList<FileProblem> &problems, const QString &prefix = {})
-{
-    for (const FileProblem &p : problems)
-        err(prefix + p.toString());
-}
-
-bool loadCatalog(const QString &path, DeviceCatalog &catalog)
-{
-    if (!QFileInfo::exists(path)) {
-        err(QStringLiteral("%1: the configuration file does not exist").arg(path));
-        return false;
-    }
-    IniFile ini;
-    QString why;
-    if (!ini.load(path, &why)) {
-        err(QStringLiteral("%1: cannot read the configuration file: %2").arg(path, why));
-        return false;
-    }
-    catalog = DeviceCatalog::fromIni(ini, path);
-    return true;
-}
-
-std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &name,
-                                  const QString &file)
-{
-    const DeviceCatalog::Entry *entry = catalog.find(name);
-    if (!entry) {
-        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, excerpt(name)));
-        return std::nullopt;
-    }
-    auto profile = profileForWork(*entry, file, 0, {});
-    if (auto *p = std::get_if<FileProblem>(&profile)) {
-        err(p->toString());
-        return std::nullopt;
-    }
-    return std::get<tDevices>(profile);
-}
-
-int runExport(const DeviceCatalog &catalog, const QString &project, const QString &output)
-{
-    auto read = ReadProjectFile(project, catalog);
-    if (!read.ok()) {
-        printProblems(read.problems);
-        return InvalidInput;
-    }
-    Work work = std::move(*read.value);
-    const auto profile = profileOf(catalog, work.DeviceName, project);
-    if (!profile)
-        return InvalidInput;
-
-    SettingsExport exported = BuildSettingsFile(work, *profile);
-    if (!exported.ok()) {
-        for (FileProblem &p : exported.Errors)
-            p.file = project;
-        printProblems(exported.Errors);
-        return InvalidInput;
-    }
-    if (work.Assignment() & TAssignmentState::WhiteBit) {
-        const TCaptions english = captionsFor(QStringLiteral("English"));
-        for (size_t i = 0; i < 4; ++i)
-            err(english.WhiteNotice[i]);
-        err(QString());
-        err(english.WhiteNotice[4]);
-        err(QStringLiteral("(the export goes on)"));
-    }
-    for (FileProblem &p : exported.Warnings) {
-        p.file = output;
-        err(QStringLiteral("warning: ") + p.toString());
-    }
-    if (auto problem = saveFileAtomically(output, exported.Bytes)) {
-        err(problem->toString());
-        return InvalidInput;
-    }
-    out(captionsFor(QStringLiteral("English")).FileExportedAs +
-        QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
-    return Success;
-}
-
-int runImport(const DeviceCatalog &catalog, const QString &settings, const QString &output)
-{
-    auto read = ReadSettingsFile(settings, catalog);
-    if (!read.ok()) {
-        printProblems(read.problems);
-        return InvalidInput;
-    }
-    printProblems(read.notices, QStringLiteral("warning: "));
-    if (auto problem = WriteProjectFile(output, *read.value)) {
-        err(problem->toString());
-        return InvalidInput;
-    }
-    out(QStringLiteral("Imported %1 for device %2 as %3")
-            .arg(settings, read.value->DeviceName, output));
-    return Success;
-}
-
-QString sceneCounts(const Work &work)
-{
-    QStringList counts;
-    for (const TSceneList &list : work.Sequences)
-        counts << QString::number(list.Count());
-    return counts.join(QStringLiteral(", "));
-}
-
-// A project or a settings file, told apart by its content; its problems are printed.
-std::optional<Work> readAnyFile(const DeviceCatalog &catalog, const QString &path,
-                                bool *project = nullptr, QList<FileProblem> *notices = nullptr)
-{
-    QFile file(path);
-    auto bytes = readWholeDevice(file, path);
-    if (auto *p = std::get_if<FileProblem>(&bytes)) {
-        err(p->toString());
-        return std::nullopt;
-    }
-    const QByteArray &content = std::get<QByteArray>(bytes);
-    const bool isProject = LooksLikeProjectFile(content);
-    if (project)
-        *project = isProject;
-    auto read = isProject ? ReadProjectFile(content, path, catalog)
-                          : ReadSettingsFile(content, path, catalog);
-    if (!read.ok()) {
-        printProblems(read.problems);
-        return std::nullopt;
-    }
-    if (notices)
-        *notices = read.notices;
-    return std::move(*read.value);
-}
-
-int runCheck(const DeviceCatalog &catalog, const QString &path)
-{
-    bool project = false;
-    QList<FileProblem> notices;
-    const auto work = readAnyFile(catalog, path, &project, &notices);
-    if (!work)
-        return InvalidInput;
-    out(QStringLiteral("%1: %2 for device %3, no problems; scenes per sequence: %4")
-            .arg(path, project ? QStringLiteral("project file") : QStringLiteral("settings file"),
-                 work->DeviceName, sceneCounts(*work)));
-    for (const FileProblem &p : notices)
-        out(QStringLiteral("note: ") + p.toString());
-    return Success;
-}
-
-int runReport(const DeviceCatalog &catalog, const QString &path, const QString &output,
-              const QString &language)
-{
-    const auto work = readAnyFile(catalog, path);
-    if (!work)
-        return InvalidInput;
-    const auto profile = profileOf(catalog, work->DeviceName, path);
-    if (!profile)
-        return InvalidInput;
-
-    const TCommissioningReport report = BuildReport(
-        *work, *profile, language, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-        QDateTime::currentDateTime());
-    if (auto problem = saveFileAtomically(output, RenderReportPdf(report))) {
-        err(problem->toString());
-        return InvalidInput;
-    }
-    // The report is written either way; a refused export is what it documents then.
-    for (const QString &reason : report.Reasons)
-        err(QStringLiteral("note: the export refuses this work: ") + reason);
-    out(captionsFor(QStringLiteral("English")).ReportWrittenAs +
-        QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
-    return Success;
-}
-
-// ---- describe
-
-const std::array<const char *, 4> ModeNames{"Reduction Off", "Reduction at Signal 0V",
-                                            "Reduction at Signal 230V", "Reduction by Timer"};
-
-QString hexByte(int32_t v)
-{
-    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-QString modeText(int32_t fw)
-{
-    const auto item = basic::ModeItemForFeatureWord(uint8_t(fw));
-    QString text = item ? QStringLiteral("mode %1").arg(QLatin1String(ModeNames[size_t(*item)]))
-                        : QStringLiteral("no reduction mode (bits 0\u20132 are %1)").arg(fw & 7);
-    if (fw & 0x40)
-        text += QStringLiteral(", bit 6 (FluxConst) set");
-    if (fw & ~0x47)
-        text += QStringLiteral(", further bits %1").arg(hexByte(fw & ~0x47));
-    return text;
-}
-
-QString assignmentText(int32_t a)
-{
-    auto holder = [&](int shift) {
-        const int v = (a >> shift) & 3;
-        return v == 0 ? QStringLiteral("none") : QStringLiteral("sequence %1").arg(v);
-    };
-    return QStringLiteral("power-on level: %1; reduction level 1: %2; reduction level 2: %3; "
-                          "white LEDs %4")
-        .arg(holder(0), holder(2), holder(4),
-             (a & 0x80) ? QStringLiteral("included") : QStringLiteral("not included"));
-}
-
-QString stepText(int32_t step)
-{
-    const QString text = StepTimeText(step);
-    return text.isEmpty() ? QStringLiteral("no valid step") : text;
-}
-
-int runDescribe(const DeviceCatalog &catalog, const QString &path)
-{
-    QFile file(path);
-    auto bytes = readWholeDevice(file, path);
-    if (auto *p = std::get_if<FileProblem>(&bytes)) {
-        err(p->toString());
-        return InvalidInput;
-    }
-    auto parsed = ParseSettingsFile(std::get<QByteArray>(bytes), path, catalog);
-    if (!parsed.ok()) {
-        printProblems(parsed.problems);
-        return InvalidInput;
-    }
-    const SettingsFileContent &c = *parsed.value;
-    using Kind = SettingsFileContent::Kind;
-    out(QStringLiteral("Settings file %1").arg(path));
-    out(QStringLiteral("Device: %1 (GTIN %2)").arg(c.DeviceName, c.Identity));
-    out(QStringLiteral("Lines, in file order:"));
-    std::array<bool, 3> seen{false, false, false};
-    for (const SettingsFileContent::Item &item : c.Items) {
-        const QString where = QStringLiteral("  line %1: ").arg(item.Line);
-        const int32_t v = item.Value;
-        switch (item.What) {
-        case Kind::PONLevel:
-        case Kind::RedLevel1:
-        case Kind::RedLevel2: {
-            static const std::array<const char *, 3> names{"Power-on level", "Reduction level 1",
-                                                           "Reduction level 2"};
-            out(where + QStringLiteral("%1 = %2 (%3), %4")
-                            .arg(QLatin1String(names[size_t(item.What)]), hexByte(v))
-                            .arg(v)
-                            .arg(v <= basic::LevelMax ? basic::PercentText(v)
-                                                      : QStringLiteral("above 100%")));
-            break;
-        }
-        case Kind::TimeA:
-        case Kind::TimeB:
-        case Kind::TimeC:
-        case Kind::TimeD: {
-            static const std::array<const char *, 4> names{"Time A red1", "Time B red1",
-                                                           "Time A red2", "Time B red2"};
-            const int t = int(item.What) - int(Kind::TimeA);
-            out(where + QStringLiteral("%1 = %2 (%3), %4 h %5 min")
-                            .arg(QLatin1String(names[size_t(t)]), hexByte(v))
-                            .arg(v)
-                            .arg(v * 5 / 60)
-                            .arg(v * 5 % 60));
-            break;
-        }
-        case Kind::FeatureWord:
-            out(where + QStringLiteral("Feature word = %1: %2").arg(hexByte(v), modeText(v)));
-            break;
-        case Kind::Assignment:
-            out(where + QStringLiteral("Assignment = %1: %2").arg(hexByte(v), assignmentText(v)));
-            break;
-        case Kind::Sequence: {
-            seen[size_t(item.Index)] = true;
-            out(where + QStringLiteral("Sequence %1, %2 scene(s):")
-                            .arg(item.Index + 1)
-                            .arg(item.Scenes.size()));
-            for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
-                const TScene &s = item.Scenes.at(n);
-                out(QStringLiteral("    scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, "
-                                   "white %8 (aux %9)")
-                        .arg(n + 1)
-                        .arg(s.RedLower)
-                        .arg(s.GreenLower)
-                        .arg(s.BlueLower)
-                        .arg(s.RedUpper)
-                        .arg(s.GreenUpper)
-                        .arg(s.BlueUpper)
-                        .arg(s.White)
-                        .arg(s.WhiteAux));
-                out(QStringLiteral("             fade step %1 (%2), hold step %3 (%4)")
-                        .arg(s.FadeStep)
-                        .arg(stepText(s.FadeStep))
-                        .arg(s.HoldStep)
-                        .arg(stepText(s.HoldStep)));
-            }
-            break;
-        }
-        }
-    }
-    for (int k = 0; k < 3; ++k)
-        if (!seen[size_t(k)])
-            out(QStringLiteral("Sequence %1: no block in the file; the import leaves the fresh "
-                               "scene")
-                    .arg(k + 1));
-    return Success;
+    // Still here: the twin could not be started.
+    const int error = errno;
+    cli::err(error == ENOENT
+                 ? QStringLiteral("lumetrytool-cli: the report is drawn by %1, which is missing")
+                       .arg(QDir::toNativeSeparators(twin))
+                 : QStringLiteral("lumetrytool-cli: cannot start %1 to draw the report: %2")
+                       .arg(QDir::toNativeSeparators(twin), qt_error_string(error)));
+    return cli::InvalidInput;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Only the report draws text, which needs the GUI side of Qt; it never shows a window, so
-    // it needs no display either.
-    bool drawing = false;
-    for (int i = 1; i < argc; ++i)
-        drawing = drawing || std::string_view(argv[i]) == "report";
-    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app =
-        drawing ? std::make_unique<QGuiApplication>(argc, argv)
-                : std::make_unique<QCoreApplication>(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-
-    QString configPath;
-    QString language;
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == u"-h" || a == u"--help") {
-            std::fputs(UsageText, stdout);
-            return Success;
-        }
-        if (a == u"--config") {
-            if (i + 1 >= args.size())
-                return usageError(QStringLiteral("--config needs a file name"));
-            configPath = args.at(++i);
-        } else if (a.startsWith(u"--config=")) {
-            configPath = a.mid(9);
-        } else if (a == u"--lang" || a.startsWith(u"--lang=")) {
-            if (a == u"--lang" && i + 1 >= args.size())
-                return usageError(QStringLiteral("--lang needs de or en"));
-            language = a == u"--lang" ? args.at(++i) : a.mid(7);
-            if (language != u"de" && language != u"en")
-                return usageError(QStringLiteral("--lang takes de or en, not %1").arg(language));
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
-        } else {
-            positional << a;
-        }
-    }
-    if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given"));
-
-    const QString command = positional.takeFirst();
-    static const QHash<QString, int> arity{{QStringLiteral("export"), 2},
-                                           {QStringLiteral("import"), 2},
-                                           {QStringLiteral("check"), 1},
-                                           {QStringLiteral("describe"), 1},
-                                           {QStringLiteral("report"), 2}};
-    if (!arity.contains(command))
-        return usageError(QStringLiteral("unknown command %1").arg(command));
-    if (positional.size() != arity.value(command))
-        return usageError(QStringLiteral("%1 takes %2 file name(s), not %3")
-                              .arg(command)
-                              .arg(arity.value(command))
-                              .arg(positional.size()));
-    if (!language.isEmpty() && command != u"report")
-        return usageError(QStringLiteral("--lang applies only to report"));
-    if (configPath.isEmpty())
-        configPath = QDir(QCoreApplication::applicationDirPath()).filePath(configFileName());
-
-    DeviceCatalog catalog;
-    if (!loadCatalog(configPath, catalog))
-        return InvalidInput;
-
-    if (command == u"export")
-        return runExport(catalog, positional.at(0), positional.at(1));
-    if (command == u"import")
-        return runImport(catalog, positional.at(0), positional.at(1));
-    if (command == u"check")
-        return runCheck(catalog, positional.at(0));
-    if (command == u"report")
-        return runReport(catalog, positional.at(0), positional.at(1),
-                         language == u"de" ? QStringLiteral("Deutsch") : QStringLiteral("English"));
-    return runDescribe(catalog, positional.at(0));
+    originalArguments.assign(argv, argv + argc);
+    originalArguments.push_back(nullptr);
+    QCoreApplication app(argc, argv);
+    return cli::RunTool(&handOverReport);
 }

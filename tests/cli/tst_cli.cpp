@@ -1,5 +1,7 @@
+#include "core/config/Configuration.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
 
 #include <QCryptographicHash>
@@ -27,10 +29,17 @@ QString shippedConfig()
     return QStringLiteral(LUMETRY_BIN_DIR "/Lumetrytool_V2_05.ini");
 }
 
-Run runTool(const QStringList &args)
+QString twinPath()
+{
+    return QStringLiteral(LUMETRY_BIN_DIR "/lumetrytool-cli-report");
+}
+
+Run runProgram(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
-    p.start(toolPath(), args);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
     Run r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -38,6 +47,11 @@ Run runTool(const QStringList &args)
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+Run runTool(const QStringList &args)
+{
+    return runProgram(toolPath(), args);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -100,11 +114,14 @@ private Q_SLOTS:
     void describe();
     void reportOfProjectAndSettingsFile();
     void reportOfRefusedWork();
+    void reportWithoutTheTwin();
+    void onlyTheReportLoadsQtGui();
 };
 
 void TestCli::initTestCase()
 {
     QVERIFY2(QFile::exists(toolPath()), qPrintable(toolPath()));
+    QVERIFY2(QFile::exists(twinPath()), qPrintable(twinPath()));
     QVERIFY2(QFile::exists(shippedConfig()), qPrintable(shippedConfig()));
 }
 
@@ -113,7 +130,13 @@ void TestCli::help()
     const Run r = runTool({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.contains("Usage: lumetrytool-cli"));
+    QVERIFY(r.out.startsWith("lumetrytool-cli " + QByteArray(ProgramVersion) + ":"));
     QVERIFY(r.err.isEmpty());
+
+    // The version the about box shows, alone on its line.
+    const Run v = runTool({QStringLiteral("--version")});
+    QCOMPARE(v.exitCode, 0);
+    QCOMPARE(v.out, "lumetrytool-cli " + QByteArray(ProgramVersion) + "\n");
 }
 
 void TestCli::usageErrors_data()
@@ -171,6 +194,16 @@ void TestCli::exportWritesTheEditorsBytes()
     const SettingsExport expected = BuildSettingsFile(*work.value, profile);
     QVERIFY(expected.ok());
     QCOMPARE(readFile(output), expected.Bytes);
+    QVERIFY(!r.err.contains("at most 8 characters"));
+
+    // A name the programming device cannot read is written as given, with a warning.
+    const QString longName = dir.filePath(QStringLiteral("NINECHARS.SET"));
+    const Run l = runTool({QStringLiteral("export"), project, longName});
+    QCOMPARE(l.exitCode, 0);
+    QCOMPARE(readFile(longName), expected.Bytes);
+    QVERIFY(l.err.contains("warning: " + longName.toUtf8() +
+                           ": the programming device reads file names of at most 8 characters "
+                           "before .SET; this one has 9"));
 }
 
 void TestCli::importWritesTheImportedWork()
@@ -393,6 +426,48 @@ void TestCli::reportOfRefusedWork()
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("RedUpper is 255")));
     QVERIFY(!text.contains(QStringLiteral("SHA-256:")));
+}
+
+void TestCli::reportWithoutTheTwin()
+{
+    // The tool alone in a folder of its own, without the twin that draws the report.
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("lumetrytool-cli"));
+    QVERIFY(QFile::copy(toolPath(), tool));
+    QVERIFY(QFile::copy(shippedConfig(), dir.filePath(QStringLiteral("Lumetrytool_V2_05.ini"))));
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    writeFile(project, Project);
+
+    Run r = runProgram(tool, {QStringLiteral("report"), project, pdf});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("lumetrytool-cli-report, which is missing"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(pdf));
+    // The command line is still checked by the tool itself, and the other commands work.
+    QCOMPARE(runProgram(tool, {QStringLiteral("report"), project}).exitCode, 2);
+    QCOMPARE(runProgram(tool, {QStringLiteral("check"), project}).exitCode, 0);
+}
+
+void TestCli::onlyTheReportLoadsQtGui()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    writeFile(project, Project);
+    // The dynamic loader names every library it loads.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    auto loadsQtGui = [&](const QString &program, const QStringList &args) {
+        const Run r = runProgram(program, args, env);
+        return r.exitCode == 0 && r.err.contains("libQt6Core") ? r.err.contains("libQt6Gui")
+                                                               : std::optional<bool>();
+    };
+    const auto twin = loadsQtGui(twinPath(), {QStringLiteral("--help")});
+    if (!twin)
+        QSKIP("the dynamic loader does not report the libraries it loads");
+    QCOMPARE(twin, true);
+    QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("--help")}), false);
+    QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("check"), project}), false);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,5 +1,8 @@
+#include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
+#include "core/io/SaveFile.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QRegularExpression>
@@ -138,6 +141,8 @@ QStringList exampleSettingsLines()
 } // namespace
 
 Q_DECLARE_METATYPE(TBasicSettings)
+Q_DECLARE_METATYPE(WorkReadFailure)
+Q_DECLARE_METATYPE(WorkFileKind)
 
 class TestFiles : public QObject
 {
@@ -170,7 +175,6 @@ private Q_SLOTS:
     void exportRefusals();
     void exportWarnings_data();
     void exportWarnings();
-    void writeSettingsFileSettlesHoldStepsOnlyOnSuccess();
 
     // ---- settings file import
     void importRoundTrip_data();
@@ -179,6 +183,11 @@ private Q_SLOTS:
     void importEdgeCases();
     void importDamaged_data();
     void importDamaged();
+
+    // ---- the one path between the work and a file
+    void readWorkFile_data();
+    void readWorkFile();
+    void writeSettingsExportSettlesOnlyWhatItWrote();
 };
 
 void TestFiles::newWork_data()
@@ -681,34 +690,6 @@ void TestFiles::exportWarnings()
     checkBothLanguages(e.Warnings.first());
 }
 
-void TestFiles::writeSettingsFileSettlesHoldStepsOnlyOnSuccess()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("L1Seq1.SET"));
-    const tDevices profile = exampleProfile();
-
-    // Refused: the file that stood there stays, the work is untouched.
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("previous");
-    old.close();
-    Work bad = exampleWork(profile, 0);
-    bad.Sequences[2].Scene(1).RedLower = 255;
-    QVERIFY(!WriteSettingsFile(path, bad, profile).isEmpty());
-    QCOMPARE(bad.Sequences[0].Scene(1).HoldStep, 0);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("previous"));
-    old.close();
-
-    // Written: HoldStep 0 becomes 1, HoldMs is left alone.
-    Work good = exampleWork(profile, 0);
-    QVERIFY(WriteSettingsFile(path, good, profile).isEmpty());
-    QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 1);
-    QCOMPARE(good.Sequences[0].Scene(1).HoldMs, 100);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), crlfLines(exampleSettingsLines()));
-}
-
 void TestFiles::importRoundTrip_data()
 {
     QTest::addColumn<int>("rgb");
@@ -928,6 +909,148 @@ void TestFiles::importDamaged()
     QCOMPARE(read.problems.first().text, text);
     QCOMPARE(read.problems.first().file, QStringLiteral("bad.SET"));
     checkBothLanguages(read.problems.first());
+}
+
+void TestFiles::readWorkFile_data()
+{
+    QTest::addColumn<QString>("make"); // "file" holds content; "none", "folder" and "large" not
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("configurationReadable");
+    QTest::addColumn<int>("asked"); // a WorkFileKind, or -1 to go by content
+    QTest::addColumn<WorkReadFailure>("failure");
+    QTest::addColumn<WorkFileKind>("kind");
+    QTest::addColumn<QString>("says");
+
+    using F = WorkReadFailure;
+    using K = WorkFileKind;
+    const QString file = QStringLiteral("file");
+    const tDevices profile = exampleProfile();
+    const QByteArray project = ProjectFileBytes(exampleWork(profile, 4));
+    const QStringList l = exampleSettingsLines();
+    const QByteArray settings = crlfLines(l);
+
+    QTest::newRow("missing file") << QStringLiteral("none") << QByteArray() << true << -1
+                                  << F::CannotOpen << K::Project << u"cannot open the file"_s;
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << true << -1
+                              << F::CannotOpen << K::Project << u"cannot open the file"_s;
+    QTest::newRow("too large") << QStringLiteral("large") << QByteArray() << true << -1
+                               << F::CannotRead << K::Project << u"bytes large"_s;
+    QTest::newRow("settings file of an unknown device")
+        << file << crlfLines(QStringList{QStringLiteral("00F099FF")} + l.mid(1)) << true << -1
+        << F::UnknownDevice << K::Settings << u"File is not compatible"_s;
+    QTest::newRow("unreadable configuration")
+        << file << settings << false << -1 << F::ConfigurationUnreadable << K::Settings
+        << u"cannot read the configuration file"_s;
+    QTest::newRow("damaged settings file") << file << crlfLines(l.mid(0, 29)) << true << -1
+                                           << F::Invalid << K::Settings << u"never closed"_s;
+    QByteArray damaged = project;
+    damaged.replace("\r\n0,", "\r\n7,");
+    QTest::newRow("damaged project")
+        << file << damaged << true << -1 << F::Invalid << K::Project << u"sequence index 7"_s;
+    QTest::newRow("good project") << file << project << true << -1 << F::None << K::Project
+                                  << QString();
+    QTest::newRow("good settings file")
+        << file << settings << true << -1 << F::None << K::Settings << QString();
+    QTest::newRow("settings file without its last block")
+        << file << crlfLines(l.mid(0, 41)) << true << -1 << F::None << K::Settings
+        << u"the block of sequence 3"_s;
+    QTest::newRow("project asked for as a settings file")
+        << file << project << true << int(K::Settings) << F::UnknownDevice << K::Settings
+        << u"File is not compatible"_s;
+}
+
+void TestFiles::readWorkFile()
+{
+    QFETCH(QString, make);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, configurationReadable);
+    QFETCH(int, asked);
+    QFETCH(WorkReadFailure, failure);
+    QFETCH(WorkFileKind, kind);
+    QFETCH(QString, says);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("input"));
+    if (make == u"file" || make == u"large") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        if (make == u"large")
+            QVERIFY(f.resize(MaxReadFileSize + 1));
+    } else if (make == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    }
+    // A folder in place of the configuration file: it cannot be read.
+    const DeviceCatalog devices =
+        configurationReadable ? catalogOf(exampleProfile()) : DeviceCatalog::fromFile(dir.path());
+
+    const WorkFileRead read = ReadWorkFile(
+        path, devices, asked < 0 ? std::nullopt : std::optional<WorkFileKind>(WorkFileKind(asked)));
+    QCOMPARE(read.failure, failure);
+    QCOMPARE(read.ok(), failure == WorkReadFailure::None);
+    if (failure != WorkReadFailure::CannotOpen && failure != WorkReadFailure::CannotRead)
+        QCOMPARE(read.kind, kind);
+
+    if (!read.ok()) {
+        QVERIFY(!read.result.problems.isEmpty());
+        const QString message = read.result.problems.first().toString();
+        QVERIFY2(message.contains(says), qPrintable(message));
+        return;
+    }
+    // The work is the one the file's own reader gives, with the same notices.
+    const ReadResult<Work> direct = kind == WorkFileKind::Project
+                                        ? ReadProjectFile(content, path, devices)
+                                        : ReadSettingsFile(content, path, devices);
+    QVERIFY(direct.ok());
+    QCOMPARE(ProjectFileBytes(*read.result.value), ProjectFileBytes(*direct.value));
+    QCOMPARE(read.result.notices, direct.notices);
+    QCOMPARE(read.result.notices.isEmpty(), says.isEmpty());
+    if (!says.isEmpty())
+        QVERIFY(read.result.notices.first().toString().contains(says));
+}
+
+void TestFiles::writeSettingsExportSettlesOnlyWhatItWrote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("L1Seq1.SET"));
+    const tDevices profile = exampleProfile();
+    auto contentOf = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+
+    // Refused: nothing is written, the file that stood there stays, the work is untouched.
+    Work bad = exampleWork(profile, 0);
+    bad.Sequences[2].Scene(1).RedLower = 255;
+    const SettingsExport refused = BuildSettingsFile(bad, profile);
+    QVERIFY(!refused.ok());
+    auto problem = WriteSettingsExport(path, refused, bad);
+    QVERIFY(problem);
+    QCOMPARE(problem->file, path);
+    QVERIFY(problem->toString().contains(u"RedLower is 255"_s));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    QVERIFY(WriteSettingsExport(path, refused, bad));
+    QCOMPARE(contentOf(), QByteArray("previous"));
+    QCOMPARE(bad.Sequences[0].Scene(1).HoldStep, 0);
+
+    // Accepted, but the write fails: the work stays as it was.
+    Work good = exampleWork(profile, 0);
+    const SettingsExport accepted = BuildSettingsFile(good, profile);
+    QVERIFY(accepted.ok());
+    QVERIFY(WriteSettingsExport(dir.filePath(QStringLiteral("gone/x.SET")), accepted, good));
+    QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 0);
+
+    // Written: HoldStep 0 becomes 1 as the file carries it, HoldMs is left alone.
+    problem = WriteSettingsExport(path, accepted, good);
+    QVERIFY2(!problem, qPrintable(problem ? problem->toString() : QString()));
+    QCOMPARE(contentOf(), crlfLines(exampleSettingsLines()));
+    QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 1);
+    QCOMPARE(good.Sequences[0].Scene(1).HoldMs, 100);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

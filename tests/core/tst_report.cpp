@@ -1,6 +1,6 @@
 #include "core/config/IniFile.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPdf.h"
 

@@ -1,10 +1,11 @@
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
-#include "core/io/TextCodec.h"
 #include "core/files/ProjectFile.h"
 #include "core/files/RoundTrip.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/io/SaveFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/io/TextCodec.h"
 
 #include <QDir>
 #include <QDirIterator>

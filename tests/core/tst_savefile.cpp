@@ -1,7 +1,7 @@
 #include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
+#include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
 #include "core/io/SaveFile.h"
 
 #include <QDir>
@@ -210,7 +210,7 @@ void TestSaveFile::everyWriterReportsFailure()
         failed = WriteProjectFile(path, work).has_value();
         break;
     case 1:
-        failed = !WriteSettingsFile(path, work, profile).isEmpty();
+        failed = WriteSettingsExport(path, BuildSettingsFile(work, profile), work).has_value();
         break;
     case 2: {
         ConfigState state;

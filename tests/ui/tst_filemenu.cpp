@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "ui/basic/Basic_frm.h"
 #include "ui/sequences/TabFrame.h"
 

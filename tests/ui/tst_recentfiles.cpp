@@ -3,7 +3,7 @@
 // user manual.
 #include "WindowFixture.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileWriter.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
 
 #include <QDate>

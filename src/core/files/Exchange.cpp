@@ -17,48 +17,97 @@ bool ExportTellsAboutWhite(const Work &work)
 std::optional<FileProblem> WriteSettingsExport(const QString &path, const SettingsExport &exported,
                                                Work &work)
 {
-    if (!exported.ok())
-        return exported.Errors.first();
+    if (!exported.ok()) {
+        FileProblem refused = exported.Errors.first();
+        refused.file = path;
+        return refused;
+    }
     if (auto problem = saveFileAtomically(path, exported.Bytes))
         return problem;
     SettleExportedHoldSteps(work);
     return std::nullopt;
 }
 
+namespace {
+
+struct ReadFailed
+{
+    WorkReadFailure failure;
+    FileProblem problem;
+};
+
+// The whole file, or why it cannot be had.
+std::variant<QByteArray, ReadFailed> readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadFailed{
+            WorkReadFailure::CannotOpen,
+            fileProblem(path, 0, {}, &TCaptions::ProblemCannotOpen, {file.errorString()})};
+    auto bytes = readWholeDevice(file, path);
+    if (auto *problem = std::get_if<FileProblem>(&bytes))
+        return ReadFailed{WorkReadFailure::CannotRead, *problem};
+    return std::get<QByteArray>(std::move(bytes));
+}
+
+// Parses a settings file's bytes into parsed and tells why it gave no content.
+WorkReadFailure parseSettings(const QByteArray &bytes, const QString &path,
+                              const DeviceCatalog &devices, ReadResult<SettingsFileContent> &parsed)
+{
+    // The device is told by the file's identity; without the configuration there is nothing
+    // to compare it with.
+    if (const auto &cause = devices.loadProblem()) {
+        parsed.problems.append(*cause);
+        return WorkReadFailure::ConfigurationUnreadable;
+    }
+    parsed = ParseSettingsFile(bytes, path, devices);
+    if (parsed.ok())
+        return WorkReadFailure::None;
+    for (const FileProblem &p : std::as_const(parsed.problems))
+        if (p.caption == &TCaptions::ProblemNotCompatible)
+            return WorkReadFailure::UnknownDevice;
+    return WorkReadFailure::Invalid;
+}
+
+} // namespace
+
 WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
                           std::optional<WorkFileKind> kind)
 {
     WorkFileRead read;
-    auto fail = [&](WorkReadFailure failure, FileProblem problem) {
-        read.failure = failure;
-        read.result.problems.append(std::move(problem));
+    read.kind = kind.value_or(WorkFileKind::Project);
+    auto bytes = readBytes(path);
+    if (auto *failed = std::get_if<ReadFailed>(&bytes)) {
+        read.failure = failed->failure;
+        read.result.problems.append(std::move(failed->problem));
         return read;
-    };
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(WorkReadFailure::CannotOpen, {path, 0, {}, file.errorString()});
-    auto bytes = readWholeDevice(file, path);
-    if (auto *problem = std::get_if<FileProblem>(&bytes))
-        return fail(WorkReadFailure::CannotRead, *problem);
+    }
     const QByteArray &content = std::get<QByteArray>(bytes);
 
     read.kind = kind.value_or(LooksLikeProjectFile(content) ? WorkFileKind::Project
                                                             : WorkFileKind::Settings);
     if (read.kind == WorkFileKind::Settings) {
-        // The device is told by the file's identity; without the configuration there is
-        // nothing to compare it with.
-        if (const auto &cause = devices.loadProblem())
-            return fail(WorkReadFailure::ConfigurationUnreadable, *cause);
-        read.result = ReadSettingsFile(content, path, devices);
-        for (const FileProblem &p : std::as_const(read.result.problems))
-            if (p.caption == &TCaptions::ProblemNotCompatible)
-                read.failure = WorkReadFailure::UnknownDevice;
+        ReadResult<SettingsFileContent> parsed;
+        read.failure = parseSettings(content, path, devices, parsed);
+        read.result = SettingsFileWork(parsed, path);
     } else {
         read.result = ReadProjectFile(content, path, devices);
+        if (!read.ok())
+            read.failure = WorkReadFailure::Invalid;
     }
-    if (!read.ok() && read.failure == WorkReadFailure::None)
-        read.failure = WorkReadFailure::Invalid;
+    return read;
+}
+
+SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCatalog &devices)
+{
+    SettingsContentRead read;
+    auto bytes = readBytes(path);
+    if (auto *failed = std::get_if<ReadFailed>(&bytes)) {
+        read.failure = failed->failure;
+        read.result.problems.append(std::move(failed->problem));
+        return read;
+    }
+    read.failure = parseSettings(std::get<QByteArray>(bytes), path, devices, read.result);
     return read;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/config/DeviceCatalog.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
@@ -55,6 +56,20 @@ struct WorkFileRead
 // (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize.
 WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
                           std::optional<WorkFileKind> kind = std::nullopt);
+
+// ---- reading a settings file as it stands
+
+struct SettingsContentRead
+{
+    ReadResult<SettingsFileContent> result; // the content only when the whole file was checked
+    WorkReadFailure failure = WorkReadFailure::None;
+
+    bool ok() const { return result.ok(); }
+};
+
+// Reads and checks the settings file at path as ReadWorkFile does, and gives what it says
+// rather than the work it makes: for showing the file line by line.
+SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCatalog &devices);
 
 // What the file at path looks like from its beginning: a project file, a settings file (its
 // first line is eight hex digits, as every line of one is), or neither (nothing, when it

@@ -1,7 +1,8 @@
 #include "core/files/ProjectFile.h"
 
-#include "core/io/TextCodec.h"
 #include "core/io/SaveFile.h"
+#include "core/io/TextCodec.h"
+#include "core/sequences/SceneFields.h"
 
 #include <QFile>
 
@@ -12,41 +13,28 @@ void appendNumber(QByteArray &out, int32_t value)
     out += QByteArray::number(value);
 }
 
-std::array<int32_t, 13> sceneFields(const TScene &s)
-{
-    return {s.RedLower, s.RedUpper, s.GreenLower, s.GreenUpper, s.BlueLower, s.BlueUpper,  s.White,
-            s.WhiteAux, s.FadeStep, s.HoldStep,   s.FadeMs,     s.HoldMs,    s.ColourRange};
-}
-
+// A scene from the values of its line, in SceneFields order.
 TScene sceneFromFields(const int32_t *f)
 {
     TScene s;
-    s.RedLower = f[0];
-    s.RedUpper = f[1];
-    s.GreenLower = f[2];
-    s.GreenUpper = f[3];
-    s.BlueLower = f[4];
-    s.BlueUpper = f[5];
-    s.White = f[6];
-    s.WhiteAux = f[7];
-    s.FadeStep = f[8];
-    s.HoldStep = f[9];
-    s.FadeMs = f[10];
-    s.HoldMs = f[11];
-    s.ColourRange = f[12];
+    for (size_t i = 0; i < SceneFields.size(); ++i)
+        s.*SceneFields[i].Member = f[i];
     return s;
 }
 
 void appendSceneFields(QByteArray &out, const TScene &scene)
 {
     bool first = true;
-    for (int32_t v : sceneFields(scene)) {
+    for (const SceneField &field : SceneFields) {
         if (!first)
             out += ',';
         first = false;
-        appendNumber(out, v);
+        appendNumber(out, scene.*field.Member);
     }
 }
+
+// The values of a scene line; the current form puts the sequence index in front of them.
+constexpr int SceneItems = int(SceneFields.size());
 
 const QString TrueText = QStringLiteral("TRUE");
 const QString FalseText = QStringLiteral("FALSE");
@@ -189,7 +177,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
         QList<TScene> scenes;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const int lineNo = int(i) + 1;
-            if (!parser.numbers(lineNo, lines.at(i), 13, items))
+            if (!parser.numbers(lineNo, lines.at(i), SceneItems, items))
                 continue;
             if (scenes.size() == TSceneList::MaxScenes) {
                 parser.fail(lineNo, lines.at(i), &TCaptions::ProblemTooManyScenes,
@@ -230,7 +218,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const int lineNo = int(i) + 1;
         const QString &text = lines.at(i);
-        if (!parser.numbers(lineNo, text, 14, items))
+        if (!parser.numbers(lineNo, text, SceneItems + 1, items))
             continue;
         const int32_t index = items[0];
         if (index < 0 || index >= Work::SequenceCount) {
@@ -316,14 +304,14 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
             continue;
         // Counted first, since a project file reader ignores surplus items and this must not.
         const auto count = SplitText(line, QLatin1Char(','), true, true).size();
-        if (count != 13 && count != 14) {
+        if (count != SceneItems && count != SceneItems + 1) {
             parser.fail(lineNo, line, &TCaptions::ProblemSceneLineItems, {QString::number(count)});
             continue;
         }
         if (!parser.numbers(lineNo, line, int(count), items))
             continue;
         const int32_t *f = items.data();
-        if (count == 14) {
+        if (count == SceneItems + 1) {
             if (f[0] < 0 || f[0] >= Work::SequenceCount) {
                 parser.fail(lineNo, line, &TCaptions::ProblemSequenceIndex,
                             {QString::number(f[0])});
@@ -331,15 +319,13 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
             }
             ++f;
         }
-        static const char *const names[13] = {
-            "RedLower", "RedUpper", "GreenLower", "GreenUpper", "BlueLower", "BlueUpper",  "White",
-            "WhiteAux", "FadeStep", "HoldStep",   "FadeMs",     "HoldMs",    "ColourRange"};
         bool valid = true;
-        for (int k = 0; k < 13 && valid; ++k) {
+        for (size_t k = 0; k < SceneFields.size() && valid; ++k) {
             const int32_t v = f[k];
-            const bool duration = k == 10 || k == 11;
-            const int32_t max = k == 12 ? 2 : 254;
-            const QString name = QLatin1String(names[k]);
+            const auto member = SceneFields[k].Member;
+            const bool duration = member == &TScene::FadeMs || member == &TScene::HoldMs;
+            const int32_t max = member == &TScene::ColourRange ? 2 : 254;
+            const QString name = QLatin1String(SceneFields[k].Name);
             if (v < 0 && duration)
                 valid = parser.fail(lineNo, line, &TCaptions::ProblemSceneDurationNegative,
                                     {name, QString::number(v)});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/io/FileProblem.h"
 #include "core/config/DeviceCatalog.h"
+#include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
 #include <QByteArray>

@@ -2,7 +2,8 @@
 
 #include "core/config/IniFile.h"
 #include "core/files/ProjectFile.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileReader.h"
+#include "core/files/SettingsFileWriter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/basic/BasicRules.h"
 #include "core/config/Configuration.h"
-#include "core/files/SettingsFile.h"
+#include "core/files/SettingsFileWriter.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QCryptographicHash>

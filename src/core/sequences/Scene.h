@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// One colour state of the luminaire with its fade-in and hold times. The field order is the
-// order of a scene line in the project file.
+// One colour state of the luminaire with its fade-in and hold times. SceneFields.h names the
+// fields in the order of a scene line in the project file.
 struct TScene
 {
     int32_t RedLower = 0;

@@ -1,45 +1,17 @@
 #pragma once
 
-#include "core/io/FileProblem.h"
 #include "core/config/DeviceCatalog.h"
+#include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
-// The settings file of the Vantix programming device (*.SET): one line per byte of the driver's
-// memory, "AAAADDTT" (address, data, tag) in upper-case hex, Windows-1252, CR LF after every
-// line. Tags: FF the six GTIN lines, FE the firmware line, 02 the settings, 03 the scene data
-// and the end marker (data FF) of each sequence block.
-
-// ---- writing
-
-struct SettingsExport
-{
-    QByteArray Bytes;            // the whole file; empty when refused
-    QList<FileProblem> Errors;   // reasons to refuse; nothing may be written then
-    QList<FileProblem> Warnings; // the file can be written but not imported back as it is
-
-    bool ok() const { return Errors.isEmpty(); }
-};
-
-// Builds the file for `work` on the device `profile`. Refused: a value the file cannot hold
-// (outside 0 … 255, or a scene value of 255, which would read back as an end marker), a start
-// address that is no hex number, and sequence blocks that overlap each other or a GTIN,
-// firmware or setting address. The work is not changed; see SettleExportedHoldSteps.
-SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
-
-// What an export leaves in the work once its file is written: every HoldStep 0 is 1.
-void SettleExportedHoldSteps(Work &work);
-
-// BuildSettingsFile, then saveFileAtomically, then SettleExportedHoldSteps. Warnings
-// are the caller's to show before; this writes regardless of them. On failure nothing is
-// written, the work is unchanged, and the problems are returned.
-QList<FileProblem> WriteSettingsFile(const QString &path, Work &work, const tDevices &profile);
-
-// ---- reading
+// Reading the settings file of the Vantix programming device (*.SET) back into a work;
+// SettingsFileFormat.h describes the lines. Exchange.h's ReadWorkFile reads one from disk.
 
 // What a settings file says, checked as a whole, before anything is applied.
 struct SettingsFileContent
@@ -88,8 +60,12 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 // The work that an editor just started with the matched device holds after importing content.
 Work ApplySettingsFile(const SettingsFileContent &content);
 
-// ParseSettingsFile and ApplySettingsFile over bytes, a device or a file name. What the file
-// lacks (SettingsFileContent::Missing) comes back as one notice.
+// The outcome of importing parsed content: its problems, or ApplySettingsFile's work with what
+// the file lacks (SettingsFileContent::Missing) as one notice.
+ReadResult<Work> SettingsFileWork(const ReadResult<SettingsFileContent> &parsed,
+                                  const QString &fileName);
+
+// ParseSettingsFile and SettingsFileWork over bytes, a device or a file name.
 ReadResult<Work> ReadSettingsFile(const QByteArray &bytes, const QString &fileName,
                                   const DeviceCatalog &devices);
 ReadResult<Work> ReadSettingsFile(QIODevice &in, const QString &fileName,

@@ -1,0 +1,71 @@
+// The twin of lumetrytool-cli that draws the commissioning report, which needs Qt Gui.
+// lumetrytool-cli hands every report command to it; it takes the same command line and does
+// the other commands the same way, with the same code.
+
+#include "cli/Tool.h"
+
+#include "core/captions/Captions.h"
+#include "core/files/Exchange.h"
+#include "core/io/SaveFile.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPdf.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+int drawReport(const cli::ReportCall &call)
+{
+    using namespace cli;
+    DeviceCatalog catalog;
+    if (!loadCatalog(call.configPath, catalog))
+        return InvalidInput;
+    const WorkFileRead read = ReadWorkFile(call.input, catalog);
+    if (!read.ok()) {
+        printProblems(read.result.problems);
+        return InvalidInput;
+    }
+    const Work &work = *read.result.value;
+    const auto profile = profileOf(catalog, work.DeviceName, call.input);
+    if (!profile)
+        return InvalidInput;
+
+    const TCommissioningReport report =
+        BuildReport(work, *profile, call.language,
+                    QDir::toNativeSeparators(QFileInfo(call.input).absoluteFilePath()),
+                    QDateTime::currentDateTime());
+    if (auto problem = saveFileAtomically(call.output, RenderReportPdf(report))) {
+        err(problem->toString());
+        return InvalidInput;
+    }
+    // The report is written either way; a refused export is what it documents then.
+    for (const QString &reason : report.Reasons)
+        err(QStringLiteral("note: the export refuses this work: ") + reason);
+    out(captionsFor(QStringLiteral("English")).ReportWrittenAs +
+        QDir::toNativeSeparators(QFileInfo(call.output).absoluteFilePath()));
+    return Success;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Only the report draws text, which needs the GUI side of Qt; it never shows a window, so
+    // it needs no display either.
+    bool drawing = false;
+    for (int i = 1; i < argc; ++i)
+        drawing = drawing || std::string_view(argv[i]) == "report";
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    return cli::RunTool(&drawReport);
+}

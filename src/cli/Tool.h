@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/config/DeviceCatalog.h"
+#include "core/io/FileProblem.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The command line of lumetrytool-cli, shared by its two programs: lumetrytool-cli itself, on
+// Qt Core alone, and its twin beside it that draws the report and so needs Qt Gui. Both parse
+// the same command line here and run every command but the report the same way.
+namespace cli {
+
+enum Exit
+{
+    Success = 0,
+    InvalidInput = 1,
+    UsageError = 2,
+};
+
+// A report command, checked: the input file, the PDF to write and the report's language.
+struct ReportCall
+{
+    QString configPath;
+    QString input;
+    QString output;
+    QString language; // "English" or "Deutsch"
+};
+
+// What a program does with a report command once its command line has been checked.
+using RunReport = int (*)(const ReportCall &call);
+
+// Parses QCoreApplication::arguments() and runs the command; the exit status.
+int RunTool(RunReport runReport);
+
+// Shared by the report.
+void out(const QString &text);
+void err(const QString &text);
+void printProblems(const QList<FileProblem> &problems, const QString &prefix = {});
+bool loadCatalog(const QString &path, DeviceCatalog &catalog);
+std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &name,
+                                  const QString &file);
+
+} // namespace cli

@@ -1,0 +1,293 @@
+#include "core/files/SettingsFileWriter.h"
+
+#include "core/config/Configuration.h"
+#include "core/files/SettingsFileFormat.h"
+#include "core/io/TextCodec.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+// The tag and the line end of every line of a sequence block.
+constexpr char BlockLineEnd[] = {HexDigits[settingsfile::SceneTag >> 4],
+                                 HexDigits[settingsfile::SceneTag & 0xF], '\r', '\n', '\0'};
+
+void appendHexByte(QByteArray &out, int value)
+{
+    out.append(HexDigits[(value >> 4) & 0xF]);
+    out.append(HexDigits[value & 0xF]);
+}
+
+QString hex4(int address)
+{
+    return QStringLiteral("%1").arg(address & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The characters of a setting line's address: the first two of the HH and of the LL text.
+QString settingAddress(const QString &hh, const QString &ll)
+{
+    return hh.left(2) + ll.left(2);
+}
+
+// The value a block line carries for a scene field: the export writes a HoldStep of 0 as 1.
+int32_t blockValue(const TScene &scene, std::size_t field)
+{
+    const int32_t value = scene.*SceneFields[field].Member;
+    return SceneFields[field].Member == &TScene::HoldStep && value == 0 ? 1 : value;
+}
+
+struct Block
+{
+    int Start = 0;  // 16-bit start address
+    int Length = 0; // 10·N + 1 addresses: N scenes and the end marker
+    bool Valid = false;
+
+    int last() const { return (Start + Length - 1) & 0xFFFF; }
+    bool contains(int address) const { return Valid && ((address - Start) & 0xFFFF) < Length; }
+};
+
+// An address the file writes besides the blocks, with what names it in a message.
+struct NamedAddress
+{
+    QString TCaptions::*Overlap; // the message when a block covers it
+    QStringList Name;            // the message's arguments after the block's
+    QString Text;
+};
+
+QString blockRange(const Block &b)
+{
+    return hex4(b.Start) + QStringLiteral("\u2013") + hex4(b.last());
+}
+
+// A 4-character address text as the block addresses are written, or -1 when it is none.
+int addressValue(const QString &text)
+{
+    if (text.size() != 4)
+        return -1;
+    const auto v = convertHex(text);
+    return v ? int(*v) : -1;
+}
+
+} // namespace
+
+SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
+{
+    SettingsExport result;
+    auto refuse = [&](QString TCaptions::*message, const QStringList &args) {
+        result.Errors.append(fileProblem({}, 0, {}, message, args));
+    };
+    auto warn = [&](QString TCaptions::*message, const QStringList &args) {
+        result.Warnings.append(fileProblem({}, 0, {}, message, args));
+    };
+    auto number = [](int v) { return QString::number(v); };
+
+    const TBasicSettings &b = work.Settings();
+    const bool rgb = profile.RGB == 1;
+    int32_t featureWord = b.FeatureWord;
+
+    struct Setting
+    {
+        const char *Name;
+        const char *AddressKey;
+        QString Address;
+        int32_t Value;
+    };
+    const std::array<Setting, 11> settings{{
+        {"PONLevel", "PON_Level_W1_Addr",
+         settingAddress(profile.PON_Level_W1_Addr_HH, profile.PON_Level_W1_Addr_LL), b.PONLevel},
+        {"PONLevel", "PON_Level_W2_Addr",
+         settingAddress(profile.PON_Level_W2_Addr_HH, profile.PON_Level_W2_Addr_LL), b.PONLevel},
+        {"RedLevel1", "Red_Level1_W1_Addr",
+         settingAddress(profile.Red_Level1_W1_Addr_HH, profile.Red_Level1_W1_Addr_LL), b.RedLevel1},
+        {"RedLevel1", "Red_Level1_W2_Addr",
+         settingAddress(profile.Red_Level1_W2_Addr_HH, profile.Red_Level1_W2_Addr_LL), b.RedLevel1},
+        {"RedLevel2", "Red_Level2_W1_Addr",
+         settingAddress(profile.Red_Level2_W1_Addr_HH, profile.Red_Level2_W1_Addr_LL), b.RedLevel2},
+        {"RedLevel2", "Red_Level2_W2_Addr",
+         settingAddress(profile.Red_Level2_W2_Addr_HH, profile.Red_Level2_W2_Addr_LL), b.RedLevel2},
+        {"FeatureWord", "Feature_Word_Addr",
+         settingAddress(profile.Feature_Word_Addr_HH, profile.Feature_Word_Addr_LL), featureWord},
+        {"TimeA", "TimeA_Addr", settingAddress(profile.TimeA_Addr_HH, profile.TimeA_Addr_LL),
+         b.TimeA},
+        {"TimeB", "TimeB_Addr", settingAddress(profile.TimeB_Addr_HH, profile.TimeB_Addr_LL),
+         b.TimeB},
+        {"TimeC", "TimeC_Addr", settingAddress(profile.TimeC_Addr_HH, profile.TimeC_Addr_LL),
+         b.TimeC},
+        {"TimeD", "TimeD_Addr", settingAddress(profile.TimeD_Addr_HH, profile.TimeD_Addr_LL),
+         b.TimeD},
+    }};
+
+    // Values the line format cannot hold.
+    if (profile.FW < 0 || profile.FW > 255)
+        refuse(&TCaptions::ProblemFirmwareRange, {number(profile.FW)});
+    for (size_t i = 0; i < settings.size(); i += (i < 6 ? 2 : 1)) {
+        const Setting &s = settings[i];
+        if (s.Value < 0 || s.Value > 255)
+            refuse(&TCaptions::ProblemSettingRange,
+                   {QLatin1String(s.Name).toString(), number(s.Value)});
+    }
+    if (profile.FluxConst == 1)
+        featureWord |= 0x40;
+
+    std::array<Block, Work::SequenceCount> blocks;
+    if (rgb) {
+        for (int k = 0; k < Work::SequenceCount; ++k) {
+            const TSceneList &list = work.Sequences[size_t(k)];
+            for (int n = 1; n <= list.Count(); ++n) {
+                const TScene &scene = list.Scene(n);
+                for (const std::size_t f : settingsfile::BlockFields) {
+                    const int32_t v = scene.*SceneFields[f].Member;
+                    if (v >= 0 && v <= 254)
+                        continue;
+                    refuse(v == 255 ? &TCaptions::ProblemSceneValue255
+                                    : &TCaptions::ProblemSceneValueRange,
+                           {number(k + 1), number(n), QLatin1String(SceneFields[f].Name).toString(),
+                            number(v)});
+                }
+            }
+        }
+
+        // Start addresses and the room each block takes.
+        const std::array<std::pair<const QString *, const QString *>, 3> starts{{
+            {&profile.extMem1_Addr_HH, &profile.extMem1_Addr_LL},
+            {&profile.extMem2_Addr_HH, &profile.extMem2_Addr_LL},
+            {&profile.extMem3_Addr_HH, &profile.extMem3_Addr_LL},
+        }};
+        for (int k = 0; k < Work::SequenceCount; ++k) {
+            const QString &hh = *starts[size_t(k)].first;
+            const QString &ll = *starts[size_t(k)].second;
+            const auto h = convertHex(hh);
+            const auto l = convertHex(ll);
+            if (!h || !l) {
+                refuse(&TCaptions::ProblemStartAddress, {number(k + 1), hh, ll});
+                continue;
+            }
+            Block &bl = blocks[size_t(k)];
+            bl.Start = ((*h & 0xFF) << 8) | (*l & 0xFF);
+            bl.Length =
+                int(settingsfile::BlockFields.size()) * work.Sequences[size_t(k)].Count() + 1;
+            bl.Valid = true;
+            const QChar digit = QLatin1Char(HexDigits[bl.Start >> 12]);
+            if ((bl.last() >> 12) != (bl.Start >> 12))
+                warn(&TCaptions::ProblemBlockCrossesDigit,
+                     {number(k + 1), hex4(bl.Start), hex4(bl.last()), digit});
+            // The import finds a block by the first character of the HH text as it stands.
+            if (hh.isEmpty() || hh.at(0) != digit)
+                warn(&TCaptions::ProblemStartDigit, {number(k + 1), hh, digit});
+        }
+
+        // Blocks against each other.
+        for (int i = 0; i < Work::SequenceCount; ++i) {
+            for (int j = i + 1; j < Work::SequenceCount; ++j) {
+                const Block &a = blocks[size_t(i)];
+                const Block &c = blocks[size_t(j)];
+                if (!a.Valid || !c.Valid)
+                    continue;
+                for (int d = 0; d < a.Length; ++d) {
+                    const int address = (a.Start + d) & 0xFFFF;
+                    if (c.contains(address)) {
+                        refuse(&TCaptions::ProblemBlocksOverlap,
+                               {number(i + 1), blockRange(a), number(j + 1), blockRange(c),
+                                hex4(address)});
+                        break;
+                    }
+                }
+                if ((a.Start >> 12) == (c.Start >> 12))
+                    warn(&TCaptions::ProblemBlocksSameDigit,
+                         {number(i + 1), number(j + 1),
+                          QString(QLatin1Char(HexDigits[a.Start >> 12]))});
+            }
+        }
+
+        // Blocks against every other address the file writes.
+        std::vector<NamedAddress> named;
+        for (size_t i = 0; i < settingsfile::IdentityLines; ++i)
+            named.push_back(
+                {&TCaptions::ProblemBlockOverlapsGtin, {number(int(i) + 1)}, profile.GTIN_ADDR[i]});
+        named.push_back({&TCaptions::ProblemBlockOverlapsFirmware,
+                         {},
+                         settingAddress(profile.FW_addr_HH, profile.FW_addr_LL)});
+        for (const Setting &s : settings)
+            named.push_back(
+                {&TCaptions::ProblemBlockOverlapsSetting,
+                 {QLatin1String(s.Name).toString(), QLatin1String(s.AddressKey).toString()},
+                 s.Address});
+        named.push_back({&TCaptions::ProblemBlockOverlapsSetting,
+                         {QStringLiteral("Assignment"), QStringLiteral("Assignment_Addr")},
+                         settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL)});
+        for (const NamedAddress &n : named) {
+            const int address = addressValue(n.Text);
+            if (address < 0)
+                continue;
+            for (int k = 0; k < Work::SequenceCount; ++k) {
+                const Block &bl = blocks[size_t(k)];
+                if (bl.contains(address))
+                    refuse(n.Overlap, QStringList{number(k + 1), blockRange(bl)} + n.Name +
+                                          QStringList{hex4(address)});
+            }
+        }
+    }
+
+    if (!result.Errors.isEmpty())
+        return result;
+
+    QByteArray &out = result.Bytes;
+    int sceneTotal = 0;
+    for (const TSceneList &list : work.Sequences)
+        sceneTotal += list.Count();
+    out.reserve(10 * (19 + (rgb ? 3 + 10 * sceneTotal : 0)));
+
+    // The fixed lines copy configuration texts as they stand: put them together as text and
+    // encode them once.
+    QString head;
+    auto hexText = [](int value) {
+        return QString(QLatin1Char(HexDigits[(value >> 4) & 0xF])) +
+               QLatin1Char(HexDigits[value & 0xF]);
+    };
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QString gtinTag = hexText(settingsfile::GtinTag);
+    const QString settingTag = hexText(settingsfile::SettingTag);
+    for (size_t i = 0; i < settingsfile::IdentityLines; ++i)
+        head += profile.GTIN_ADDR[i] + profile.GTIN[i] + gtinTag + lineEnd;
+    head += settingAddress(profile.FW_addr_HH, profile.FW_addr_LL) + hexText(profile.FW) +
+            hexText(settingsfile::FirmwareTag) + lineEnd;
+    for (const Setting &s : settings)
+        head += s.Address +
+                hexText(s.Name == std::string_view("FeatureWord") ? featureWord : s.Value) +
+                settingTag + lineEnd;
+    if (rgb)
+        head += settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL) +
+                hexText(work.Assignment()) + settingTag + lineEnd;
+    out += textcodec::toWindows1252(head);
+    if (!rgb)
+        return result;
+
+    for (int k = 0; k < Work::SequenceCount; ++k) {
+        const TSceneList &list = work.Sequences[size_t(k)];
+        int address = blocks[size_t(k)].Start;
+        auto line = [&](int value) {
+            appendHexByte(out, address >> 8);
+            appendHexByte(out, address & 0xFF);
+            appendHexByte(out, value);
+            out += BlockLineEnd;
+            address = (address + 1) & 0xFFFF;
+        };
+        for (int n = 1; n <= list.Count(); ++n) {
+            const TScene &scene = list.Scene(n);
+            for (const std::size_t f : settingsfile::BlockFields)
+                line(blockValue(scene, f));
+        }
+        line(settingsfile::EndMarker);
+    }
+    return result;
+}
+
+void SettleExportedHoldSteps(Work &work)
+{
+    for (TSceneList &list : work.Sequences)
+        for (int n = 1; n <= list.Count(); ++n)
+            if (list.Scene(n).HoldStep == 0)
+                list.Scene(n).HoldStep = 1;
+}

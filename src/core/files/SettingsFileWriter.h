@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/config/Device.h"
+#include "core/io/FileProblem.h"
+#include "core/work/Work.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Writing the settings file of the Vantix programming device (*.SET); SettingsFileFormat.h
+// describes the lines. Writing to disk is Exchange.h's WriteSettingsExport.
+
+struct SettingsExport
+{
+    QByteArray Bytes;            // the whole file; empty when refused
+    QList<FileProblem> Errors;   // reasons to refuse; nothing may be written then
+    QList<FileProblem> Warnings; // the file can be written but not imported back as it is
+
+    bool ok() const { return Errors.isEmpty(); }
+};
+
+// Builds the file for `work` on the device `profile`. Refused: a value the file cannot hold
+// (outside 0 … 255, or a scene value of 255, which would read back as an end marker), a start
+// address that is no hex number, and sequence blocks that overlap each other or a GTIN,
+// firmware or setting address. The work is not changed; see SettleExportedHoldSteps.
+SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
+
+// What an export leaves in the work once its file is written: every HoldStep 0 is 1.
+void SettleExportedHoldSteps(Work &work);
