@@ -212,6 +212,22 @@ void TestFileMenu::startFileIsOpenedAtStartUp()
     QVERIFY(!window->pgc1->isVisible());
     QCOMPARE(window->CurrentWork().Sequences[1].Scene(1).RedLower, 254);
     QVERIFY(readFile(m_config).contains("Selected Device=VL60_W\r\n"));
+
+    // A settings file named there, as the desktop does on a double-click, is imported: told
+    // apart by its content, whatever its name.
+    Work colour = NewWork(window->Device());
+    colour.DeviceName = u"VL60_RGBW"_s;
+    IniFile ini;
+    ini.load(m_config);
+    const tDevices rgbw =
+        std::get<tDevices>(DeviceCatalog::fromIni(ini).find(u"VL60_RGBW"_s)->Profile);
+    colour.Basic.PutLevel(TLevel::PON, 99);
+    writeFile(path(u"from-device.txt"_s), BuildSettingsFile(colour, rgbw).Bytes);
+    auto imported = start({path(u"from-device.txt"_s)});
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(imported->SelectedDevice(), u"VL60_RGBW"_s);
+    QCOMPARE(imported->CurrentWork().Settings().PONLevel, 99);
+    QCOMPARE(imported->document().fileName(), path(u"from-device.txt"_s));
 }
 
 void TestFileMenu::timerDiagramFollowsTheMode()
