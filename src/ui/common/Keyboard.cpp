@@ -101,9 +101,13 @@ void GiveMnemonics(QWidget *menuOrBar)
 {
     const QList<QAction *> actions = menuOrBar->actions();
     giveOwnMnemonics(actions);
-    for (QAction *a : actions)
-        if (QMenu *sub = a->menu())
+    for (QAction *a : actions) {
+        if (QMenu *sub = a->menu()) {
+            // A menu is a window without a title; assistive technology names it by its entry.
+            sub->setAccessibleName(WithoutMnemonic(a->text()));
             GiveMnemonics(sub);
+        }
+    }
 }
 
 QString WithoutMnemonic(const QString &text)

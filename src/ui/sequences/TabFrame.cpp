@@ -513,9 +513,11 @@ void TFrame1::showChannel(TChannel channel, bool rewriteText)
         const QSignalBlocker sliderBlocker(Slid[ch]);
         const QSignalBlocker editBlocker(Txt[ch]);
         Slid[ch]->setValue(value);
-        // The box being typed into keeps its text, and with it its own undo (Ctrl+Z).
-        if (TypedChannel != channel)
-            Txt[ch]->setText(QString::number(value));
+        // A box typed into that shows the value already keeps its text, and with it its own
+        // undo (Ctrl+Z); setText would clear that.
+        const QString text = QString::number(value);
+        if (TypedChannel != channel || Txt[ch]->text() != text)
+            Txt[ch]->setText(text);
     }
     lblPercent[ch]->setText(sceneedit::PercentText(value));
     lblPercent[ch]->adjustSize();
