@@ -94,6 +94,7 @@ private Q_SLOTS:
     void assistiveToggleActsAsAClick();
     void namesForAssistiveTechnology();
     void addAndInsertCloseAtTheMostScenes();
+    void timerDiagramInTheUsersLanguage();
     void foreignFilesGetOneSentence();
     void unknownDeviceNamesTheGtinAndTheKnownDevices();
 };
@@ -260,6 +261,19 @@ void TestAccess::namesForAssistiveTechnology()
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), captions.SceneSummary);
     overview->close();
+}
+
+void TestAccess::timerDiagramInTheUsersLanguage()
+{
+    TFrame2 *basic = m_window->BasicFrame;
+    for (const auto &[language, picture] : {std::pair{u"Deutsch"_s, u":/TimerDiagram_de.png"_s},
+                                            std::pair{u"English"_s, u":/TimerDiagram.png"_s}}) {
+        m_window->mnuLanguageClick(language);
+        QVERIFY(!QImage(picture).isNull());
+        QCOMPARE(basic->img2->pixmap().toImage(),
+                 QImage(picture).convertToFormat(basic->img2->pixmap().toImage().format()));
+        QCOMPARE(basic->img2->accessibleName(), m_window->Captions().ReductionByTimer);
+    }
 }
 
 void TestAccess::addAndInsertCloseAtTheMostScenes()

@@ -105,7 +105,6 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
     img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
     img2->setScaledContents(true);
     img1->setAccessibleName(QStringLiteral("Logo"));
-    img2->setAccessibleName(QStringLiteral("Timer diagram"));
 
     // The page's names tell little here: PowerOnLevel, lbl9 and lbl10 are the three level
     // captions, lbl1 … lbl8 the unit labels ("h", "min") of the four times.
@@ -303,6 +302,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     static const TCaptions english = captionsFor(QStringLiteral("English"));
     img2->setPixmap(QPixmap(captions == english ? QStringLiteral(":/TimerDiagram.png")
                                                 : QStringLiteral(":/TimerDiagram_de.png")));
+    img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
 }
 
 void TFrame2::ShowWork()
