@@ -329,14 +329,17 @@ void TestReport::refusedExportGivesReasons()
     const tDevices rgbw = profile(u"VL60_RGBW"_s);
     QVERIFY(!BuildSettingsFile(work, rgbw).ok());
 
-    for (const QString &language : {u"English"_s, u"Deutsch"_s}) {
+    // The reasons are in the report's language.
+    const std::pair<QString, QString> reasons[] = {
+        {u"English"_s, u"sequence 2, scene 1: RedUpper is 255"_s},
+        {u"Deutsch"_s, u"Sequenz 2, Szene 1: RedUpper ist 255"_s}};
+    for (const auto &[language, reason] : reasons) {
         const TCaptions t = captionsFor(language);
         const TCommissioningReport r = BuildReport(work, rgbw, language, {}, When);
         QVERIFY(r.ExportRefused);
         QVERIFY(r.Checksum.isEmpty());
         QCOMPARE(r.Reasons.size(), 1);
-        QVERIFY2(r.Reasons.first().startsWith(u"sequence 2, scene 1: RedUpper is 255"_s),
-                 qPrintable(r.Reasons.first()));
+        QVERIFY2(r.Reasons.first().startsWith(reason), qPrintable(r.Reasons.first()));
         const TReportRow *row = findRow(r.Header, t.ReportSettingsFile);
         QVERIFY(row);
         QCOMPARE(row->Value, t.ReportExportRefused);

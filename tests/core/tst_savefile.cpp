@@ -224,7 +224,7 @@ void TestSaveFile::everyWriterReportsFailure()
         ConfigState state;
         const auto result = readConfiguration(
             path, state, [](const QStringList &) { return QStringLiteral("English"); });
-        failed = result.writeError.contains(QStringLiteral("No space left on device"));
+        failed = result.writeError.contains(QStringLiteral("the disk is full"));
         break;
     }
     }

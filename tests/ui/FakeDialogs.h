@@ -12,6 +12,7 @@ class FakeDialogs : public TDialogs
 {
 public:
     QStringList messages;
+    QList<TMessageKind> messageKinds; // one per message, in the same order
     QList<QStringList> questions;
     QStringList opened;
     QString answer = QStringLiteral("Deutsch");
@@ -29,7 +30,11 @@ public:
     QStringList yesNoQuestions;
     bool yesNoAnswer = true;
 
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void showMessage(QWidget *, const QString &text, TMessageKind kind) override
+    {
+        messages << text;
+        messageKinds << kind;
+    }
     QString askLanguage(TFrm_Question *, const QStringList &languages) override
     {
         questions << languages;

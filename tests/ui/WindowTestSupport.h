@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Keyboard.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -51,6 +53,16 @@ inline QMenu *menu(const QObject &window, const char *name)
     if (!found)
         qFatal("no menu %s", name);
     return found;
+}
+
+// The text of a menu entry or menu as the user reads it, without its mnemonic mark.
+inline QString shown(const QAction *a)
+{
+    return WithoutMnemonic(a->text());
+}
+inline QString shown(const QMenu *m)
+{
+    return WithoutMnemonic(m->title());
 }
 
 inline void silenceOffscreenWarnings()

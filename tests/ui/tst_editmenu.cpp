@@ -151,7 +151,7 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     QStringList english;
     for (QAction *a : windowtest::menu(*m_window, "mnuEdit")->actions())
         if (!a->isSeparator())
-            english << a->text();
+            english << windowtest::shown(a);
     QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
                                    u"Move scene earlier"_s, u"Move scene later"_s,
                                    u"Apply fade and hold to all scenes"_s}));
@@ -164,8 +164,8 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     QVERIFY(!windowtest::action(*m_window, "mnuRedo")->shortcuts().isEmpty());
 
     m_window->mnuLanguageClick(u"Deutsch"_s);
-    QCOMPARE(windowtest::menu(*m_window, "mnuEdit")->title(), u"Bearbeiten"_s);
-    QCOMPARE(windowtest::action(*m_window, "mnuUndo")->text(), u"Rückgängig"_s);
+    QCOMPARE(windowtest::shown(windowtest::menu(*m_window, "mnuEdit")), u"Bearbeiten"_s);
+    QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuUndo")), u"Rückgängig"_s);
     QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->text() !=
             m_window->Captions().InsertScene);
 
@@ -702,12 +702,14 @@ void TestEditMenu::editBoxesKeepTheirKeys()
     QCOMPARE(list(0).Count(), 1);
     QCOMPARE(history().Stack().index(), 1);
 
-    // In an edit box they belong to its text: Ctrl+Z there undoes no step of the work.
-    typeInto(p->TxtGreen, u"7"_s);
-    QCOMPARE(history().Stack().index(), 2);
+    // In an edit box they belong to its text: Ctrl+Z there undoes the typing and the scene
+    // follows the box; no step of the work is undone (the red value stays).
+    typeInto(p->TxtGreen, u"71"_s);
+    QCOMPARE(list(0).CurrentScene().GreenUpper, 71);
     QTest::keyClick(p->TxtGreen, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(history().Stack().index(), 2);
-    QCOMPARE(list(0).CurrentScene().GreenUpper, 7);
+    QCOMPARE(p->TxtGreen->text(), u"0"_s);
+    QCOMPARE(list(0).CurrentScene().GreenUpper, 0);
+    QCOMPARE(list(0).Count(), 1);
     QCOMPARE(list(0).CurrentScene().RedUpper, 42);
 
     QGuiApplication::clipboard()->setText(u"text"_s);

@@ -186,11 +186,14 @@ void TestFileMenu::damagedProjectChangesNothing()
 void TestFileMenu::unreadableFileIsADataAccessError()
 {
     auto window = start();
+    // The message says why, in the user's words.
     window->OpenProjectFile(path(u"missing.lmt"_s));
-    QCOMPARE(m_dialogs->messages, QStringList{u"data access error"_s});
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"data access error\r\n"_s + path(u"missing.lmt"_s) +
+                         u": cannot open the file: it or its folder does not exist"_s});
     m_dialogs->fileAnswer = path(u"missing.SET"_s);
     window->Vantix1Click();
-    QCOMPARE(m_dialogs->messages.last(), u"data access error"_s);
+    QVERIFY(m_dialogs->messages.last().startsWith(u"data access error\r\n"_s));
     // A save into a folder that does not exist.
     m_dialogs->fileAnswer = path(u"no-folder/work.lmt"_s);
     window->Speichern1Click();
@@ -335,7 +338,11 @@ void TestFileMenu::importOfForeignFileIsNotCompatible()
                                       "00F499FF\r\n00F599FF\r\n");
     m_dialogs->fileAnswer = path(u"foreign.SET"_s);
     window->Vantix1Click();
-    QCOMPARE(m_dialogs->messages, QStringList{u"File is not compatible"_s});
+    // The GTIN found and the devices known, so the user can tell what is wrong.
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"File is not compatible\r\nThe settings file is for the device with "
+                         u"the GTIN 999999999999; the configuration knows VL60_RGBW "
+                         u"(040123450001), VL60_W (040123450002)."_s});
     QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
 }
 

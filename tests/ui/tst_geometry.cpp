@@ -309,7 +309,7 @@ void TestGeometry::shortcuts()
     QCOMPARE(window->Beenden1->shortcut(), QKeySequence(QKeySequence::Quit));
     QCOMPARE(window->Bedienungsanleitung1->shortcut(), QKeySequence(Qt::Key_F1));
     // The captions stay as the table gives them.
-    QCOMPARE(window->mnuNeu->text(), u"Neu"_s);
+    QCOMPARE(windowtest::shown(window->mnuNeu), u"Neu"_s);
 
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);

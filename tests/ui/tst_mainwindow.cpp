@@ -29,7 +29,7 @@ QStringList actionTexts(const QMenu *menu)
 {
     QStringList texts;
     for (const QAction *a : menu->actions())
-        texts << a->text();
+        texts << windowtest::shown(a);
     return texts;
 }
 
@@ -135,9 +135,9 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
         QCOMPARE(window->SequenceIndex(), -1);
         QVERIFY(window->BasicFrame->isVisible());
         QVERIFY(window->pgc1->isVisible());
-        QCOMPARE(window->Datei1->title(), u"File"_s);
-        QCOMPARE(window->mniDevice->title(), u"Device"_s);
-        QCOMPARE(window->About1->text(), u"Information"_s);
+        QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+        QCOMPARE(windowtest::shown(window->mniDevice), u"Device"_s);
+        QCOMPARE(windowtest::shown(window->About1), u"Information"_s);
         QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
         QCOMPARE(window->pgc1->tabText(3), u"Memory 3"_s);
         QCOMPARE(window->BasicFrame->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
@@ -159,7 +159,7 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
 void TestMainWindow::languageMenuSwitchesAndPersists()
 {
     auto window = start();
-    QCOMPARE(window->Datei1->title(), u"Datei"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
     QCOMPARE(window->pgc1->tabText(1), u"Speicherplatz 1"_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Daten für\r\nweiße LEDs\r\nexportieren "_s);
@@ -167,8 +167,8 @@ void TestMainWindow::languageMenuSwitchesAndPersists()
 
     actionNamed(window->mnuLanguage, u"English"_s)->trigger();
     QCOMPARE(window->Language(), u"English"_s);
-    QCOMPARE(window->Datei1->title(), u"File"_s);
-    QCOMPARE(window->Beenden1->text(), u"Quit"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Beenden1), u"Quit"_s);
     QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
     QCOMPARE(window->pgc1->tabText(2), u"Memory 2"_s);
     QCOMPARE(window->SequenceFrames[2]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
@@ -180,7 +180,7 @@ void TestMainWindow::languageMenuSwitchesAndPersists()
     QVERIFY(readFile(m_config).contains("Language=English\r\n"));
 
     actionNamed(window->mnuLanguage, u"Deutsch"_s)->trigger();
-    QCOMPARE(window->Datei1->title(), u"Datei"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
     QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
     QVERIFY(readFile(m_config).contains("Language=Deutsch\r\n"));
 }
@@ -192,7 +192,7 @@ void TestMainWindow::lowerCaseNoLanguageIsAName()
     writeFile(m_config, ini);
     auto window = start();
     QVERIFY(m_dialogs->questions.isEmpty());
-    QCOMPARE(window->Datei1->title(), u"Datei"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
     for (const QAction *a : window->mnuLanguage->actions())
         QVERIFY(!a->isChecked());
 }
@@ -272,7 +272,7 @@ void TestMainWindow::unwritableConfigurationIsReported()
     window->mnuLanguageClick(u"English"_s);
     QCOMPARE(m_dialogs->messages.size(), 2);
     QVERIFY(m_dialogs->messages.last().contains(m_config));
-    QCOMPARE(window->Datei1->title(), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
     // A device that cannot be stored is not selected.
     window->SelectDevice(u"Other"_s);
     QCOMPARE(m_dialogs->messages.size(), 3);

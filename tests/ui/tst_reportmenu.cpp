@@ -68,9 +68,9 @@ void TestReportMenu::entryFollowsSaveInBothLanguages()
     QCOMPARE(actions.indexOf(windowtest::action(*window, "mnuReport")),
              actions.indexOf(window->Speichern1) + 1);
     QCOMPARE(windowtest::action(*window, "mnuReport")->objectName(), u"mnuReport"_s);
-    QCOMPARE(windowtest::action(*window, "mnuReport")->text(), u"Report (PDF)\u2026"_s);
+    QCOMPARE(windowtest::shown(windowtest::action(*window, "mnuReport")), u"Report (PDF)\u2026"_s);
     window->mnuLanguageClick(u"Deutsch"_s);
-    QCOMPARE(windowtest::action(*window, "mnuReport")->text(), u"Bericht (PDF)\u2026"_s);
+    QCOMPARE(windowtest::shown(windowtest::action(*window, "mnuReport")), u"Bericht (PDF)\u2026"_s);
 }
 
 void TestReportMenu::writesTheReportOfTheOpenedProject()

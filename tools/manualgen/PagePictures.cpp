@@ -32,7 +32,7 @@ public:
 
     QStringList Shown;
 
-    void showMessage(QWidget *, const QString &text) override { Shown << text; }
+    void showMessage(QWidget *, const QString &text, TMessageKind) override { Shown << text; }
     QString askLanguage(TFrm_Question *, const QStringList &) override { return m_language; }
     void openDocument(const QString &) override {}
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override

@@ -176,8 +176,12 @@ QImage SplashPicture()
     return image;
 }
 
-QImage TimerDiagram()
+QImage TimerDiagram(bool german)
 {
+    // The page shows the diagram in the language of the program.
+    const auto say = [german](const char *english, const char *deutsch) {
+        return QString::fromUtf8(german ? deutsch : english);
+    };
     QImage image(862, 509, QImage::Format_RGB32);
     image.fill(QColor(255, 255, 255));
     QPainter p(&image);
@@ -192,7 +196,8 @@ QImage TimerDiagram()
 
     p.setFont(Font(20, QFont::Bold));
     p.setPen(Ink);
-    p.drawText(QPointF(24, 40), QStringLiteral("Reduction by internal timer"));
+    p.drawText(QPointF(24, 40),
+               say("Reduction by internal timer", "Reduzierung durch internen Timer"));
 
     // Light grid and level guides.
     p.setPen(QPen(QColor(228, 232, 238), 1.0));
@@ -231,17 +236,17 @@ QImage TimerDiagram()
     p.drawPolygon(yHead, 3);
     p.setFont(Font(15, QFont::Bold));
     p.drawText(QPointF(xEnd + 4, yZero + 26), QStringLiteral("t"));
-    p.drawText(QPointF(x0 + 10, 66), QStringLiteral("Level"));
+    p.drawText(QPointF(x0 + 10, 66), say("Level", "Wert"));
 
     // Level names on the left.
     p.setFont(Font(15, QFont::DemiBold));
     const auto levelName = [&](double y, const QString &text) {
         p.drawText(QRectF(10, y - 12, x0 - 22, 24), Qt::AlignRight | Qt::AlignVCenter, text);
     };
-    levelName(yPon, QStringLiteral("Power On Level"));
-    levelName(yRed1, QStringLiteral("Reduction Level 1"));
-    levelName(yRed2, QStringLiteral("Reduction Level 2"));
-    levelName(yZero, QStringLiteral("Off"));
+    levelName(yPon, say("Power On Level", "Einschaltwert"));
+    levelName(yRed1, say("Reduction Level 1", "Reduzierwert 1"));
+    levelName(yRed2, say("Reduction Level 2", "Reduzierwert 2"));
+    levelName(yZero, say("Off", "Aus"));
     p.setPen(QPen(QColor(120, 132, 150), 1.0, Qt::DotLine));
     for (const double y : {yPon, yRed1, yRed2})
         p.drawLine(QPointF(x0 - 8, y), QPointF(x0, y));
@@ -249,19 +254,22 @@ QImage TimerDiagram()
     // The switching times under the axis.
     p.setPen(Ink);
     p.setFont(Font(17, QFont::Bold));
-    for (const auto &[x, name] : {std::pair{tOn, "t(on)"}, {tMid, "t(mid)"}, {tOff, "t(off)"}})
-        p.drawText(QRectF(x - 60, yZero + 14, 120, 24), Qt::AlignCenter, QString::fromLatin1(name));
+    for (const auto &[x, name] : {std::pair{tOn, say("t(on)", "t(ein)")},
+                                  {tMid, say("t(mid)", "t(mitte)")},
+                                  {tOff, say("t(off)", "t(aus)")}})
+        p.drawText(QRectF(x - 60, yZero + 14, 120, 24), Qt::AlignCenter, name);
 
     // The four times, measured from t(mid).
-    DimensionArrow(p, a1, tMid, 190, QStringLiteral("Time A red1"));
-    DimensionArrow(p, tMid, b1, 190, QStringLiteral("Time B red1"));
-    DimensionArrow(p, a2, tMid, 288, QStringLiteral("Time A red2"));
-    DimensionArrow(p, tMid, b2, 288, QStringLiteral("Time B red2"));
+    DimensionArrow(p, a1, tMid, 190, say("Time A red1", "Zeit A red1"));
+    DimensionArrow(p, tMid, b1, 190, say("Time B red1", "Zeit B red1"));
+    DimensionArrow(p, a2, tMid, 288, say("Time A red2", "Zeit A red2"));
+    DimensionArrow(p, tMid, b2, 288, say("Time B red2", "Zeit B red2"));
 
     p.setPen(QColor(92, 102, 120));
     p.setFont(Font(14));
     p.drawText(QRectF(24, 462, 814, 24), Qt::AlignCenter,
-               QStringLiteral("t(mid): halfway between t(on) and t(off)"));
+               say("t(mid): halfway between t(on) and t(off)",
+                   "t(mitte): in der Mitte zwischen t(ein) und t(aus)"));
     return image;
 }
 

@@ -52,6 +52,9 @@ int main(int argc, char *argv[])
     ok = Save(TimerDiagram().convertToFormat(QImage::Format_RGB888), in("ui/TimerDiagram.png"),
               err) &&
          ok;
+    ok = Save(TimerDiagram(true).convertToFormat(QImage::Format_RGB888),
+              in("ui/TimerDiagram_de.png"), err) &&
+         ok;
     ok = Save(ProgramIcon(), in("ui/ProgramIcon.png"), err) && ok;
     // The desktop's icon theme sizes, installed under share/icons/hicolor/.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

@@ -221,6 +221,36 @@ TCaptions english()
     c.ProblemSceneDurationNegative = u"%1 is %2; a duration is not negative"_s;
     c.ProblemNoSceneLines = u"no scene lines"_s;
     c.ProblemSceneLinesTooMany = u"%1 scenes; a sequence holds at most %2"_s;
+    c.ReasonDiskFull = u"the disk is full"_s;
+    c.ReasonReadOnly = u"the disk is read-only"_s;
+    c.ReasonNoPermission = u"you have no permission for it"_s;
+    c.ReasonNotFound = u"it or its folder does not exist"_s;
+    c.ReasonIsFolder = u"a folder stands where the file belongs"_s;
+    c.ProblemFileKept = u"the file was left as it was"_s;
+    c.ProblemNoFileWritten = u"no file was written"_s;
+    c.ProblemCannotSync = u"cannot write the file to the disk: %1"_s;
+    c.ProblemCannotReadBack = u"cannot read the written file back: %1"_s;
+    c.ProblemReadBackDiffers = u"the written file does not read back as written (%1 of %2 bytes)"_s;
+    c.ProblemCannotReplace = u"cannot replace the file: %1"_s;
+    c.ProblemReplacedDamaged = u"the file was replaced but does not read back as written: its "
+                               u"new content is damaged and its old content is lost"_s;
+    c.ProblemWrittenDamaged =
+        u"the file was written but does not read back as written: its content is damaged"_s;
+    c.ProblemFileTooLarge =
+        u"the file is %1 bytes large; no file of this program comes near %2 bytes, so it is "
+        u"not read"_s;
+    c.ExcerptLength = u"(%1 characters)"_s;
+    c.ProblemNotAProjectFile = u"This is not a project file of this program."_s;
+    c.UnknownDeviceFile = u"The settings file is for the device with the GTIN %1; the "
+                          u"configuration knows %2."_s;
+    c.NoticeFileLacks = u"the file lacks what an export always writes: %1; the import keeps "
+                        u"the values New gives them"_s;
+    c.NoticeSettingLine = u"the %1 line"_s;
+    c.NoticeSequenceBlock = u"the block of sequence %1"_s;
+    c.ProblemListCut = u"more problems follow; only the first %1 are listed"_s;
+    c.SceneListFull = u"A sequence holds at most 100 scenes."_s;
+    c.PictureDescription = u"Upper bars: red %1 %, green %2 %, blue %3 %; lower bars: red "
+                           u"%4 %, green %5 %, blue %6 %; white %7 %"_s;
     return c;
 }
 
@@ -447,6 +477,37 @@ TCaptions german()
     c.ProblemSceneDurationNegative = u"%1 ist %2; eine Dauer ist nie negativ"_s;
     c.ProblemNoSceneLines = u"keine Szenenzeilen"_s;
     c.ProblemSceneLinesTooMany = u"%1 Szenen; eine Sequenz hat höchstens %2"_s;
+    c.ReasonDiskFull = u"der Datenträger ist voll"_s;
+    c.ReasonReadOnly = u"der Datenträger ist schreibgeschützt"_s;
+    c.ReasonNoPermission = u"Ihnen fehlt die Berechtigung dafür"_s;
+    c.ReasonNotFound = u"sie oder ihr Ordner existiert nicht"_s;
+    c.ReasonIsFolder = u"an Stelle der Datei steht ein Ordner"_s;
+    c.ProblemFileKept = u"die Datei blieb, wie sie war"_s;
+    c.ProblemNoFileWritten = u"es wurde keine Datei geschrieben"_s;
+    c.ProblemCannotSync = u"die Datei kann nicht auf den Datenträger geschrieben werden: %1"_s;
+    c.ProblemCannotReadBack = u"die geschriebene Datei kann nicht zurückgelesen werden: %1"_s;
+    c.ProblemReadBackDiffers =
+        u"die geschriebene Datei liest sich nicht wie geschrieben (%1 von %2 Bytes)"_s;
+    c.ProblemCannotReplace = u"die Datei kann nicht ersetzt werden: %1"_s;
+    c.ProblemReplacedDamaged = u"die Datei wurde ersetzt, liest sich aber nicht wie geschrieben: "
+                               u"ihr neuer Inhalt ist beschädigt, ihr alter verloren"_s;
+    c.ProblemWrittenDamaged = u"die Datei wurde geschrieben, liest sich aber nicht wie "
+                              u"geschrieben: ihr Inhalt ist beschädigt"_s;
+    c.ProblemFileTooLarge =
+        u"die Datei ist %1 Bytes groß; keine Datei dieses Programms kommt an %2 Bytes heran, "
+        u"daher wird sie nicht gelesen"_s;
+    c.ExcerptLength = u"(%1 Zeichen)"_s;
+    c.ProblemNotAProjectFile = u"Dies ist keine Projektdatei dieses Programms."_s;
+    c.UnknownDeviceFile = u"Die Einstelldatei gehört zum Gerät mit der GTIN %1; die "
+                          u"Konfiguration kennt %2."_s;
+    c.NoticeFileLacks = u"der Datei fehlt, was ein Export immer schreibt: %1; der Import "
+                        u"behält die Werte, die Neu ihnen gibt"_s;
+    c.NoticeSettingLine = u"die Zeile %1"_s;
+    c.NoticeSequenceBlock = u"der Block der Sequenz %1"_s;
+    c.ProblemListCut = u"weitere Probleme folgen; nur die ersten %1 sind aufgeführt"_s;
+    c.SceneListFull = u"Eine Sequenz fasst höchstens 100 Szenen."_s;
+    c.PictureDescription = u"Obere Streifen: Rot %1 %, Grün %2 %, Blau %3 %; untere Streifen: "
+                           u"Rot %4 %, Grün %5 %, Blau %6 %; Weiß %7 %"_s;
     return c;
 }
 

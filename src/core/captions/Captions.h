@@ -185,6 +185,34 @@ struct TCaptions
     QString ProblemSceneDurationNegative; // %1 field, %2 value
     QString ProblemNoSceneLines;
     QString ProblemSceneLinesTooMany; // %1 scenes, %2 most scenes
+    // Why a file cannot be read or written, for the common causes (FileProblem::error).
+    QString ReasonDiskFull;
+    QString ReasonReadOnly;
+    QString ReasonNoPermission;
+    QString ReasonNotFound;
+    QString ReasonIsFolder;
+    // What became of the file after a failed write, behind "; ".
+    QString ProblemFileKept;
+    QString ProblemNoFileWritten;
+    QString ProblemCannotSync;      // %1 reason
+    QString ProblemCannotReadBack;  // %1 reason
+    QString ProblemReadBackDiffers; // %1 bytes read back, %2 bytes written
+    QString ProblemCannotReplace;   // %1 reason
+    QString ProblemReplacedDamaged;
+    QString ProblemWrittenDamaged;
+    QString ProblemFileTooLarge; // %1 the file's size, %2 the largest read
+    QString ExcerptLength;       // %1 the full length of a shortened excerpt
+    QString ProblemNotAProjectFile;
+    QString UnknownDeviceFile;   // %1 the GTIN found, %2 the devices the configuration knows
+    QString NoticeFileLacks;     // %1 the parts, joined
+    QString NoticeSettingLine;   // %1 the setting's name
+    QString NoticeSequenceBlock; // %1 the sequence
+    QString ProblemListCut;      // %1 how many are listed
+    // Why Add scene and Insert scene are closed at the most scenes a sequence holds.
+    QString SceneListFull;
+    // What the luminaire picture shows, for assistive technology: %1 … %3 red, green, blue of
+    // the upper bars, %4 … %6 of the lower bars, %7 white, all in percent.
+    QString PictureDescription;
 
     bool operator==(const TCaptions &) const = default;
 };

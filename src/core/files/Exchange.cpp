@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 bool ExportTellsAboutWhite(const Work &work)
 {
@@ -40,10 +41,15 @@ struct ReadFailed
 std::variant<QByteArray, ReadFailed> readBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadFailed{
-            WorkReadFailure::CannotOpen,
-            fileProblem(path, 0, {}, &TCaptions::ProblemCannotOpen, {file.errorString()})};
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        FileProblem problem{path, 0, {}, {}, &TCaptions::ProblemCannotOpen};
+        problem.error = error;
+        if (error == 0)
+            problem.systemReason = file.errorString();
+        return ReadFailed{WorkReadFailure::CannotOpen, problem.inEnglish()};
+    }
     auto bytes = readWholeDevice(file, path);
     if (auto *problem = std::get_if<FileProblem>(&bytes))
         return ReadFailed{WorkReadFailure::CannotRead, *problem};
@@ -94,6 +100,12 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
         read.result = ReadProjectFile(content, path, devices);
         if (!read.ok())
             read.failure = WorkReadFailure::Invalid;
+        // Decoded bytes of a picture or another program's file help nobody: one sentence.
+        if (!read.ok() && !content.isEmpty() &&
+            (content.contains('\0') || !LooksLikeProjectFile(content))) {
+            read.failure = WorkReadFailure::NotProjectFile;
+            read.result.problems = {fileProblem(path, 0, {}, &TCaptions::ProblemNotAProjectFile)};
+        }
     }
     return read;
 }

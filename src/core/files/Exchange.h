@@ -41,6 +41,7 @@ enum class WorkReadFailure
     ConfigurationUnreadable, // the devices are unknown: the configuration cannot be read
     UnknownDevice,           // a settings file of a device the configuration does not list
     Invalid,                 // the content is damaged; every problem found is listed
+    NotProjectFile,          // binary or of another kind: no line of it is worth listing
 };
 
 struct WorkFileRead

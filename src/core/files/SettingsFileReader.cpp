@@ -8,12 +8,6 @@
 
 namespace {
 
-// How a notice names a block the file lacks.
-QString blockName(int k)
-{
-    return QStringLiteral("the block of sequence %1").arg(k + 1);
-}
-
 using Kind = SettingsFileContent::Kind;
 
 struct Collected
@@ -218,10 +212,12 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     const bool rgb = content.Profile.RGB == 1;
     for (size_t i = 0; i < settingSeen.size(); ++i)
         if (!settingSeen[i] && (rgb || Kind(i) != Kind::Assignment))
-            content.Missing << QStringLiteral("the %1 line").arg(QLatin1String(SettingNames[i]));
+            content.Missing << CaptionPart{&TCaptions::NoticeSettingLine,
+                                           {QLatin1String(SettingNames[i])}};
     for (int k = 0; rgb && k < 3; ++k)
         if (!blockSeen[size_t(k)])
-            content.Missing << blockName(k);
+            content.Missing << CaptionPart{&TCaptions::NoticeSequenceBlock,
+                                           {QString::number(k + 1)}};
 
     if (result.problems.isEmpty())
         result.value = std::move(content);
@@ -276,14 +272,11 @@ ReadResult<Work> SettingsFileWork(const ReadResult<SettingsFileContent> &parsed,
     if (!parsed.ok())
         return result;
     result.value = ApplySettingsFile(*parsed.value);
-    if (const QStringList &missing = parsed.value->Missing; !missing.isEmpty())
-        result.notices.append(
-            {fileName,
-             0,
-             {},
-             QStringLiteral("the file lacks what an export always writes: %1; the import keeps "
-                            "the values New gives them")
-                 .arg(missing.join(QStringLiteral(", ")))});
+    if (const QList<CaptionPart> &missing = parsed.value->Missing; !missing.isEmpty()) {
+        FileProblem notice{fileName, 0, {}, {}, &TCaptions::NoticeFileLacks};
+        notice.parts = missing;
+        result.notices.append(notice.inEnglish());
+    }
     return result;
 }
 

@@ -44,7 +44,7 @@ struct SettingsFileContent
     std::vector<Item> Items; // in file order
     // What our export always writes and the file lacks ("the TimeD line", "the block of
     // sequence 2"): the format allows it, the import keeps New's values, and the user is told.
-    QStringList Missing;
+    QList<CaptionPart> Missing;
 };
 
 // The identity a settings file carries: the data bytes of its first six lines, joined.

@@ -7,6 +7,14 @@
 #include <QStringList>
 #include <optional>
 
+// A caption entry with what fills in its %1, %2 …; a piece of a FileProblem's message.
+struct CaptionPart
+{
+    QString TCaptions::*caption = nullptr;
+    QStringList args = {};
+    bool operator==(const CaptionPart &) const = default;
+};
+
 // One thing wrong with a file being read or written. Readers report the 1-based line and the
 // line's text; the export reports the scene or setting at fault and leaves line at 0.
 struct FileProblem
@@ -19,6 +27,20 @@ struct FileProblem
     // show it in the user's language; null when there is no entry.
     QString TCaptions::*caption = nullptr;
     QStringList args = {};
+    // Pieces the caption takes as its last argument, joined by ", " (the parts a file lacks).
+    QList<CaptionPart> parts = {};
+    // The errno of a failed system call, worded in the user's language as the caption's last
+    // argument; 0 when there is none.
+    int error = 0;
+    // What became of the file, said behind "; "; null when there is nothing to say.
+    QString TCaptions::*outcome = nullptr;
+    // A reason the system gave in its own words, when no errno is known; used like error.
+    QString systemReason = {};
+
+    // The message in the language of captions; message itself when there is no entry.
+    QString messageIn(const TCaptions &captions) const;
+    // Sets message to the English words of the entry; after filling in the fields above.
+    FileProblem &inEnglish();
 
     // "FILE:LINE: message: «text»", leaving out what is not known; a long or unprintable text
     // is shown as an excerpt. In English, and in the language of captions.
@@ -33,6 +55,14 @@ FileProblem fileProblem(const QString &file, int line, const QString &text,
 // A short printable excerpt of text for a message: control characters as \xNN, and at most
 // max characters of the text, followed by "…" and the full length when it is longer.
 QString excerpt(QStringView text, qsizetype max = 60);
+QString excerpt(QStringView text, const TCaptions &captions, qsizetype max = 60);
+// The common causes of a failed file access in the language of captions; others as the
+// system words them.
+QString errorReason(int error, const TCaptions &captions);
+// A problem of a failed system call on file: caption, its args, the reason from error, and
+// what became of the file (outcome may be null).
+FileProblem systemProblem(const QString &file, QString TCaptions::*caption, int error,
+                          QString TCaptions::*outcome = nullptr, const QStringList &args = {});
 
 // A reader stops listing problems after this many; a file with that many is no file of ours.
 inline constexpr qsizetype MaxProblems = 100;

@@ -18,11 +18,6 @@ namespace {
 SaveFileSystem RealFileSystem;
 SaveFileSystem *CurrentFileSystem = &RealFileSystem;
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Makes the rename itself durable; a folder that cannot be synced costs nothing but that.
 void syncFolderOf(const QByteArray &path)
 {
@@ -32,6 +27,22 @@ void syncFolderOf(const QByteArray &path)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Qt words a failed open or read in English; the errno behind it, when there is one, lets
+// the common causes be said in the user's language.
+FileProblem deviceProblem(const QIODevice &in, const QString &fileName, QString TCaptions::*caption,
+                          int error)
+{
+    // Qt opens a folder and then refuses it in its own words.
+    if (const auto *file = qobject_cast<const QFile *>(&in);
+        file && QFileInfo(file->fileName()).isDir())
+        return systemProblem(fileName, caption, EISDIR);
+    if (error != 0)
+        return systemProblem(fileName, caption, error);
+    FileProblem p{fileName, 0, {}, {}, caption};
+    p.systemReason = in.errorString();
+    return p.inEnglish();
 }
 
 } // namespace
@@ -115,9 +126,12 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
     const bool existed = ::stat(targetName.constData(), &old) == 0;
-    const QString unchanged = existed ? QStringLiteral("; the file was left as it was")
-                                      : QStringLiteral("; no file was written");
-    auto problem = [&](const QString &message) { return FileProblem{path, 0, {}, message}; };
+    QString TCaptions::*const unchanged =
+        existed ? &TCaptions::ProblemFileKept : &TCaptions::ProblemNoFileWritten;
+    auto problem = [&](QString TCaptions::*caption, int error = 0,
+                       QString TCaptions::*outcome = nullptr, const QStringList &args = {}) {
+        return systemProblem(path, caption, error, outcome, args);
+    };
 
     QByteArray temp;
     int fd = -1;
@@ -129,17 +143,16 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
             break;
     }
     if (fd < 0)
-        return problem(QStringLiteral("cannot create the file: ") + errnoText(errno) + unchanged);
+        return problem(&TCaptions::ProblemCannotCreate, errno, unchanged);
     if (existed)
         ::fchmod(fd, old.st_mode & 07777); // the new file keeps the old one's permissions
 
     // Every failure from here on removes the new file; the old one has not been touched.
-    auto fail = [&](const QString &what, int error) {
+    auto fail = [&](QString TCaptions::*what, int error, const QStringList &args = {}) {
         if (fd >= 0)
             fs.close(fd);
         fs.unlink(temp);
-        return problem(what + (error ? QStringLiteral(": ") + errnoText(error) : QString()) +
-                       unchanged);
+        return problem(what, error, unchanged, args);
     };
 
     const char *data = bytes.constData();
@@ -149,40 +162,34 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(QStringLiteral("cannot write the file"), errno);
+            return fail(&TCaptions::ProblemCannotWrite, errno);
         if (n == 0)
-            return fail(QStringLiteral("cannot write the file"), ENOSPC);
+            return fail(&TCaptions::ProblemCannotWrite, ENOSPC);
         data += n;
         left -= size_t(n);
     }
     if (fs.fsync(fd) != 0)
-        return fail(QStringLiteral("cannot write the file to the disk"), errno);
+        return fail(&TCaptions::ProblemCannotSync, errno);
     const int closed = fs.close(fd);
     fd = -1;
     if (closed != 0)
-        return fail(QStringLiteral("cannot write the file"), errno);
+        return fail(&TCaptions::ProblemCannotWrite, errno);
 
     // Trust no answer alone: the new file must hold the bytes before it replaces the old one.
     const auto written = fs.readBack(temp);
     if (!written)
-        return fail(QStringLiteral("cannot read the written file back"), errno);
+        return fail(&TCaptions::ProblemCannotReadBack, errno);
     if (*written != bytes)
-        return fail(QStringLiteral("the written file does not read back as written (%1 of %2 "
-                                   "bytes)")
-                        .arg(written->size())
-                        .arg(bytes.size()),
-                    0);
+        return fail(&TCaptions::ProblemReadBackDiffers, 0,
+                    {QString::number(written->size()), QString::number(bytes.size())});
     if (fs.rename(temp, targetName) != 0)
-        return fail(QStringLiteral("cannot replace the file"), errno);
+        return fail(&TCaptions::ProblemCannotReplace, errno);
     syncFolderOf(targetName);
 
     const auto after = fs.readBack(targetName);
     if (!after || *after != bytes)
-        return problem(existed ? QStringLiteral("the file was replaced but does not read back as "
-                                                "written: its new content is damaged and its old "
-                                                "content is lost")
-                               : QStringLiteral("the file was written but does not read back as "
-                                                "written: its content is damaged"));
+        return problem(existed ? &TCaptions::ProblemReplacedDamaged
+                               : &TCaptions::ProblemWrittenDamaged);
     return std::nullopt;
 }
 
@@ -208,27 +215,26 @@ QList<QByteArray> splitFileLines(const QByteArray &bytes)
 
 std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QString &fileName)
 {
-    if (!in.isOpen() && !in.open(QIODevice::ReadOnly))
-        return fileProblem(fileName, 0, {}, &TCaptions::ProblemCannotOpen, {in.errorString()});
+    if (!in.isOpen()) {
+        errno = 0;
+        if (!in.open(QIODevice::ReadOnly))
+            return deviceProblem(in, fileName, &TCaptions::ProblemCannotOpen, errno);
+    }
     if (!in.isReadable())
-        return FileProblem{fileName, 0, {}, QStringLiteral("the file is not open for reading")};
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemNotOpenForReading);
     auto tooLarge = [&](qint64 size) {
-        return FileProblem{fileName,
-                           0,
-                           {},
-                           QStringLiteral("the file is %1 bytes large; no file of this program "
-                                          "comes near %2 bytes, so it is not read")
-                               .arg(size)
-                               .arg(MaxReadFileSize)};
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemFileTooLarge,
+                           {QString::number(size), QString::number(MaxReadFileSize)});
     };
     if (!in.isSequential() && in.size() > MaxReadFileSize)
         return tooLarge(in.size());
     // One byte more than allowed tells a device that grows or has no size apart.
+    errno = 0;
     QByteArray bytes = in.read(MaxReadFileSize + 1);
+    const int readError = errno;
     if (auto *file = qobject_cast<QFileDevice *>(&in);
         file && file->error() != QFileDevice::NoError)
-        return FileProblem{
-            fileName, 0, {}, QStringLiteral("cannot read the file: ") + file->errorString()};
+        return deviceProblem(in, fileName, &TCaptions::ProblemCannotRead, readError);
     if (bytes.size() > MaxReadFileSize)
         return tooLarge(in.isSequential() ? bytes.size() : in.size());
     return bytes;

@@ -149,9 +149,9 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
     const SettingsExport exported = BuildSettingsFile(work, profile);
     r.ExportRefused = !exported.ok();
     for (const FileProblem &p : exported.Errors)
-        r.Reasons << p.toString();
+        r.Reasons << p.toString(t);
     for (const FileProblem &p : exported.Warnings)
-        r.Warnings << p.toString();
+        r.Warnings << p.toString(t);
     if (r.ExportRefused) {
         r.Header.append({t.ReportSettingsFile, t.ReportExportRefused, true});
         r.FooterChecksum = t.ReportFooterRefused;

@@ -8,6 +8,7 @@
 #include "ui/app/Splashsceen.h"
 #include "ui/app/WidgetDialogs.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/Keyboard.h"
 #include "ui/common/Widgets.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
@@ -294,6 +295,11 @@ void TFrm_VX_Lum::buildShortcuts()
     previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previous, &QShortcut::activated, this, [this] { switchTab(-1); });
+    // F10 opens the first menu, as on most desktops.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("OpenMenu"));
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Datei1->menuAction()); });
 }
 
 void TFrm_VX_Lum::SplashTimerTimer()
@@ -312,7 +318,8 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
     ConfigReadWrite(QStringLiteral("Read"));
     if (!m_configNotKept.isEmpty())
-        m_dialogs->showMessage(this, fillIn(m_captions.ConfigNotKept, {m_configNotKept}));
+        m_dialogs->showMessage(this, fillIn(m_captions.ConfigNotKept, {m_configNotKept}),
+                               TMessageKind::Warning);
 
     // The saved geometry is the outer one; the frame is often known only after show(), so it
     // is applied now as far as it can be and again when the frame arrives.
@@ -350,20 +357,23 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
         rebuildRecentMenu();
         commonTail();
         if (!result.writeError.isEmpty())
-            m_dialogs->showMessage(
-                this, m_captions.ConfigWriteError.arg(m_configPath, result.writeError));
+            m_dialogs->showMessage(this,
+                                   m_captions.ConfigWriteError.arg(m_configPath, result.writeError),
+                                   TMessageKind::Warning);
         if (!result.conversionErrors.isEmpty()) {
             QStringList lines;
             for (const ConfigError &e : result.conversionErrors)
                 lines << m_captions.ConfigValueError.arg(e.file, e.section, e.key, e.text);
-            m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n\r\n")));
+            m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n\r\n")),
+                                   TMessageKind::Warning);
         }
         return;
     }
     const auto error = writeConfiguration(m_configPath, m_config);
     commonTail();
     if (error)
-        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error));
+        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error),
+                               TMessageKind::Warning);
 }
 
 void TFrm_VX_Lum::commonTail()
@@ -386,6 +396,7 @@ void TFrm_VX_Lum::rebuildLanguageMenu()
         connect(action, &QAction::triggered, this,
                 [this, language] { mnuLanguageClick(language); });
     }
+    GiveMnemonics(mnuLanguage);
 }
 
 void TFrm_VX_Lum::rebuildDeviceMenu()
@@ -396,6 +407,7 @@ void TFrm_VX_Lum::rebuildDeviceMenu()
         action->setData(name);
         connect(action, &QAction::triggered, this, [this, name] { mniDeviceClick(name); });
     }
+    GiveMnemonics(mniDevice);
 }
 
 void TFrm_VX_Lum::rebuildRecentMenu()
@@ -420,6 +432,7 @@ void TFrm_VX_Lum::rebuildRecentMenu()
         storeRecent();
     });
     mnuRecent->setEnabled(true);
+    GiveMnemonics(mnuRecent);
 }
 
 void TFrm_VX_Lum::fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed)
@@ -481,6 +494,12 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     mnuSceneEarlier->setText(m_captions.MenuSceneEarlier);
     mnuSceneLater->setText(m_captions.MenuSceneLater);
     mnuApplyFadeHold->setText(m_captions.MenuApplyFadeHold);
+
+    // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
+    GiveMnemonics(menuBar());
+    BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
+    for (int i = 0; i < 3; ++i)
+        SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));
 }
 
 bool TFrm_VX_Lum::SelectDevice(const QString &name)
@@ -491,7 +510,8 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
         // Not stored, so not selected: the next reading would bring the old device back.
         m_config.SelectedDevice = previous;
         commonTail();
-        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error));
+        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error),
+                               TMessageKind::Warning);
         return false;
     }
     commonTail();
@@ -663,7 +683,8 @@ void TFrm_VX_Lum::Bedienungsanleitung1Click()
         }
     }
     m_dialogs->showMessage(
-        this, fillIn(m_captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}));
+        this, fillIn(m_captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}),
+        TMessageKind::Warning);
 }
 
 // ---- Edit menu
@@ -733,13 +754,15 @@ void TFrm_VX_Lum::mnuPasteScenesClick()
     const ReadResult<QList<TScene>> read = SceneClipboard::Take();
     if (!read.ok()) {
         m_dialogs->showMessage(
-            this, m_captions.PasteNoScenes.arg(read.problems.first().toString(m_captions)));
+            this, m_captions.PasteNoScenes.arg(read.problems.first().toString(m_captions)),
+            TMessageKind::Warning);
         return;
     }
     TSceneList &list = page->Scenes();
     if (!list.InsertAfterCurrent(*read.value)) {
         m_dialogs->showMessage(this,
-                               m_captions.PasteTooMany.arg(list.Count()).arg(read.value->size()));
+                               m_captions.PasteTooMany.arg(list.Count()).arg(read.value->size()),
+                               TMessageKind::Warning);
         return;
     }
     sceneOperationDone(page);

@@ -13,9 +13,20 @@
 #include <QSpinBox>
 #include <QUrl>
 
-void WidgetDialogs::showMessage(QWidget *parent, const QString &text)
+void WidgetDialogs::showMessage(QWidget *parent, const QString &text, TMessageKind kind)
 {
-    QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text);
+    const QString title = QStringLiteral("Halvor Vantix Lumetry Tool");
+    switch (kind) {
+    case TMessageKind::Information:
+        QMessageBox::information(parent, title, text);
+        break;
+    case TMessageKind::Warning:
+        QMessageBox::warning(parent, title, text);
+        break;
+    case TMessageKind::Critical:
+        QMessageBox::critical(parent, title, text);
+        break;
+    }
 }
 
 QString WidgetDialogs::askLanguage(TFrm_Question *form, const QStringList &languages)

@@ -6,7 +6,7 @@
 class WidgetDialogs : public TDialogs
 {
 public:
-    void showMessage(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, const QString &text, TMessageKind kind) override;
     QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
     void openDocument(const QString &pathOrUrl) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,

@@ -1,5 +1,6 @@
 #include "ui/basic/Basic_frm.h"
 
+#include "ui/common/Keyboard.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 
@@ -104,7 +105,6 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
     img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
     img2->setScaledContents(true);
     img1->setAccessibleName(QStringLiteral("Logo"));
-    img2->setAccessibleName(QStringLiteral("Timer diagram"));
 
     // The page's names tell little here: PowerOnLevel, lbl9 and lbl10 are the three level
     // captions, lbl1 … lbl8 the unit labels ("h", "min") of the four times.
@@ -140,6 +140,22 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
                  m_times[3].Minutes, m_times[3].MinuteUnit);
 
     placeControls();
+
+    // Tab in reading order: each level's column, the reduction mode, the four times.
+    KeepOneTabStop(rgRedModeItems);
+    QList<QWidget *> chain;
+    for (const LevelControls &c : m_levels) {
+        chain << c.Bar;
+        for (QPushButton *b : c.Buttons)
+            chain << b;
+        chain << c.Edit;
+    }
+    for (QRadioButton *item : m_modeItems)
+        chain << item;
+    for (const TimeControls &c : m_times)
+        chain << c.Bar;
+    ChainTabs(chain);
+
     ShowWork();
 }
 
@@ -198,6 +214,7 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
     c.Bar->setPageStep(1);
     // A scroll bar scrolls content the other way by default; here right and up mean longer.
     c.Bar->setInvertedControls(false);
+    c.Bar->setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default
     c.Caption = namedLabel(this, caption);
     c.Hours = namedLabel(this, hours);
     c.HourUnit = namedLabel(this, hourUnit);
@@ -278,7 +295,14 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
         c.Caption->setText(timeCaptions[i]);
         c.Bar->setAccessibleName(timeCaptions[i].trimmed());
         c.HourUnit->setText(captions.HourUnit);
+        showTime(int(i));
     }
+
+    // The timer diagram is drawn in both languages.
+    static const TCaptions english = captionsFor(QStringLiteral("English"));
+    img2->setPixmap(QPixmap(captions == english ? QStringLiteral(":/TimerDiagram.png")
+                                                : QStringLiteral(":/TimerDiagram_de.png")));
+    img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
 }
 
 void TFrame2::ShowWork()
@@ -311,6 +335,10 @@ void TFrame2::showTime(int time)
     c.Bar->setValue(position);
     c.Hours->setText(QString::number(TimeHours(position)));
     c.Minutes->setText(QString::number(TimeMinutes(position)));
+    // The four labels read as one time.
+    c.Bar->setAccessibleDescription(
+        QStringList{c.Hours->text(), c.HourUnit->text(), c.Minutes->text(), c.MinuteUnit->text()}
+            .join(u' '));
 }
 
 void TFrame2::showModeAndEnabling()

@@ -18,13 +18,21 @@ enum class TSaveChoice
     Cancel,
 };
 
+// How grave a message is; it chooses the icon the user sees.
+enum class TMessageKind
+{
+    Information, // done as asked
+    Warning,     // not done, or done with a reservation; the user can mend it
+    Critical,    // the work or a file may be damaged
+};
+
 // Every modal question and every hand-over to the desktop goes through here, so that the
 // windows can be driven headless in tests by replacing it.
 class TDialogs
 {
 public:
     virtual ~TDialogs() = default;
-    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    virtual void showMessage(QWidget *parent, const QString &text, TMessageKind kind) = 0;
     virtual QString askLanguage(TFrm_Question *form, const QStringList &languages) = 0;
     // Asks the desktop to open a file or a web address; the result is not examined.
     virtual void openDocument(const QString &pathOrUrl) = 0;

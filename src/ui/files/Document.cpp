@@ -63,11 +63,29 @@ void TDocument::showWriteProblem(const FileProblem &problem)
 {
     // The writer says why, and whether the old file is still there.
     const TCaptions &captions = m_host.captions();
-    m_dialogs.showMessage(m_host.dialogParent(), captions.FileAccessError + QStringLiteral("\r\n") +
-                                                     problem.toString(captions));
+    m_dialogs.showMessage(
+        m_host.dialogParent(),
+        captions.FileAccessError + QStringLiteral("\r\n") + problem.toString(captions),
+        problem.caption == &TCaptions::ProblemReplacedDamaged ? TMessageKind::Critical
+                                                              : TMessageKind::Warning);
 }
 
-void TDocument::showProblems(const QList<FileProblem> &problems)
+QString TDocument::unknownDeviceMessage(const QList<FileProblem> &problems) const
+{
+    // The GTIN found and the devices known let the user pick the right configuration.
+    const TCaptions &captions = m_host.captions();
+    QString gtin;
+    for (const FileProblem &p : problems)
+        if (p.caption == &TCaptions::ProblemNotCompatible && !p.args.isEmpty())
+            gtin = p.args.first();
+    QStringList known;
+    for (const DeviceCatalog::Entry &entry : m_host.devices().entries())
+        known << entry.Name + QStringLiteral(" (") + entry.GTIN + u')';
+    return captions.FileNotCompatible + QStringLiteral("\r\n") +
+           fillIn(captions.UnknownDeviceFile, {gtin, known.join(QStringLiteral(", "))});
+}
+
+void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind kind)
 {
     // The first few say enough; a file with hundreds of bad lines needs no longer list.
     const TCaptions &captions = m_host.captions();
@@ -76,7 +94,7 @@ void TDocument::showProblems(const QList<FileProblem> &problems)
         lines << p.toString(captions);
     if (problems.size() > 10)
         lines << fillIn(captions.ProblemsMore, {QString::number(problems.size() - 10)});
-    m_dialogs.showMessage(m_host.dialogParent(), lines.join(QStringLiteral("\r\n")));
+    m_dialogs.showMessage(m_host.dialogParent(), lines.join(QStringLiteral("\r\n")), kind);
 }
 
 bool TDocument::takeWork(Work work)
@@ -122,24 +140,25 @@ bool TDocument::openFile(const QString &fileName)
 
 bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> kind)
 {
-    const TCaptions &captions = m_host.captions();
     QWidget *parent = m_host.dialogParent();
     WorkFileRead read = ReadWorkFile(fileName, m_host.devices(), kind);
     switch (read.failure) {
     case WorkReadFailure::None:
         break;
     case WorkReadFailure::CannotOpen:
-        m_dialogs.showMessage(parent, captions.FileAccessError);
-        return false;
     case WorkReadFailure::CannotRead:
+        showWriteProblem(read.result.problems.first());
+        return false;
     case WorkReadFailure::ConfigurationUnreadable:
-        m_dialogs.showMessage(parent, read.result.problems.first().toString());
+    case WorkReadFailure::NotProjectFile:
+        showProblems(read.result.problems.mid(0, 1), TMessageKind::Warning);
         return false;
     case WorkReadFailure::UnknownDevice:
-        m_dialogs.showMessage(parent, captions.FileNotCompatible);
+        m_dialogs.showMessage(parent, unknownDeviceMessage(read.result.problems),
+                              TMessageKind::Warning);
         return false;
     case WorkReadFailure::Invalid:
-        showProblems(read.result.problems);
+        showProblems(read.result.problems, TMessageKind::Warning);
         return false;
     }
     const bool settings = read.kind == WorkFileKind::Settings;
@@ -150,7 +169,7 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
     m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);
     // A file that lacks blocks an export always writes is taken, but the user hears which.
     if (!read.result.notices.isEmpty() && m_host.device().DeviceName == device)
-        showProblems(read.result.notices);
+        showProblems(read.result.notices, TMessageKind::Information);
     return true;
 }
 
@@ -163,8 +182,10 @@ bool TDocument::openStartFile(const QString &fileName)
 void TDocument::openRecent(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
-        m_dialogs.showMessage(m_host.dialogParent(), fillIn(m_host.captions().RecentFileMissing,
-                                                            {QDir::toNativeSeparators(fileName)}));
+        m_dialogs.showMessage(
+            m_host.dialogParent(),
+            fillIn(m_host.captions().RecentFileMissing, {QDir::toNativeSeparators(fileName)}),
+            TMessageKind::Warning);
         m_host.forgetFile(fileName);
         return;
     }
@@ -176,8 +197,10 @@ void TDocument::openDropped(const QString &fileName)
 {
     const auto kind = GuessWorkFileKind(fileName);
     if (!kind) {
-        m_dialogs.showMessage(m_host.dialogParent(), fillIn(m_host.captions().DropNotAWorkFile,
-                                                            {QDir::toNativeSeparators(fileName)}));
+        m_dialogs.showMessage(
+            m_host.dialogParent(),
+            fillIn(m_host.captions().DropNotAWorkFile, {QDir::toNativeSeparators(fileName)}),
+            TMessageKind::Warning);
         return;
     }
     if (askSaveChanges())
@@ -259,7 +282,7 @@ void TDocument::exportSettings(const QString &defaultName)
 
     const SettingsExport exported = BuildSettingsFile(m_work, device);
     if (!exported.ok()) {
-        showProblems(exported.Errors);
+        showProblems(exported.Errors, TMessageKind::Warning);
         return;
     }
     if (!exported.Warnings.isEmpty()) {
@@ -276,8 +299,10 @@ void TDocument::exportSettings(const QString &defaultName)
     }
     m_history->Settle();
     m_host.fileUsed(fileName, Folder::Settings, true);
-    m_dialogs.showMessage(parent, captions.FileExportedAs + QStringLiteral("\r\n") +
-                                      QFileInfo(fileName).absoluteFilePath());
+    m_dialogs.showMessage(parent,
+                          captions.FileExportedAs + QStringLiteral("\r\n") +
+                              QFileInfo(fileName).absoluteFilePath(),
+                          TMessageKind::Information);
 }
 
 void TDocument::writeReport()
@@ -309,9 +334,10 @@ void TDocument::writeReport()
         showWriteProblem(*problem);
         return;
     }
-    m_dialogs.showMessage(m_host.dialogParent(), m_host.captions().ReportWrittenAs +
-                                                     QStringLiteral("\r\n") +
-                                                     QFileInfo(fileName).absoluteFilePath());
+    m_dialogs.showMessage(m_host.dialogParent(),
+                          m_host.captions().ReportWrittenAs + QStringLiteral("\r\n") +
+                              QFileInfo(fileName).absoluteFilePath(),
+                          TMessageKind::Information);
 }
 
 bool TDocument::askSaveChanges()

@@ -7,6 +7,7 @@
 #include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
+#include "ui/common/Dialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -108,7 +109,8 @@ private:
     // Reads the file as kind (by content when empty) and takes its work; every failure is
     // worded for the user. True when the work was taken.
     bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
-    void showProblems(const QList<FileProblem> &problems);
+    void showProblems(const QList<FileProblem> &problems, TMessageKind kind);
+    QString unknownDeviceMessage(const QList<FileProblem> &problems) const;
     void showWriteProblem(const FileProblem &problem);
 
     TDocumentHost &m_host;

@@ -66,6 +66,9 @@ QAccessibleInterface *PictureFactory(const QString &, QObject *object)
 {
     if (auto *picture = qobject_cast<TVL60_Graphic *>(object))
         return new TPictureAccessible(picture);
+    // The overview is a window to assistive technology, named by its title, not a scroll area.
+    if (auto *overview = qobject_cast<TFrm_Overview *>(object))
+        return new QAccessibleWidget(overview, QAccessible::Window);
     return nullptr;
 }
 

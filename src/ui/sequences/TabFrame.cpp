@@ -5,7 +5,9 @@
 #include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
 #include "core/work/Work.h"
+#include "ui/common/Accessible.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Keyboard.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 #include "ui/preview/Overview.h"
@@ -71,6 +73,7 @@ QScrollBar *timeBar(QWidget *parent, const QString &name, const QRect &bounds, i
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(position);
+    bar->setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default
     return bar;
 }
 
@@ -163,6 +166,7 @@ void TFrame1::createControls()
     comboScenes->setEditable(true);
     comboScenes->setInsertPolicy(QComboBox::NoInsert);
     comboScenes->setMaxVisibleItems(20);
+    NameByLabelNotValue(comboScenes); // "Scene", with the number as its value
 
     btnNextScene = button(this, QStringLiteral("btnNextScene"), {32, 489, 41, 25}, DownGlyph);
     btnPreviousScene = button(this, QStringLiteral("btnPreviousScene"), {79, 489, 41, 25}, UpGlyph);
@@ -259,6 +263,22 @@ void TFrame1::createControls()
 
     tmr1 = named(new QTimer(this), QStringLiteral("tmr1"));
     tmr1->setTimerType(Qt::PreciseTimer);
+
+    // Tab in reading order: the column of list controls, each colour's column, the times,
+    // then the panels.
+    KeepOneTabStop(RG_ColorRangeItems);
+    QList<QWidget *> chain{RG_ColorRangeButtons.begin(), RG_ColorRangeButtons.end()};
+    chain << btnPlay << btnStop << btnadd << btnInsert << btnDelete << btnOverview << comboScenes
+          << btnNextScene << btnPreviousScene;
+    for (size_t ch = 0; ch < ChannelCount; ++ch) {
+        chain << Slid[ch];
+        for (QPushButton *b : btnPercent[ch])
+            chain << b;
+        chain << Txt[ch];
+    }
+    chain << pnlincludeWhite << scrlFade << txtfade << scrlHold << txtHold << pnlAss_Off
+          << pnlAss_PON << pnlAss_RedLevel1 << pnlAss_RedLevel2;
+    ChainTabs(chain);
 }
 
 template <class Handler> void TFrame1::userEdit(const QString &controlKey, Handler &&handler)
@@ -280,8 +300,12 @@ void TFrame1::connectControls()
 {
     // Edits of the sliders, the colour edit boxes and the time bars continue one another and
     // carry the control's name; clicks stand alone.
-    connect(RG_ColorRangeItems, &QButtonGroup::idClicked, this,
-            [this](int item) { userEdit({}, [&] { RG_ColorRange_OnClick(item); }); });
+    // toggled, not clicked: the arrow keys and assistive technology's Toggle select an item
+    // without a click; the program's own selection blocks the group's signals.
+    connect(RG_ColorRangeItems, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
+        if (checked)
+            userEdit({}, [&] { RG_ColorRange_OnClick(item); });
+    });
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const auto channel = TChannel(ch);
         const QString slider = Slid[size_t(ch)]->objectName();
@@ -463,7 +487,11 @@ void TFrame1::showScene()
     // A range that is none of the three (only from a hand-edited file) acts as "All bars" and
     // shows so. Setting the item runs no click, so the scene stays as it is.
     const int range = shownScene().ColourRange;
-    RG_ColorRangeButtons[range == 1 || range == 2 ? size_t(range) : 0]->setChecked(true);
+    {
+        const QSignalBlocker groupBlocker(RG_ColorRangeItems);
+        RG_ColorRangeButtons[range == 1 || range == 2 ? size_t(range) : 0]->setChecked(true);
+    }
+    showListButtons();
 
     // The sliders show the bars of the range; the picture shows the scene as stored, both
     // groups, whatever the range.
@@ -485,7 +513,11 @@ void TFrame1::showChannel(TChannel channel, bool rewriteText)
         const QSignalBlocker sliderBlocker(Slid[ch]);
         const QSignalBlocker editBlocker(Txt[ch]);
         Slid[ch]->setValue(value);
-        Txt[ch]->setText(QString::number(value));
+        // A box typed into that shows the value already keeps its text, and with it its own
+        // undo (Ctrl+Z); setText would clear that.
+        const QString text = QString::number(value);
+        if (TypedChannel != channel || Txt[ch]->text() != text)
+            Txt[ch]->setText(text);
     }
     lblPercent[ch]->setText(sceneedit::PercentText(value));
     lblPercent[ch]->adjustSize();
@@ -497,6 +529,30 @@ void TFrame1::showPicture()
     Graphic->SetUpperColour(sceneedit::UpperColour(scene));
     Graphic->SetLowerColour(sceneedit::LowerColour(scene));
     Graphic->SetWhiteColour(sceneedit::WhiteColour(scene.White));
+    describePicture(scene);
+}
+
+// --- keyboard and assistive technology
+
+void TFrame1::describePicture(const TScene &scene)
+{
+    const auto percent = [](int value) { return QString::number(qRound(value * 100.0 / 254)); };
+    Graphic->setAccessibleDescription(
+        fillIn(m_captions.PictureDescription,
+               {percent(scene.RedUpper), percent(scene.GreenUpper), percent(scene.BlueUpper),
+                percent(scene.RedLower), percent(scene.GreenLower), percent(scene.BlueLower),
+                percent(scene.White)}));
+}
+
+void TFrame1::showListButtons()
+{
+    // At the most scenes Add and Insert would do nothing; closed, their tip says why.
+    const bool room = Scenes().CanAdd();
+    const bool editing = !Playing();
+    for (QPushButton *b : {btnadd, btnInsert}) {
+        b->setEnabled(editing && room);
+        b->setToolTip(room ? QString() : m_captions.SceneListFull);
+    }
 }
 
 void TFrame1::showStep(TPhase phase)
@@ -520,6 +576,7 @@ void TFrame1::showStep(TPhase phase)
     edit->setText(QString::number(step));
     label->setText(StepTimeText(step));
     label->adjustSize();
+    bar->setAccessibleDescription(label->text()); // the time as one text
 }
 
 // --- colour channels
@@ -541,7 +598,9 @@ void TFrame1::TxtChange(TChannel channel, const QString &text)
 {
     // A number the slider shows already changes nothing, and the text stays as typed.
     const basic::TLevelEdit edit = basic::LevelEdit(text);
+    TypedChannel = channel;
     setChannel(channel, basic::LevelFromPosition(edit.Position));
+    TypedChannel.reset();
     if (edit.ResetText) {
         const QSignalBlocker blocker(Txt[size_t(channel)]);
         Txt[size_t(channel)]->setText(QStringLiteral("0"));
@@ -745,6 +804,8 @@ void TFrame1::enableEditing(bool on)
         w->setEnabled(on);
     // One overview per page: its button stays closed while one is open.
     btnOverview->setEnabled(on && !Overview);
+    if (on)
+        showListButtons();
 }
 
 void TFrame1::btnPlayClick()

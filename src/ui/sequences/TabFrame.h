@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct Work;
 class QButtonGroup;
@@ -126,6 +127,7 @@ public:
     TPhase Phase = TPhase::Fade;
     TPlayback Playback;
     QPointer<TFrm_Overview> Overview;
+    std::optional<TChannel> TypedChannel; // the colour box being typed into, while it is
 
     // --- controls
     QGroupBox *RG_ColorRange = nullptr;
@@ -206,6 +208,8 @@ private:
     // moves rewrites its edit box, so typed text ("007", "2549") stays while its value stands.
     void showChannel(TChannel channel, bool rewriteText);
     void showPicture();
+    void describePicture(const TScene &scene);
+    void showListButtons();
     // A time scroll bar with its edit box and label. A bar that moves (a hold step of 0 passes
     // 0 on its way to 1) writes the step's duration into the scene, as its own change does.
     void showStep(TPhase phase);

@@ -1,0 +1,334 @@
+#include "FakeDialogs.h"
+#include "WindowFixture.h"
+#include "core/files/SettingsFileWriter.h"
+#include "core/sequences/SceneList.h"
+#include "ui/basic/Basic_frm.h"
+#include "ui/common/Keyboard.h"
+#include "ui/preview/Overview.h"
+#include "ui/preview/VL60_Graphics.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The name Tab reports for a focused widget: a radio item by its group, a combo box's edit
+// line by its box.
+QString focusName(QWidget *w)
+{
+    if (!w)
+        return u"<none>"_s;
+    if (qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    return w->objectName();
+}
+
+QAccessibleActionInterface *actions(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
+void toggleByAssistiveTechnology(QAbstractButton *button)
+{
+    QAccessibleActionInterface *a = actions(button);
+    QVERIFY(a);
+    QVERIFY2(a->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+             qPrintable(a->actionNames().join(u", "_s)));
+    a->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// Every entry of menu and the menus below it: the letters of their mnemonics, each once.
+void checkMnemonics(QWidget *menu, const QString &language)
+{
+    QSet<int> keys;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(language + u": «"_s + a->text() + u"» has none"_s));
+        QVERIFY2(!keys.contains(key[0].toCombined()),
+                 qPrintable(language + u": «"_s + a->text() + u"» repeats a letter"_s));
+        keys.insert(key[0].toCombined());
+        if (QMenu *sub = a->menu())
+            checkMnemonics(sub, language);
+    }
+}
+
+} // namespace
+
+class TestAccess : public SequencePageTestBase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void init()
+    {
+        startWindow();
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup() { stopWindow(); }
+
+    void tabChainInReadingOrder_data();
+    void tabChainInReadingOrder();
+    void menusHaveMnemonicsInBothLanguages();
+    void f10OpensTheFirstMenu();
+    void arrowKeysSelectInRadioGroups();
+    void assistiveToggleActsAsAClick();
+    void namesForAssistiveTechnology();
+    void addAndInsertCloseAtTheMostScenes();
+    void timerDiagramInTheUsersLanguage();
+    void foreignFilesGetOneSentence();
+    void unknownDeviceNamesTheGtinAndTheKnownDevices();
+};
+
+void TestAccess::tabChainInReadingOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("basic settings")
+        << 0 << QStringList{u"PON_Level"_s,   u"btnPON100"_s,  u"btnPON75"_s,    u"btnPON50"_s,
+                            u"btnPON25"_s,    u"btnPON0"_s,    u"edtPON"_s,      u"Red_Level_1"_s,
+                            u"btnRed1_100"_s, u"btnRed1_75"_s, u"btnRed1_50"_s,  u"btnRed1_25"_s,
+                            u"btnRed1_0"_s,   u"edtRed1"_s,    u"Red_Level_2"_s, u"btnRed2_100"_s,
+                            u"btnRed2_75"_s,  u"btnRed2_50"_s, u"btnRed2_25"_s,  u"btnRed2_0"_s,
+                            u"edtRed2"_s,     u"rgRedMode"_s,  u"scrlTimeA"_s,   u"scrlTimeB"_s,
+                            u"scrlTimeC"_s,   u"scrlTimeD"_s};
+    QStringList memory{u"RG_ColorRange"_s, u"btnPlay"_s,         u"btnStop"_s,     u"btnadd"_s,
+                       u"btnInsert"_s,     u"btnDelete"_s,       u"btnOverview"_s, u"comboScenes"_s,
+                       u"btnNextScene"_s,  u"btnPreviousScene"_s};
+    for (const QString &colour : {u"Red"_s, u"Green"_s, u"Blue"_s, u"White"_s}) {
+        memory << u"Slid"_s + colour;
+        for (const QString &percent : {u"100"_s, u"75"_s, u"50"_s, u"25"_s, u"0"_s})
+            memory << u"btn"_s + colour + percent;
+        memory << u"Txt"_s + colour;
+    }
+    memory << u"pnlincludeWhite"_s << u"scrlFade"_s << u"txtfade"_s << u"scrlHold"_s << u"txtHold"_s
+           << u"pnlAss_Off"_s << u"pnlAss_PON"_s << u"pnlAss_RedLevel1"_s << u"pnlAss_RedLevel2"_s;
+    QTest::newRow("memory 1") << 1 << memory;
+    QTest::newRow("memory 3") << 3 << memory;
+}
+
+// Tab visits every enabled control of the page once, in reading order, the scroll bars too.
+void TestAccess::tabChainInReadingOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    m_window->pgc1->setCurrentIndex(tab);
+    QWidget *pageWidget = tab == 0 ? static_cast<QWidget *>(m_window->BasicFrame)
+                                   : m_window->SequenceFrames[size_t(tab - 1)];
+    // Only what can be used now takes the focus.
+    QStringList expected;
+    for (const QString &name : order) {
+        auto *w = pageWidget->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        if (w->isEnabled())
+            expected << name;
+    }
+    QVERIFY(expected.contains(tab == 0 ? u"scrlTimeA"_s : u"scrlFade"_s));
+
+    QWidget *first = pageWidget->findChild<QWidget *>(expected.first());
+    if (auto *group = qobject_cast<QGroupBox *>(first))
+        first = group->findChildren<QRadioButton *>().first();
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited{focusName(QApplication::focusWidget())};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestAccess::menusHaveMnemonicsInBothLanguages()
+{
+    for (const QString &language : {u"English"_s, u"Deutsch"_s}) {
+        m_window->mnuLanguageClick(language);
+        checkMnemonics(m_window->menuBar(), language);
+        // The texts stay the caption table's.
+        QCOMPARE(WithoutMnemonic(m_window->mnuNeu->text()), m_window->Captions().MenuNew);
+    }
+}
+
+void TestAccess::f10OpensTheFirstMenu()
+{
+    QTest::keyClick(m_window.get(), Qt::Key_F10);
+    QCOMPARE(m_window->menuBar()->activeAction(), m_window->Datei1->menuAction());
+    QVERIFY(m_window->Datei1->isVisible());
+    m_window->Datei1->close();
+}
+
+void TestAccess::arrowKeysSelectInRadioGroups()
+{
+    TFrame1 *p = page(0);
+    p->RG_ColorRangeButtons[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p->RG_ColorRangeButtons[0], Qt::Key_Down);
+    QVERIFY(p->RG_ColorRangeButtons[1]->isChecked());
+    QCOMPARE(list(0).CurrentScene().ColourRange, 1);
+    QCOMPARE(QApplication::focusWidget(), p->RG_ColorRangeButtons[1]);
+    // Tab comes back to the item now selected.
+    QCOMPARE(p->RG_ColorRangeButtons[1]->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(p->RG_ColorRangeButtons[0]->focusPolicy(), Qt::ClickFocus);
+
+    m_window->pgc1->setCurrentIndex(0);
+    TFrame2 *basic = m_window->BasicFrame;
+    QRadioButton *selected = qobject_cast<QRadioButton *>(basic->rgRedModeItems->checkedButton());
+    QVERIFY(selected);
+    const int before = basic->rgRedModeItems->id(selected);
+    selected->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(selected, before + 1 < basic->rgRedModeItems->buttons().size() ? Qt::Key_Down
+                                                                                   : Qt::Key_Up);
+    QVERIFY(basic->rgRedModeItems->checkedId() != before);
+    QCOMPARE(m_window->CurrentWork().Basic.SelectedMode(), basic->rgRedModeItems->checkedId());
+}
+
+void TestAccess::assistiveToggleActsAsAClick()
+{
+    // "Upper bars" chosen by assistive technology: the next edit goes to the upper bars only.
+    TFrame1 *p = page(0);
+    toggleByAssistiveTechnology(p->RG_ColorRangeButtons[1]);
+    QVERIFY(p->RG_ColorRangeButtons[1]->isChecked());
+    QCOMPARE(list(0).CurrentScene().ColourRange, 1);
+    p->SlidRed->setValue(200);
+    QCOMPARE(list(0).CurrentScene().RedUpper, 200);
+    QCOMPARE(list(0).CurrentScene().RedLower, 0);
+
+    // The reduction mode.
+    m_window->pgc1->setCurrentIndex(0);
+    TFrame2 *basic = m_window->BasicFrame;
+    for (QAbstractButton *item : basic->rgRedModeItems->buttons()) {
+        if (!item->isEnabled() || item->isChecked())
+            continue;
+        toggleByAssistiveTechnology(item);
+        QCOMPARE(m_window->CurrentWork().Basic.SelectedMode(), basic->rgRedModeItems->id(item));
+    }
+
+    // An assignment panel.
+    const uint8_t assignment = m_window->CurrentWork().Assignment();
+    toggleByAssistiveTechnology(page(1)->pnlAss_PON);
+    QVERIFY(m_window->CurrentWork().Assignment() != assignment);
+}
+
+void TestAccess::namesForAssistiveTechnology()
+{
+    const TCaptions &captions = m_window->Captions();
+    TFrame1 *p = page(0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p)->text(QAccessible::Name),
+             m_window->pgc1->tabText(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->BasicFrame)->text(QAccessible::Name),
+             captions.BasicSettingsTab);
+
+    QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(p->comboScenes);
+    QCOMPARE(selector->text(QAccessible::Name), u"Scene"_s);
+    QCOMPARE(selector->text(QAccessible::Value), u"1"_s);
+
+    p->SlidRed->setValue(254);
+    const QString described =
+        QAccessible::queryAccessibleInterface(p->Graphic)->text(QAccessible::Description);
+    QCOMPARE(described, fillIn(captions.PictureDescription,
+                               {u"100"_s, u"0"_s, u"0"_s, u"100"_s, u"0"_s, u"0"_s, u"0"_s}));
+
+    // A time reads as one text, on its scroll bar.
+    m_window->pgc1->setCurrentIndex(0);
+    TFrame2 *basic = m_window->BasicFrame;
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(basic->scrlTimeA)->text(QAccessible::Description),
+        basic->lblTimeA_H->text() + u' ' + basic->lbl1->text() + u' ' +
+            basic->lblTimeA_min->text() + u' ' + basic->lbl2->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(p->scrlFade)->text(QAccessible::Description),
+             p->lblfade->text());
+
+    page(0)->btnOverview->click();
+    auto *overview = p->findChild<TFrm_Overview *>();
+    QVERIFY(overview);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(overview);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), captions.SceneSummary);
+    overview->close();
+}
+
+void TestAccess::timerDiagramInTheUsersLanguage()
+{
+    TFrame2 *basic = m_window->BasicFrame;
+    for (const auto &[language, picture] : {std::pair{u"Deutsch"_s, u":/TimerDiagram_de.png"_s},
+                                            std::pair{u"English"_s, u":/TimerDiagram.png"_s}}) {
+        m_window->mnuLanguageClick(language);
+        QVERIFY(!QImage(picture).isNull());
+        QCOMPARE(basic->img2->pixmap().toImage(),
+                 QImage(picture).convertToFormat(basic->img2->pixmap().toImage().format()));
+        QCOMPARE(basic->img2->accessibleName(), m_window->Captions().ReductionByTimer);
+    }
+}
+
+void TestAccess::addAndInsertCloseAtTheMostScenes()
+{
+    TFrame1 *p = page(0);
+    while (list(0).Count() < TSceneList::MaxScenes)
+        QTest::mouseClick(p->btnadd, Qt::LeftButton);
+    for (QPushButton *b : {p->btnadd, p->btnInsert}) {
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(b->toolTip(), m_window->Captions().SceneListFull);
+    }
+    QTest::mouseClick(p->btnDelete, Qt::LeftButton);
+    QCOMPARE(list(0).Count(), TSceneList::MaxScenes - 1);
+    for (QPushButton *b : {p->btnadd, p->btnInsert}) {
+        QVERIFY(b->isEnabled());
+        QVERIFY(b->toolTip().isEmpty());
+    }
+}
+
+void TestAccess::foreignFilesGetOneSentence()
+{
+    const QString picture = path(u"picture.lmt"_s);
+    windowtest::writeFile(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                                       QByteArray(4000, '\x01') + "\r\n,,,\r\n");
+    for (const QString &language : {u"English"_s, u"Deutsch"_s}) {
+        m_window->mnuLanguageClick(language);
+        m_dialogs->messages.clear();
+        m_dialogs->messageKinds.clear();
+        QVERIFY(!m_window->document().openFile(picture));
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{picture + u": "_s + m_window->Captions().ProblemNotAProjectFile});
+        QCOMPARE(m_dialogs->messageKinds, QList<TMessageKind>{TMessageKind::Warning});
+    }
+}
+
+void TestAccess::unknownDeviceNamesTheGtinAndTheKnownDevices()
+{
+    tDevices profile = m_window->Device();
+    profile.GTIN[5] = u"99"_s;
+    const QString file = path(u"OTHER.SET"_s);
+    windowtest::writeFile(file, BuildSettingsFile(m_window->CurrentWork(), profile).Bytes);
+    QString gtin;
+    for (const QString &part : profile.GTIN)
+        gtin += part;
+
+    m_window->mnuLanguageClick(u"Deutsch"_s);
+    QVERIFY(!m_window->document().openStartFile(file));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString message = m_dialogs->messages.first();
+    QVERIFY2(message.startsWith(m_window->Captions().FileNotCompatible), qPrintable(message));
+    QVERIFY2(message.contains(gtin), qPrintable(message));
+    QVERIFY2(message.contains(u"VL60_RGBW"_s) && message.contains(u"VL60_W"_s),
+             qPrintable(message));
+    QCOMPARE(m_dialogs->messageKinds, QList<TMessageKind>{TMessageKind::Warning});
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
