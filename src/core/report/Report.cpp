@@ -205,6 +205,7 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
                 r.AnyFlagged = r.AnyFlagged || seq.Scenes.back().Flagged;
             }
             seq.CycleMs = SequenceCycleMs(list);
+            seq.List = list;
             seq.CycleText = t.ReportCycleTime + u": "_s + CycleTimeText(seq.CycleMs);
             r.Sequences.append(seq);
         }

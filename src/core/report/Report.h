@@ -51,6 +51,7 @@ struct TReportSequence
     QList<TReportScene> Scenes;
     int64_t CycleMs = 0;
     QString CycleText; // "Cycle time …: 0h 1min 5s 250ms"
+    TSceneList List;   // the scenes as the work holds them, for the timeline
 };
 
 struct TCommissioningReport

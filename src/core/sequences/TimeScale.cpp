@@ -131,3 +131,9 @@ std::optional<int32_t> NearestStep(int64_t ms, int32_t lowest)
     }
     return best;
 }
+
+std::optional<int32_t> TypedStep(const QString &text, int32_t lowest)
+{
+    const std::optional<int64_t> ms = ParseDuration(text);
+    return ms ? NearestStep(*ms, lowest) : std::nullopt;
+}

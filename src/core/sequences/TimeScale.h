@@ -27,3 +27,6 @@ std::optional<int64_t> ParseDuration(const QString &text);
 // The step from `lowest` … 254 whose duration lies nearest to ms, the shorter one of two equally
 // near; nothing for a negative time or one beyond the longest step (8 h).
 std::optional<int32_t> NearestStep(int64_t ms, int32_t lowest = 0);
+
+// The step a typed time gives: ParseDuration, then NearestStep.
+std::optional<int32_t> TypedStep(const QString &text, int32_t lowest = 0);
