@@ -179,7 +179,7 @@ void TFrm_VX_Lum::buildPages()
                 [this, i](const QString &controlKey) { m_document->record(i, controlKey); });
         connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
             EnableFileMenus(!playing);
-            EnableEditing(!AnyPagePlays());
+            EnableEditing(!playing && !AnyPagePlays());
             if (!playing)
                 m_document->record(i); // Stop shows scene 1: where an undo comes back to
         });
