@@ -7,9 +7,9 @@
 // display it runs offscreen.
 
 #include "core/captions/Captions.h"
+#include "core/sequences/Playback.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
-#include "core/sequences/Playback.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,7 +126,9 @@ void BM_ThreePlaying(benchmark::State &state)
 BENCHMARK(BM_ThreePlaying)
     ->Args({20, 1})
     ->Args({20, 60})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 void BM_TickTiming(benchmark::State &state)
 {
