@@ -182,7 +182,7 @@ void TTimelinePicture::paintBand(QPainter &painter, const QRectF &band, bool upp
         curves[3].append(QPointF(x, band.bottom() - 1 - Part(colours.White, 0) * scale));
     }
     for (int c = 3; c >= 0; --c) {
-        painter.setPen(QPen(ChannelColours[c], 1.5));
+        painter.setPen(QPen(ChannelColours[c], 1));
         painter.drawPolyline(curves[size_t(c)]);
     }
 }
