@@ -7,9 +7,9 @@
 // display it runs offscreen.
 
 #include "core/captions/Captions.h"
+#include "core/sequences/Playback.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
-#include "core/sequences/Playback.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,12 +69,13 @@ struct Stage
     std::vector<std::unique_ptr<Player>> Players;
     TCaptions Captions = captionsFor(QStringLiteral("English"));
 
-    explicit Stage(int count)
+    explicit Stage(int count, int speed = 1)
     {
         Window.resize(900, 260);
         for (int i = 0; i < count; ++i) {
             auto player = std::make_unique<Player>();
             player->List = Sequence(i);
+            player->Playback.SetSpeed(speed);
             player->Picture = new TVL60_Graphic(&Window);
             player->Picture->move(i * 295, 0);
             player->Label = new QLabel(&Window);
@@ -106,7 +107,7 @@ void BM_ThreePlaying(benchmark::State &state)
 {
     const int seconds = int(state.range(0));
     for (auto _ : state) {
-        Stage stage(3);
+        Stage stage(3, int(state.range(1)));
         QEventLoop loop;
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         const double cpu0 = CpuSeconds();
@@ -121,7 +122,13 @@ void BM_ThreePlaying(benchmark::State &state)
         state.counters["ticks_per_page"] = double(stage.Players[0]->Ticks);
     }
 }
-BENCHMARK(BM_ThreePlaying)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Seconds, speed.
+BENCHMARK(BM_ThreePlaying)
+    ->Args({20, 1})
+    ->Args({20, 60})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 void BM_TickTiming(benchmark::State &state)
 {

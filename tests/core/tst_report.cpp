@@ -419,8 +419,19 @@ void TestReport::pdfPages()
     QCOMPARE(pdfPageObjects(pdf), int(pages.size()));
     QCOMPARE(LayoutReport(r).size(), pages.size());
 
+    // Each sequence's timeline follows its cycle time.
+    QList<TReportPlaced::Kind> sequenceEnds;
+    for (const TReportPage &page : std::as_const(pages))
+        for (const TReportPlaced &item : page.Items)
+            if (item.What == TReportPlaced::Kind::Cycle ||
+                item.What == TReportPlaced::Kind::Timeline)
+                sequenceEnds << item.What;
+    const QList<TReportPlaced::Kind> pairs{TReportPlaced::Kind::Cycle,
+                                           TReportPlaced::Kind::Timeline};
+    QCOMPARE(sequenceEnds, pairs + pairs + pairs);
+
     if (!full) {
-        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.size(), 2); // the three timelines need a second page
         return;
     }
     // Three tables of 100 rows do not fit fewer than six pages; readable rows need no more
@@ -455,12 +466,15 @@ void TestReport::pdfTextInBothLanguages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("English") << u"English"_s
-                             << QStringList{u"Commissioning report"_s, u"Page 1 of 1"_s,
-                                            u"Sequence 2 (Memory 2)"_s, u"0h 0min 1s 0ms [40]"_s,
-                                            u"Settings file SHA-256:"_s};
+    QTest::newRow("English") << u"English"_s << QStringList{u"Commissioning report"_s,
+                                                            u"Page 1 of 2"_s,
+                                                            u"Timeline"_s,
+                                                            u"Sequence 2 (Memory 2)"_s,
+                                                            u"0h 0min 1s 0ms [40]"_s,
+                                                            u"Settings file SHA-256:"_s};
     QTest::newRow("German") << u"Deutsch"_s << QStringList{u"Inbetriebnahmeprotokoll"_s,
-                                                           u"Seite 1 von 1"_s,
+                                                           u"Seite 1 von 2"_s,
+                                                           u"Zeitverlauf"_s,
                                                            u"Sequenz 2 (Speicherplatz 2)"_s,
                                                            u"Überblendzeit [Stufe]"_s,
                                                            u"Weiße LEDs einbezogen"_s,

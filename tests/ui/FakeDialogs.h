@@ -100,4 +100,22 @@ public:
             return std::pair{current, current};
         return rangeAnswer;
     }
+
+    // The fade and hold question: what it was asked with, and the answer (nothing: cancelled;
+    // From and To of 0 stand for the current scene).
+    struct FadeHoldQuestion
+    {
+        int count, current, fadeStep, holdStep;
+    };
+    QList<FadeHoldQuestion> fadeHoldQuestions;
+    std::optional<TFadeHoldChoice> fadeHoldAnswer;
+    std::optional<TFadeHoldChoice> askFadeHold(QWidget *, const TCaptions &, int count, int current,
+                                               int fadeStep, int holdStep) override
+    {
+        fadeHoldQuestions.append({count, current, fadeStep, holdStep});
+        std::optional<TFadeHoldChoice> given = fadeHoldAnswer;
+        if (given && given->From == 0)
+            given->From = given->To = current;
+        return given;
+    }
 };

@@ -115,6 +115,7 @@ private Q_SLOTS:
     void standardValuesAllMissing();
     void deviceSelectionShowsTheNewStandardValues();
     void newFollowsThePresetMode();
+    void deviceChangeKeepingTheModeKeepsTheBits();
     void saveAndOpenGiveThePageBack();
     void captionsAndAccessibleNames_data();
     void captionsAndAccessibleNames();
@@ -621,9 +622,10 @@ void TestBasicPage::newFollowsThePresetMode()
     auto window = start();
     TFrame2 *page = window->BasicFrame;
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    // Already at start-up, although "Reduction Off" was the item the page showed anyway.
-    QVERIFY(!page->Red_Level_1->isEnabled() && !page->Red_Level_2->isEnabled());
-    QVERIFY(!window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
+    // At start-up "Reduction Off" was the item the page showed anyway: no mode choice ran, so
+    // the levels stay enabled.
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
+    QVERIFY(window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
 
     QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
     window->CurrentWork().Assign.pnlAss_RedLevel2Click(1);
@@ -647,6 +649,29 @@ void TestBasicPage::newFollowsThePresetMode()
     // The page shows New's values, not the ones typed before.
     QCOMPARE(page->edtPON->text(), u"254"_s);
     QVERIFY(!page->img2->isVisible());
+}
+
+void TestBasicPage::deviceChangeKeepingTheModeKeepsTheBits()
+{
+    // Both devices preset "Reduction Off", the item the page shows from the start: neither
+    // start-up nor the device change runs a mode choice.
+    editConfig({{"Feature_Word_Preset=01", "Feature_Word_Preset=00"},
+                {"Feature_Word_Preset=01", "Feature_Word_Preset=00"}});
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    // Both reduction levels assigned, as a file could bring them.
+    window->CurrentWork().Assign.pnlAss_RedLevel1Click(1);
+    window->CurrentWork().Assign.pnlAss_RedLevel2Click(2);
+    window->ShowAssignmentPanels();
+    const uint8_t before = window->Assignment();
+    QVERIFY(before != 0);
+
+    window->mniDeviceClick(u"VL60_W"_s);
+    QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    QCOMPARE(window->Assignment(), before);
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
 }
 
 void TestBasicPage::saveAndOpenGiveThePageBack()

@@ -4,12 +4,14 @@
 #include "core/history/WorkHistory.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/preview/Overview.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using windowtest::readFile;
@@ -95,6 +98,9 @@ private Q_SLOTS:
     void moveAndApplyFadeHold();
     void editBoxesKeepTheirKeys();
     void editingCanBeSwitchedOff();
+    void editingStaysOffWhileAnotherPagePlays();
+    void typedFadeAndHoldIsOneStep();
+    void newAndOpenLeaveTheShownScenes();
 
 private:
     TFrame1 *page(int index)
@@ -152,9 +158,10 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     for (QAction *a : windowtest::menu(*m_window, "mnuEdit")->actions())
         if (!a->isSeparator())
             english << windowtest::shown(a);
-    QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
-                                   u"Move scene earlier"_s, u"Move scene later"_s,
-                                   u"Apply fade and hold to all scenes"_s}));
+    QCOMPARE(english,
+             (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
+                          u"Move scene earlier"_s, u"Move scene later"_s,
+                          u"Apply fade and hold to all scenes"_s, u"Set fade and hold\u2026"_s}));
     QCOMPARE(windowtest::action(*m_window, "mnuUndo")->shortcut(),
              QKeySequence(QKeySequence::Undo));
     QCOMPARE(windowtest::action(*m_window, "mnuCopyScenes")->shortcut(),
@@ -742,6 +749,90 @@ void TestEditMenu::editingCanBeSwitchedOff()
     QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0).CurrentScene().RedUpper, 0);
+}
+
+void TestEditMenu::editingStaysOffWhileAnotherPagePlays()
+{
+    givePage(0, {TScene(), TScene(), TScene()});
+    TFrame1 *first = page(0);
+    click(first->btnPlay);
+    TFrame1 *second = page(1);
+    click(second->btnPlay);
+    click(second->btnStop);
+    // Page 2 is shown and idle, but page 1 still plays: nothing may change a scene list.
+    for (const char *name :
+         {"mnuUndo", "mnuPasteScenes", "mnuSceneLater", "mnuApplyFadeHold", "mnuSetFadeHold"})
+        QVERIFY2(!windowtest::action(*m_window, name)->isEnabled(), name);
+    m_window->mnuSceneLaterClick();
+    QCOMPARE(list(1).Count(), 1);
+    QVERIFY(first->Playing());
+
+    page(0);
+    m_window->mnuStopClick();
+    QVERIFY(!first->Playing());
+    page(1);
+    QVERIFY(windowtest::action(*m_window, "mnuSetFadeHold")->isEnabled());
+}
+
+void TestEditMenu::typedFadeAndHoldIsOneStep()
+{
+    TScene s;
+    s.FadeStep = 40;
+    s.HoldStep = 4;
+    givePage(0, {s, s, s}, 2);
+    m_dialogs->fadeHoldAnswer = TFadeHoldChoice{111, 59, 1, 2};
+    m_window->mnuSetFadeHoldClick();
+    QCOMPARE(m_dialogs->fadeHoldQuestions.size(), 1);
+    QCOMPARE(m_dialogs->fadeHoldQuestions.at(0).current, 2);
+    QCOMPARE(m_dialogs->fadeHoldQuestions.at(0).fadeStep, 40);
+    for (int n : {1, 2}) {
+        QCOMPARE(list(0).Scene(n).FadeStep, 111);
+        QCOMPARE(list(0).Scene(n).FadeMs, 90'000);
+        QCOMPARE(list(0).Scene(n).HoldStep, 59);
+        QCOMPARE(list(0).Scene(n).HoldMs, 11'000);
+    }
+    QCOMPARE(list(0).Scene(3).FadeStep, 40);
+    // The page's label follows: 2 · (90 s + 11 s) + 1 s + 100 ms.
+    QVERIFY2(page(0)->lblCycleTime->text().endsWith(u"0h 3min 23s 100ms"_s),
+             qPrintable(page(0)->lblCycleTime->text()));
+    m_window->mnuUndoClick();
+    QCOMPARE(list(0).Scene(1).FadeStep, 40);
+    QCOMPARE(list(0).Scene(2).HoldStep, 4);
+
+    m_dialogs->fadeHoldAnswer.reset(); // cancelled: nothing changes
+    m_window->mnuSetFadeHoldClick();
+    QCOMPARE(list(0).Scene(1).FadeStep, 40);
+}
+
+void TestEditMenu::newAndOpenLeaveTheShownScenes()
+{
+    givePage(0, {TScene(), TScene()});
+    m_dialogs->fileAnswer = path(u"shown.lmt"_s);
+    m_window->Speichern1Click();
+    QVERIFY(QFileInfo::exists(path(u"shown.lmt"_s)));
+
+    auto overviewGone = [](TFrame1 *p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return p->Overview.isNull();
+    };
+    TFrame1 *playing = page(0);
+    TFrame1 *summary = page(1);
+    summary->btnOverviewClick();
+    QVERIFY(summary->Overview);
+    click(playing->btnPlay);
+    m_window->OpenProjectFile(path(u"shown.lmt"_s));
+    QVERIFY(!playing->Playing());
+    QVERIFY(!playing->tmr1->isActive());
+    QVERIFY(playing->btnadd->isEnabled());
+    QVERIFY(overviewGone(summary));
+    QVERIFY(summary->btnOverview->isEnabled());
+    page(1);
+    QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
+
+    summary->btnOverviewClick();
+    QVERIFY(summary->Overview);
+    m_window->mnuNeuClick();
+    QVERIFY(overviewGone(summary));
 }
 
 QTEST_MAIN(TestEditMenu)

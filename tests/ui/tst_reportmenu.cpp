@@ -87,7 +87,7 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
              QStringList{u"Report written as \r\n"_s + QFileInfo(written).absoluteFilePath()});
     const QByteArray pdf = readFile(written);
     QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdfPageObjects(pdf), 1);
+    QCOMPARE(pdfPageObjects(pdf), 2); // the timelines take a second page
 
     // The same report the command-line tool writes: of the work as opened, with the checksum
     // of its settings file.

@@ -310,8 +310,15 @@ bool keepHeadingsWithText(QTextDocument &doc, double pageHeight)
 std::pair<double, double> tableExtent(const QTextDocument &doc, QTextTable *table)
 {
     QAbstractTextDocumentLayout *layout = doc.documentLayout();
-    return {layout->blockBoundingRect(table->firstCursorPosition().block()).top(),
-            layout->blockBoundingRect(table->lastCursorPosition().block()).bottom()};
+    // The tallest cell decides, not the last one: a message may run longer than its advice.
+    double bottom = 0;
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column)
+            bottom = std::max(
+                bottom,
+                layout->blockBoundingRect(table->cellAt(row, column).lastCursorPosition().block())
+                    .bottom());
+    return {layout->blockBoundingRect(table->firstCursorPosition().block()).top(), bottom};
 }
 
 QList<QTextTable *> tablesIn(QTextFrame *frame)

@@ -53,6 +53,11 @@ public:
     {
         return {};
     }
+    std::optional<TFadeHoldChoice> askFadeHold(QWidget *, const TCaptions &, int, int, int,
+                                               int) override
+    {
+        return {};
+    }
 
 private:
     QString m_language;

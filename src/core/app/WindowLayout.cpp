@@ -176,6 +176,8 @@ ControlBounds LayoutSequenceFrames(int W, int H, const ControlBounds &current)
     rows.place(u"comboScenes"_s, w * F(399), h * F(5753), w * F(1108), h * F(262));
     rows.place(u"btnNextScene"_s, w * F(399), h * F(6090), w * F(511), h * F(311));
     rows.place(u"btnPreviousScene"_s, w * F(984), h * F(6090), w * F(511), h * F(311));
+    // The cycle time, two lines in the room below the scene buttons, left of the time bars.
+    rows.place(u"lblCycleTime"_s, w * F(399), h * F(6600), w * F(2200), h * F(360));
 
     // Colour captions: left and top only; each percentage label sits under its caption.
     auto moveTo = [&](const QString &name, auto left, auto top) {

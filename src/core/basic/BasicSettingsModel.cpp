@@ -159,10 +159,9 @@ void TBasicSettingsModel::LoadStandardValues(const tDevices &device, TAssignment
         SetTimePosition(t, times[t]);
         TimeField(t) = m_timePos[t];
     }
+    // Only a change of the selected mode changes the reduction levels: a preset that keeps
+    // the mode (at start-up, on a device change) leaves them and the assignment bits alone.
     ShowFeatureWord(uint8_t(device.Feature_Word_Preset & 0xFF), assignment);
-    // The preset's mode may be the one the page already showed, so no mode change ran: the
-    // reduction levels must follow it all the same, at start-up as after New.
-    EnableReductionLevelsOfMode(assignment);
 }
 
 void TBasicSettingsModel::EnableReductionLevel1(bool on, TAssignmentState &assignment)

@@ -164,6 +164,20 @@ struct TCaptions
     QString MenuSceneEarlier;
     QString MenuSceneLater;
     QString MenuApplyFadeHold;
+    // The Playback menu, the cycle time, the timeline and typed fade and hold times.
+    QString MenuPlayback;
+    QString MenuPlay;
+    QString MenuStop;
+    std::array<QString, 3> MenuSpeed; // ×1, ×10, ×60
+    QString MenuTimeline;
+    QString TimelineTitle; // the window's title before the sequence's name; the report's heading
+    QString CycleTime;     // before the page's cycle time
+    QString MenuSetFadeHold;
+    QString FadeHoldTitle;
+    QString FadeHoldFade;
+    QString FadeHoldHold;
+    QString FadeHoldStep;    // in "= 0h 1min 30s (step 111)"
+    QString FadeHoldInvalid; // a typed time that is none of the scale
     QString CopyScenesTitle;
     QString CopyFromLabel;
     QString CopyToLabel;

@@ -97,25 +97,6 @@ TReportScene sceneRow(int number, const TScene &s, const TCaptions &t)
 
 } // namespace
 
-int64_t SequenceCycleMs(const TSceneList &list)
-{
-    int64_t sum = 0;
-    for (int n = 1; n <= list.Count(); ++n) {
-        const TScene &s = list.Scene(n);
-        sum += StepDuration(s.FadeStep);
-        sum += HoldDuration(s.HoldStep);
-    }
-    return sum;
-}
-
-QString CycleTimeText(int64_t ms)
-{
-    return u"%1h %2min %3s %4ms"_s.arg(ms / 3'600'000)
-        .arg(ms / 60'000 % 60)
-        .arg(ms / 1000 % 60)
-        .arg(ms % 1000);
-}
-
 QString Sha256Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -224,6 +205,7 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
                 r.AnyFlagged = r.AnyFlagged || seq.Scenes.back().Flagged;
             }
             seq.CycleMs = SequenceCycleMs(list);
+            seq.List = list;
             seq.CycleText = t.ReportCycleTime + u": "_s + CycleTimeText(seq.CycleMs);
             r.Sequences.append(seq);
         }

@@ -2,6 +2,7 @@
 
 #include "core/captions/Captions.h"
 #include "core/config/Device.h"
+#include "core/sequences/Timeline.h"
 #include "core/work/Work.h"
 
 #include <QDateTime>
@@ -50,6 +51,7 @@ struct TReportSequence
     QList<TReportScene> Scenes;
     int64_t CycleMs = 0;
     QString CycleText; // "Cycle time …: 0h 1min 5s 250ms"
+    TSceneList List;   // the scenes as the work holds them, for the timeline
 };
 
 struct TCommissioningReport
@@ -87,13 +89,6 @@ struct TCommissioningReport
 // shown as given; empty means the work was not saved.
 TCommissioningReport BuildReport(const Work &work, const tDevices &profile, const QString &language,
                                  const QString &sourceFile, const QDateTime &created);
-
-// Sum of the fade and hold durations of every scene, as the page shows them (a hold step of 0
-// lasts as step 1). Up to 100 · 16 h, so it needs more than 32 bits.
-int64_t SequenceCycleMs(const TSceneList &list);
-
-// "a h b min c s d ms" written as "1h 2min 3s 40ms".
-QString CycleTimeText(int64_t ms);
 
 // The hex SHA-256 of bytes.
 QString Sha256Hex(const QByteArray &bytes);

@@ -1,5 +1,7 @@
 #include "core/report/ReportPdf.h"
 
+#include "core/preview/TimelinePicture.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -37,6 +39,7 @@ constexpr double ContinuedHeight = 22;
 constexpr double TableHeaderHeight = 15;
 constexpr double SceneHeight = 13;
 constexpr double CycleHeight = 18;
+constexpr double TimelineHeight = 150;
 constexpr double NoteHeight = 16;
 constexpr double SignatureHeight = 80;
 
@@ -173,6 +176,7 @@ QList<Flow> flowOf(const TCommissioningReport &r, const Fonts &fonts, const Meas
                 last ? CycleHeight : 0);
         }
         add({Kind::Cycle, Part::Other, s, -1, 0, CycleHeight, {}});
+        add({Kind::Timeline, Part::Other, s, -1, 0, TimelineHeight, {}});
     }
     if (r.AnyFlagged) {
         const QStringList lines = m.wrap(fonts.Small, r.FlagNote, Width);
@@ -187,7 +191,8 @@ QList<TReportPage> paginate(const QList<Flow> &flow)
     QList<TReportPage> pages(1);
     double y = Top;
     for (const Flow &f : flow) {
-        const bool sceneOrCycle = f.Item.What == Kind::SceneRow || f.Item.What == Kind::Cycle;
+        const bool sceneOrCycle = f.Item.What == Kind::SceneRow || f.Item.What == Kind::Cycle ||
+                                  f.Item.What == Kind::Timeline;
         const bool atTop = pages.back().Items.isEmpty();
         if (!atTop && y + f.Item.Height + f.KeepWithNext > Bottom) {
             pages.append(TReportPage());
@@ -263,6 +268,19 @@ public:
     {
         m_p.setPen(QPen(c, width * Unit));
         m_p.drawLine(QPointF(x1 * Unit, y1 * Unit), QPointF(x2 * Unit, y2 * Unit));
+    }
+
+    // The timeline picture in points, its texts in the font `f` at the size they print.
+    void timeline(const TTimeline &timeline, const TTimelineTexts &texts, const QRectF &area,
+                  const QFont &f)
+    {
+        m_p.save();
+        m_p.scale(Unit, Unit);
+        QFont scaled = f;
+        scaled.setPointSizeF(f.pointSizeF() / Unit);
+        m_p.setFont(scaled);
+        TTimelinePicture(timeline, texts).Paint(m_p, area);
+        m_p.restore();
     }
 
     void fill(double x, double y, double w, double h, const QColor &c)
@@ -412,6 +430,17 @@ void drawItem(Painter &p, const TCommissioningReport &r, const TReportPlaced &it
         p.text(Left + 3, y + 3, Width - 6, 14, f.SmallBold, Ink,
                r.Sequences.at(item.Sequence).CycleText);
         break;
+    case Kind::Timeline: {
+        const TReportSequence &seq = r.Sequences.at(item.Sequence);
+        p.text(Left, y + 4, Width, 14, f.SmallBold, Accent, r.Texts.TimelineTitle);
+        const TTimeline timeline(seq.List);
+        const TCaptions &t = r.Texts;
+        p.timeline(
+            timeline,
+            {t.UpperBars, t.LowerBars, {t.RedLabel, t.GreenLabel, t.BlueLabel, t.WhiteLabel}},
+            QRectF(Left, y + 20, Width, TimelineHeight - 24), f.Small);
+        break;
+    }
     case Kind::Signature:
         drawSignature(p, r, y);
         break;

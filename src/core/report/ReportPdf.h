@@ -23,6 +23,7 @@ struct TReportPlaced
         TableHeader,
         SceneRow, // Index into the scenes of Sequence
         Cycle,
+        Timeline, // the sequence's timeline under its heading
         Signature,
     };
     enum class Part

@@ -44,6 +44,19 @@ uint32_t FadeValue(int32_t from, int64_t delta, int64_t elapsed, int64_t divisor
 
 } // namespace
 
+TLedColours FadeColours(const TScene &from, const TScene &to, int64_t elapsedMs, int64_t fadeMs)
+{
+    const int64_t divisor = fadeMs == 0 ? TPlayback::TickMs : fadeMs;
+    uint32_t v[ColourFields];
+    for (int i = 0; i < ColourFields; ++i) {
+        // 64 bits: two 32-bit values from a file may lie further apart than 32 bits can hold.
+        const int64_t delta = int64_t(Field(to, i)) - int64_t(Field(from, i));
+        v[i] = FadeValue(Field(from, i), delta, elapsedMs, divisor);
+    }
+    return {v[1] | v[3] << 8 | v[5] << 16, v[0] | v[2] << 8 | v[4] << 16,
+            v[6] | v[6] << 8 | v[6] << 16};
+}
+
 QString PlayingSceneText(const TCaptions &captions, int32_t scene, int32_t count)
 {
     return captions.PlayingScene[0] + QString::number(scene) + captions.PlayingScene[1] +
@@ -86,23 +99,34 @@ TPlaybackView TPlayback::Tick()
     if (!IsPlaying())
         return view;
 
+    bool coloursChanged = false;
+    bool labelChanged = false;
+    for (int32_t i = 0; i < speed_; ++i) {
+        Step(view);
+        coloursChanged = coloursChanged || view.ColoursChanged;
+        labelChanged = labelChanged || view.LabelChanged;
+    }
+    view.ColoursChanged = coloursChanged;
+    view.LabelChanged = labelChanged;
+    return view;
+}
+
+void TPlayback::Step(TPlaybackView &view)
+{
+    view.ColoursChanged = false;
+    view.LabelChanged = false;
     KeepInsideList();
     elapsedMs_ += TickMs;
     if (phase_ == Phase::Fade)
         FadeTick(view);
     else
         HoldTick();
-    return view;
 }
 
 void TPlayback::PrepareFade()
 {
     const int32_t n = scenes_->Count();
     toScene_ = fromScene_ >= n ? 1 : fromScene_ + 1;
-    const TScene &from = scenes_->Scenes().at(fromScene_);
-    const TScene &to = scenes_->Scenes().at(toScene_);
-    for (int i = 0; i < ColourFields; ++i)
-        delta_[i] = int64_t(Field(to, i)) - int64_t(Field(from, i));
 }
 
 void TPlayback::KeepInsideList()
@@ -131,12 +155,8 @@ void TPlayback::FadeTick(TPlaybackView &view)
 
     const TScene &from = scenes_->Scenes().at(fromScene_);
     const TScene &to = scenes_->Scenes().at(toScene_);
-    const int64_t divisor = to.FadeMs == 0 ? TickMs : to.FadeMs;
-    uint32_t v[ColourFields];
-    for (int i = 0; i < ColourFields; ++i)
-        v[i] = FadeValue(Field(from, i), delta_[i], elapsedMs_, divisor);
-    Show(view, v[1] | v[3] << 8 | v[5] << 16, v[0] | v[2] << 8 | v[4] << 16,
-         v[6] | v[6] << 8 | v[6] << 16);
+    const TLedColours c = FadeColours(from, to, elapsedMs_, to.FadeMs);
+    Show(view, c.Upper, c.Lower, c.White);
 
     if (elapsedMs_ >= to.FadeMs) {
         elapsedMs_ = 0;

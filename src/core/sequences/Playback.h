@@ -26,6 +26,21 @@ struct TPlaybackView
     int32_t LabelCount = 0;
 };
 
+// The three packed colours of the picture (red + 256 * green + 65536 * blue each).
+struct TLedColours
+{
+    uint32_t Upper = 0;
+    uint32_t Lower = 0;
+    uint32_t White = 0; // a grey: the white value in all three parts
+
+    bool operator==(const TLedColours &) const = default;
+};
+
+// What a fade from `from` into `to` shows elapsedMs into it: each field goes from its value in
+// `from` by (to − from) · elapsed div fadeMs (a fade time of 0 counts as one tick), each value
+// used as its low 8 bits. The playback's tick and the timeline both paint with it.
+TLedColours FadeColours(const TScene &from, const TScene &to, int64_t elapsedMs, int64_t fadeMs);
+
 // The label text, e.g. "playing scene 3 of 5 ...".
 QString PlayingSceneText(const TCaptions &captions, int32_t scene, int32_t count);
 
@@ -49,9 +64,15 @@ public:
     // the playback or be handed to Play again; the view says: picture black, label hidden.
     TPlaybackView Play(const TSceneList &scenes);
 
-    // One timer tick: the elapsed time grows by TickMs, then the fade or the hold goes on.
-    // Does nothing (returns an unchanged view) when not playing.
+    // One timer tick: the elapsed time grows by TickMs, then the fade or the hold goes on; at a
+    // speed above 1 a tick runs that many such steps, so each runs as at speed 1. Does nothing
+    // (returns an unchanged view) when not playing.
     TPlaybackView Tick();
+
+    // How many nominal ticks one timer tick runs: 1, 10 or 60 (anything below 1 counts as 1).
+    // The preview's pace only; the scenes and their times stay as they are.
+    void SetSpeed(int32_t speed) { speed_ = speed < 1 ? 1 : speed; }
+    int32_t Speed() const { return speed_; }
 
     // The playback ends; the page shows scene 1 again.
     void Stop();
@@ -64,6 +85,7 @@ public:
 
 private:
     void PrepareFade();
+    void Step(TPlaybackView &view);
     void FadeTick(TPlaybackView &view);
     void HoldTick();
     // The list may have lost scenes since the last tick (a file opened meanwhile): the cycle
@@ -76,9 +98,8 @@ private:
     int64_t elapsedMs_ = 0;
     int32_t fromScene_ = 0;
     int32_t toScene_ = 0;
-    // 64 bits: two 32-bit values from a file may lie further apart than 32 bits can hold.
-    int64_t delta_[7] = {};
     Phase phase_ = Phase::Fade;
+    int32_t speed_ = 1;
 
     // What the last view showed, to report changes only.
     uint32_t shown_[3] = {};

@@ -123,6 +123,24 @@ bool TSceneList::MoveCurrentLater()
     return true;
 }
 
+bool TSceneList::SetStepsOfRange(int from, int to, int32_t fadeStep, int32_t holdStep)
+{
+    const int first = std::clamp(std::min(from, to), 1, Count());
+    const int last = std::clamp(std::max(from, to), 1, Count());
+    const int32_t hold = holdStep == 0 ? 1 : holdStep;
+    bool changed = false;
+    for (int n = first; n <= last; ++n) {
+        TScene &s = m_scenes[n];
+        const TScene before = s;
+        s.FadeStep = fadeStep;
+        s.HoldStep = hold;
+        s.FadeMs = StepDuration(fadeStep);
+        s.HoldMs = StepDuration(hold);
+        changed = changed || !(s == before);
+    }
+    return changed;
+}
+
 bool TSceneList::ApplyStepsToAll()
 {
     TScene steps = CurrentScene();

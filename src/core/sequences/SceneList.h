@@ -70,6 +70,9 @@ public:
     // Every scene takes the current scene's fade and hold steps and their durations. A hold
     // step of 0 (no valid hold time) is given out as step 1, as the page shows it.
     bool ApplyStepsToAll();
+    // Scenes from … to (both included, either order, clamped to 1 … N) take the fade and hold
+    // steps and their durations; a hold step of 0 is given out as step 1.
+    bool SetStepsOfRange(int from, int to, int32_t fadeStep, int32_t holdStep);
     // The scenes go in behind the current scene, and the first of them becomes current.
     // Nothing is inserted when there are none or when the list would exceed MaxScenes.
     bool InsertAfterCurrent(const QList<TScene> &scenes);

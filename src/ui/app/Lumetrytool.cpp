@@ -13,6 +13,7 @@
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,12 +24,15 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,7 +180,7 @@ void TFrm_VX_Lum::buildPages()
                 [this, i](const QString &controlKey) { m_document->record(i, controlKey); });
         connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
             EnableFileMenus(!playing);
-            EnableEditing(!playing);
+            EnableEditing(!playing && !AnyPagePlays());
             if (!playing)
                 m_document->record(i); // Stop shows scene 1: where an undo comes back to
         });
@@ -211,6 +215,8 @@ void TFrm_VX_Lum::buildMenus()
 
     buildEditMenu();
     bar->addMenu(mnuEdit);
+    buildPlaybackMenu();
+    bar->addMenu(mnuPlayback);
 
     mniDevice = namedMenu(bar, "mniDevice");
     bar->addMenu(mniDevice);
@@ -275,7 +281,42 @@ void TFrm_VX_Lum::buildEditMenu()
     connect(mnuSceneEarlier, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneEarlierClick);
     connect(mnuSceneLater, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneLaterClick);
     connect(mnuApplyFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuApplyFadeHoldClick);
+    mnuSetFadeHold =
+        namedAction(mnuEdit, "mnuSetFadeHold", QStringLiteral("Set fade and hold\u2026"));
+    connect(mnuSetFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuSetFadeHoldClick);
     updateEditActions();
+}
+
+void TFrm_VX_Lum::buildPlaybackMenu()
+{
+    mnuPlayback = namedMenu(menuBar(), "mnuPlayback");
+    mnuPlay = namedAction(mnuPlayback, "mnuPlay", QStringLiteral("Play"));
+    mnuStop = namedAction(mnuPlayback, "mnuStop", QStringLiteral("Stop"));
+    mnuPlay->setShortcut(QKeySequence(Qt::Key_F5));
+    mnuStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    connect(mnuPlay, &QAction::triggered, this, &TFrm_VX_Lum::mnuPlayClick);
+    connect(mnuStop, &QAction::triggered, this, &TFrm_VX_Lum::mnuStopClick);
+    mnuPlayback->addSeparator();
+    auto *speeds = new QActionGroup(mnuPlayback);
+    const int speedValues[] = {1, 10, 60};
+    for (size_t k = 0; k < mnuSpeed.size(); ++k) {
+        const int speed = speedValues[k];
+        QAction *a = namedAction(mnuPlayback, QByteArray("mnuSpeed" + QByteArray::number(speed)),
+                                 QStringLiteral("Speed \u00d7%1").arg(speed));
+        a->setCheckable(true);
+        a->setChecked(speed == 1);
+        speeds->addAction(a);
+        connect(a, &QAction::triggered, this, [this, speed] { mnuSpeedClick(speed); });
+        mnuSpeed[k] = a;
+    }
+    mnuPlayback->addSeparator();
+    mnuTimeline = namedAction(mnuPlayback, "mnuTimeline", QStringLiteral("Timeline\u2026"));
+    mnuSceneSummary = namedAction(mnuPlayback, "mnuSceneSummary", QStringLiteral("Scene summary"));
+    connect(mnuTimeline, &QAction::triggered, this, &TFrm_VX_Lum::mnuTimelineClick);
+    connect(mnuSceneSummary, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneSummaryClick);
+    // Play, Stop and the summary follow the shown page's state as the menu opens.
+    connect(mnuPlayback, &QMenu::aboutToShow, this, &TFrm_VX_Lum::updatePlaybackActions);
+    updatePlaybackActions();
 }
 
 void TFrm_VX_Lum::buildShortcuts()
@@ -494,6 +535,14 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     mnuSceneEarlier->setText(m_captions.MenuSceneEarlier);
     mnuSceneLater->setText(m_captions.MenuSceneLater);
     mnuApplyFadeHold->setText(m_captions.MenuApplyFadeHold);
+    mnuSetFadeHold->setText(m_captions.MenuSetFadeHold);
+    mnuPlayback->setTitle(m_captions.MenuPlayback);
+    mnuPlay->setText(m_captions.MenuPlay);
+    mnuStop->setText(m_captions.MenuStop);
+    for (size_t k = 0; k < mnuSpeed.size(); ++k)
+        mnuSpeed[k]->setText(m_captions.MenuSpeed[k]);
+    mnuTimeline->setText(m_captions.MenuTimeline);
+    mnuSceneSummary->setText(m_captions.SceneSummary);
 
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
     GiveMnemonics(menuBar());
@@ -527,6 +576,7 @@ void TFrm_VX_Lum::LoadStandardValues()
 
 void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 {
+    leaveShownScenes(true);
     if (SelectDevice(name)) {
         LoadStandardValues();
         // Undo cannot reach across a change of device; unsaved scenes stay marked unsaved.
@@ -588,6 +638,8 @@ void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)
 
 void TFrm_VX_Lum::showWork(bool fresh)
 {
+    // New stops the timers only (below); the page's Stop opens its controls again.
+    leaveShownScenes(!fresh);
     BasicFrame->ShowWork();
     for (TFrame1 *frame : SequenceFrames) {
         if (fresh)
@@ -698,8 +750,10 @@ void TFrm_VX_Lum::updateEditActions()
     mnuRedo->setEnabled(m_editingEnabled && history.CanRedo());
     const bool scenes = currentSequencePage() != nullptr;
     mnuCopyScenes->setEnabled(scenes);
-    for (QAction *a : {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold})
+    for (QAction *a :
+         {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold, mnuSetFadeHold})
         a->setEnabled(scenes && m_editingEnabled);
+    updatePlaybackActions();
 }
 
 void TFrm_VX_Lum::EnableEditing(bool on)
@@ -786,6 +840,20 @@ void TFrm_VX_Lum::mnuApplyFadeHoldClick()
 {
     TFrame1 *page = currentSequencePage();
     if (page && m_editingEnabled && page->Scenes().ApplyStepsToAll())
+        sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::mnuSetFadeHoldClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (!page || !m_editingEnabled)
+        return;
+    TSceneList &list = page->Scenes();
+    const TScene &shown = list.CurrentScene();
+    const auto choice = m_dialogs->askFadeHold(this, m_captions, list.Count(), list.Current(),
+                                               shown.FadeStep, shown.HoldStep);
+    if (choice &&
+        list.SetStepsOfRange(choice->From, choice->To, choice->FadeStep, choice->HoldStep))
         sceneOperationDone(page);
 }
 
@@ -940,4 +1008,66 @@ void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
     event->accept();
     m_quitting = true;
     Terminate();
+}
+
+// ---- Playback menu: the shown page does the work.
+
+bool TFrm_VX_Lum::AnyPagePlays() const
+{
+    return std::any_of(SequenceFrames.cbegin(), SequenceFrames.cend(),
+                       [](const TFrame1 *page) { return page && page->Playing(); });
+}
+
+void TFrm_VX_Lum::updatePlaybackActions()
+{
+    if (!mnuPlayback)
+        return;
+    const TFrame1 *page = currentSequencePage();
+    mnuPlay->setEnabled(page && page->btnPlay->isEnabled());
+    mnuStop->setEnabled(page != nullptr);
+    mnuTimeline->setEnabled(page != nullptr);
+    mnuSceneSummary->setEnabled(page && page->btnOverview->isEnabled());
+}
+
+void TFrm_VX_Lum::mnuPlayClick()
+{
+    if (TFrame1 *page = currentSequencePage(); page && page->btnPlay->isEnabled())
+        page->btnPlayClick();
+}
+
+void TFrm_VX_Lum::mnuStopClick()
+{
+    if (TFrame1 *page = currentSequencePage())
+        page->btnStopClick();
+}
+
+void TFrm_VX_Lum::mnuSpeedClick(int speed)
+{
+    for (TFrame1 *page : SequenceFrames)
+        page->SetSpeed(speed);
+}
+
+void TFrm_VX_Lum::mnuTimelineClick()
+{
+    if (TFrame1 *page = currentSequencePage())
+        page->TimelineClick();
+}
+
+void TFrm_VX_Lum::mnuSceneSummaryClick()
+{
+    if (TFrame1 *page = currentSequencePage(); page && page->btnOverview->isEnabled())
+        page->btnOverviewClick();
+}
+
+void TFrm_VX_Lum::leaveShownScenes(bool stopPlayback)
+{
+    for (TFrame1 *page : SequenceFrames) {
+        page->CloseOverview();
+        if (stopPlayback)
+            page->StopPlayback();
+    }
+    if (stopPlayback) {
+        EnableFileMenus(true);
+        EnableEditing(true);
+    }
 }

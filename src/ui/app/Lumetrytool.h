@@ -88,8 +88,18 @@ public:
     void mnuSceneEarlierClick();
     void mnuSceneLaterClick();
     void mnuApplyFadeHoldClick();
+    void mnuSetFadeHoldClick();
     // Undo, redo and the entries that change scenes; playback turns them off while it runs.
     void EnableEditing(bool on);
+
+    // Playback menu, on the shown Memory page.
+    void mnuPlayClick();
+    void mnuStopClick();
+    void mnuSpeedClick(int speed);
+    void mnuTimelineClick();
+    void mnuSceneSummaryClick();
+    // Whether any page plays: its scene list must then stay as it is.
+    bool AnyPagePlays() const;
 
     // What ends the program; tests replace it.
     std::function<void()> Terminate;
@@ -169,6 +179,11 @@ private:
     void buildPages();
     void buildMenus();
     void buildEditMenu();
+    void buildPlaybackMenu();
+    void updatePlaybackActions();
+    // The scenes the pages and their windows show are about to go (Open, Import, a device
+    // change; New only closes the overviews).
+    void leaveShownScenes(bool stopPlayback);
     void buildShortcuts();
     void rebuildLanguageMenu();
     void rebuildDeviceMenu();
@@ -214,4 +229,12 @@ private:
     QAction *mnuSceneEarlier = nullptr;
     QAction *mnuSceneLater = nullptr;
     QAction *mnuApplyFadeHold = nullptr;
+    QAction *mnuSetFadeHold = nullptr;
+
+    QMenu *mnuPlayback = nullptr;
+    QAction *mnuPlay = nullptr;
+    QAction *mnuStop = nullptr;
+    std::array<QAction *, 3> mnuSpeed{};
+    QAction *mnuTimeline = nullptr;
+    QAction *mnuSceneSummary = nullptr;
 };

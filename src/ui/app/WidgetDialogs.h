@@ -23,4 +23,7 @@ public:
                                                      const QString &toLabel,
                                                      const QString &cancelText, int count,
                                                      int current) override;
+    std::optional<TFadeHoldChoice> askFadeHold(QWidget *parent, const TCaptions &captions,
+                                               int count, int current, int fadeStep,
+                                               int holdStep) override;
 };

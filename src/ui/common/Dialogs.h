@@ -9,6 +9,16 @@
 
 class QWidget;
 class TFrm_Question;
+struct TCaptions;
+
+// The typed fade and hold times of a range of scenes, as steps of the time scale.
+struct TFadeHoldChoice
+{
+    int FadeStep = 0;
+    int HoldStep = 1;
+    int From = 1;
+    int To = 1;
+};
 
 // The answer to the question before unsaved work would be lost.
 enum class TSaveChoice
@@ -58,4 +68,9 @@ public:
     virtual std::optional<std::pair<int, int>>
     askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
                   const QString &toLabel, const QString &cancelText, int count, int current) = 0;
+    // Fade and hold typed as times, and the scenes from … to (1 … count, both starting at
+    // current); the steps start as given. Nothing when the user cancels.
+    virtual std::optional<TFadeHoldChoice> askFadeHold(QWidget *parent, const TCaptions &captions,
+                                                       int count, int current, int fadeStep,
+                                                       int holdStep) = 0;
 };

@@ -143,6 +143,8 @@ void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
     content->setAutoFillBackground(true);
     content->setFixedSize(cols * PictureWidth + (cols - 1) * Gap + 20, h);
     scenePictures_ = {nullptr};
+    marker_ = nullptr; // goes with the content it was made in
+    markedScene_ = 0;
     numberLabels_ = {nullptr};
     fadeLabels_ = {nullptr};
     holdLabels_ = {nullptr};
@@ -182,6 +184,29 @@ void TFrm_Overview::BuildOverview(const QList<TScene> &scenes, int n)
     }
     setWidget(content);
     FitOuterSize();
+}
+
+void TFrm_Overview::MarkScene(int n)
+{
+    if (n <= 0 || n >= scenePictures_.size() || !widget()) {
+        markedScene_ = 0;
+        if (marker_)
+            marker_->hide();
+        return;
+    }
+    markedScene_ = n;
+    if (!marker_) {
+        marker_ = new QWidget(widget());
+        marker_->setObjectName(u"PlayingMarker"_s);
+        marker_->setAutoFillBackground(true);
+        QPalette palette = marker_->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        marker_->setPalette(palette);
+    }
+    // Within the gap of 5 pixels between the pictures.
+    marker_->setGeometry(scenePictures_.at(n)->geometry().adjusted(-3, -3, 3, 3));
+    marker_->lower();
+    marker_->show();
 }
 
 void TFrm_Overview::PictureClick(TVL60_Graphic *sender)

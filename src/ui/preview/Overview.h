@@ -57,6 +57,10 @@ public:
     // The height of the scrolled content when the window scrolls; 0 when it needs no scrolling.
     int ScrollRange() const { return scrollRange_; }
 
+    // During playback: a frame around the picture of scene n; 0 or a scene not shown: none.
+    void MarkScene(int n);
+    int MarkedScene() const { return markedScene_; }
+
     // The click of a scene picture: the page selects its scene, then the window closes.
     void PictureClick(TVL60_Graphic *sender);
 
@@ -82,4 +86,6 @@ private:
     QSize outerSize_;
     int scrollRange_ = 0;
     bool closedReported_ = false;
+    QWidget *marker_ = nullptr; // behind the pictures, showing in the gaps around one
+    int markedScene_ = 0;
 };

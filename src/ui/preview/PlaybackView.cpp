@@ -1,12 +1,12 @@
 #include "ui/preview/PlaybackView.h"
 
-#include "ui/preview/VL60_Graphics.h"
 #include "core/sequences/Playback.h"
+#include "ui/preview/VL60_Graphics.h"
 
 #include <QLabel>
 
 void ShowPlaybackView(const TPlaybackView &view, TVL60_Graphic *picture, QLabel *label,
-                      const TCaptions &captions)
+                      const TCaptions &captions, int speed)
 {
     if (view.ColoursChanged && picture) {
         picture->SetUpperColour(view.Upper);
@@ -15,7 +15,10 @@ void ShowPlaybackView(const TPlaybackView &view, TVL60_Graphic *picture, QLabel 
     }
     if (view.LabelChanged && label) {
         if (view.LabelVisible) {
-            label->setText(PlayingSceneText(captions, view.LabelScene, view.LabelCount));
+            QString text = PlayingSceneText(captions, view.LabelScene, view.LabelCount);
+            if (speed != 1)
+                text += QStringLiteral(" \u00d7") + QString::number(speed);
+            label->setText(text);
             label->adjustSize();
         }
         label->setVisible(view.LabelVisible);

@@ -4,6 +4,7 @@
 #include "core/captions/Captions.h"
 #include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
+#include "core/sequences/Timeline.h"
 #include "core/work/Work.h"
 #include "ui/common/Accessible.h"
 #include "ui/common/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/preview/Overview.h"
 #include "ui/preview/PlaybackView.h"
+#include "ui/preview/TimelineWindow.h"
 #include "ui/preview/VL60_Graphics.h"
 
 #include <QButtonGroup>
@@ -180,6 +182,9 @@ void TFrame1::createControls()
     Image1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
     Image1->setGeometry(495, 64, 268, 67);
     lblPlayingScene = label(this, QStringLiteral("lblPlayingScene"), {495, 153}, valueFont);
+    // Two lines, the caption above the time, in the room between the scene buttons and the
+    // assignment row.
+    lblCycleTime = label(this, QStringLiteral("lblCycleTime"), {32, 528}, font());
 
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const QString name = QLatin1String(ChannelNames[ch]);
@@ -293,6 +298,7 @@ template <class Handler> void TFrame1::userEdit(const QString &controlKey, Handl
 
 void TFrame1::reportEdit(const QString &controlKey)
 {
+    showSequenceTimes();
     Q_EMIT WorkEdited(controlKey);
 }
 
@@ -385,6 +391,7 @@ void TFrame1::connectControls()
 void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText)
 {
     m_captions = captions;
+    showSequenceTimes();
     lblDevice->setText(deviceText);
     lblDevice->adjustSize();
 
@@ -501,6 +508,7 @@ void TFrame1::showScene()
 
     showStep(TPhase::Fade);
     showStep(TPhase::Hold);
+    showSequenceTimes();
 }
 
 void TFrame1::showChannel(TChannel channel, bool rewriteText)
@@ -823,18 +831,28 @@ void TFrame1::btnPlayClick()
 
 void TFrame1::tmr1Timer()
 {
-    ShowPlaybackView(Playback.Tick(), Graphic, lblPlayingScene, m_captions);
+    const TPlaybackView view = Playback.Tick();
+    ShowPlaybackView(view, Graphic, lblPlayingScene, m_captions, Playback.Speed());
+    if (view.LabelChanged && Overview)
+        Overview->MarkScene(view.LabelVisible ? view.LabelScene : 0);
 }
 
 void TFrame1::btnStopClick()
+{
+    endPlayback();
+    Q_EMIT PlaybackChanged(false);
+}
+
+void TFrame1::endPlayback()
 {
     lblPlayingScene->hide();
     tmr1->stop();
     Playback.Stop();
     enableEditing(true);
     pnlincludeWhite->setEnabled(true);
-    Q_EMIT PlaybackChanged(false);
     StoreEnabled = 1;
+    if (Overview)
+        Overview->MarkScene(0);
     Scenes().GotoScene(1);
     comboScenesChange();
 }
@@ -864,4 +882,64 @@ void TFrame1::btnOverviewClick()
     Overview->BuildOverview(Scenes().Scenes(), Scenes().Count());
     Overview->setWindowTitle(btnOverview->text());
     Overview->show();
+}
+
+// --- sequence times
+
+void TFrame1::showSequenceTimes()
+{
+    lblCycleTime->setText(m_captions.CycleTime + u'\n' + CycleTimeText(SequenceCycleMs(Scenes())));
+    lblCycleTime->adjustSize();
+    if (!Timeline)
+        return;
+    Timeline->SetScenes(Scenes());
+    Timeline->SetTexts(m_captions.TimelineTitle + QStringLiteral(" \u2013 ") +
+                           m_captions.MemoryTab + u' ' + QString::number(m_index + 1),
+                       {m_captions.UpperBars,
+                        m_captions.LowerBars,
+                        {m_captions.RedLabel, m_captions.GreenLabel, m_captions.BlueLabel,
+                         m_captions.WhiteLabel}});
+}
+
+void TFrame1::SetSpeed(int speed)
+{
+    Playback.SetSpeed(speed);
+    // A playing label shows the new speed at once.
+    if (Playing() && lblPlayingScene->isVisible()) {
+        TPlaybackView view;
+        view.LabelChanged = view.LabelVisible = true;
+        view.LabelScene = Playback.ToScene();
+        view.LabelCount = Scenes().Count();
+        ShowPlaybackView(view, nullptr, lblPlayingScene, m_captions, Playback.Speed());
+    }
+}
+
+void TFrame1::TimelineClick()
+{
+    if (!Timeline) {
+        Timeline = new TTimelineWindow(this, [this](int n) {
+            // While the page plays, its picture belongs to the playback.
+            if (Playing() || !Scenes().GotoScene(n))
+                return false;
+            comboScenesChange();
+            reportEdit(); // the scene an undo comes back to
+            return true;
+        });
+        showSequenceTimes();
+    }
+    Timeline->show();
+    Timeline->raise();
+    Timeline->activateWindow();
+}
+
+void TFrame1::CloseOverview()
+{
+    if (Overview)
+        Overview->close();
+}
+
+void TFrame1::StopPlayback()
+{
+    if (Playing() || tmr1->isActive())
+        endPlayback();
 }

@@ -24,6 +24,7 @@ class QSlider;
 class QTimer;
 class TDialogs;
 class TFrm_Overview;
+class TTimelineWindow;
 class TVL60_Graphic;
 
 // A sequence page: the editor of one colour sequence, a view over its scene list and the
@@ -122,6 +123,18 @@ public:
     void pnlAss_RedLevel2Click();
     void pnlIncludeWhiteClick();
 
+    // --- sequence times: the cycle time, the timeline window and the playback's speed
+    // 1, 10 or 60 nominal ticks per timer tick; the preview's pace only.
+    void SetSpeed(int speed);
+    // Opens the timeline window, or brings it to the front.
+    void TimelineClick();
+    // The work the overview showed is gone (New, Open, Import, a device change).
+    void CloseOverview();
+    // Open, Import or a device change ends the playback: as Stop, but no edit of its own.
+    void StopPlayback();
+    QPointer<TTimelineWindow> Timeline;
+    QLabel *lblCycleTime = nullptr;
+
     // --- page state
     uint8_t StoreEnabled = 0; // 0 while the page plays: its controls then edit nothing
     TPhase Phase = TPhase::Fade;
@@ -216,6 +229,10 @@ private:
     // Writes a channel's new value into the shown scene and shows it; a value the page shows
     // already changes nothing.
     void setChannel(TChannel channel, int value);
+
+    // The cycle time and the timeline window from the list, after every change.
+    void showSequenceTimes();
+    void endPlayback();
 
     void showPanel(QPushButton *panel, TAssignPanel which);
     void paintPanel(QPushButton *panel, TPanelLook look);
