@@ -68,6 +68,21 @@ struct Page
     }
 };
 
+// The overview as a window manager frames it: the frame is whatever the test says, and it can
+// arrive after the window is shown, as it does on a real desktop.
+class FramedOverview : public TFrm_Overview
+{
+public:
+    using TFrm_Overview::TFrm_Overview;
+    std::optional<QMargins> frame; // none: the platform's own
+
+protected:
+    QMargins frameMargins() const override
+    {
+        return frame ? *frame : TFrm_Overview::frameMargins();
+    }
+};
+
 QRgb Rgb(int r, int g, int b)
 {
     return qRgb(r, g, b);
@@ -96,6 +111,7 @@ private Q_SLOTS:
     void accessibleNamesAndPress();
     void keyboardSelects();
     void goesWithItsPage();
+    void outerSizeWithTheFrame();
 };
 
 void TestOverview::sizesAndScrolling_data()
@@ -358,6 +374,28 @@ void TestOverview::goesWithItsPage()
     QVERIFY(overview.isNull());
     // No callback into a page that is going.
     QCOMPARE(closed, 0);
+}
+
+void TestOverview::outerSizeWithTheFrame()
+{
+    // Two scenes: the outer window is 605 x 232 with whatever frame the window manager draws,
+    // also when the frame is known only after the window is shown.
+    QWidget owner;
+    TSceneList list = ListOf(2);
+    auto *w = new FramedOverview(
+        &owner, captionsFor(u"English"_s), [](int) { return false; }, [] {});
+    w->BuildOverview(list.Scenes(), list.Count());
+    const QSize outer = w->OuterSize();
+    QCOMPARE(outer, QSize(605, 232));
+    w->frame = QMargins();
+    w->show();
+    QCOMPARE(w->size(), outer); // no frame yet: the client is the whole window
+
+    w->frame = QMargins(1, 20, 1, 1);
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(w, &activation);
+    QCOMPARE(w->size(), outer - QSize(2, 21));
+    w->close();
 }
 
 QTEST_MAIN(TestOverview)

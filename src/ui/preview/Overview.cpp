@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -229,10 +230,62 @@ void TFrm_Overview::showEvent(QShowEvent *event)
     const QRect area = where ? where->geometry() : QRect();
     // The frame's top left corner, whether or not the frame is known yet.
     const QPoint place(area.x() + area.width() / 2 - outerSize_.width() / 2, area.y() + 100);
+    pendingPlace_ = place;
     if (QWindow *handle = windowHandle())
         handle->setFramePosition(place);
     else
         move(place);
+    frameMaybeChanged();
+    // Some window managers report the frame without moving or resizing the client.
+    if (!frameWatch_) {
+        frameWatch_ = new QTimer(this);
+        frameWatch_->setInterval(50);
+        connect(frameWatch_, &QTimer::timeout, this, [this, ticks = 0]() mutable {
+            frameMaybeChanged();
+            if (!pendingPlace_ || ++ticks >= 100)
+                frameWatch_->stop();
+        });
+    }
+    if (pendingPlace_)
+        frameWatch_->start();
+}
+
+QMargins TFrm_Overview::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void TFrm_Overview::frameMaybeChanged()
+{
+    const QMargins frame = frameMargins();
+    if (frame == fittedFrame_ && !(pendingPlace_ && !frame.isNull()))
+        return;
+    fittedFrame_ = frame;
+    FitOuterSize();
+    if (pendingPlace_ && !frame.isNull()) {
+        // Now that the frame is known, its corner goes where the window belongs.
+        move(*pendingPlace_);
+        pendingPlace_.reset();
+    }
+}
+
+bool TFrm_Overview::event(QEvent *e)
+{
+    const bool handled = QScrollArea::event(e);
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+        if (isVisible())
+            frameMaybeChanged();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void TFrm_Overview::closeEvent(QCloseEvent *event)
@@ -270,7 +323,8 @@ void TFrm_Overview::FitOuterSize()
 {
     if (outerSize_.isEmpty())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins margins = frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize client = outerSize_ - frame;
     if (client != size() || minimumSize() != maximumSize())
         setFixedSize(client);

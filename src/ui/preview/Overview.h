@@ -3,11 +3,15 @@
 #include "core/sequences/Scene.h"
 
 #include <QList>
+#include <QMargins>
+#include <QPoint>
 #include <QScrollArea>
 #include <QSize>
 #include <functional>
+#include <optional>
 
 class QLabel;
+class QTimer;
 struct TCaptions;
 class TVL60_Graphic;
 
@@ -68,12 +72,18 @@ protected:
     void showEvent(QShowEvent *event) override;   // FormShow: centred, 100 px below the top
     void closeEvent(QCloseEvent *event) override; // FormClose: tells the page once
     void moveEvent(QMoveEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window manager's frame around the client area; empty until the frame is known.
+    virtual QMargins frameMargins() const;
 
 private:
     // The client size that gives the outer size with the frame the window manager draws; the
     // frame is known only once the window is decorated, so this runs again when it moves.
     void FitOuterSize();
+    // The frame may have become known or changed: the outer size is fitted again, and until
+    // the frame is known the frame's corner is put where the window belongs.
+    void frameMaybeChanged();
 
     QString pictureNamePrefix_; // a picture's accessible name, before its number
     GotoSceneFn gotoScene_;
@@ -84,6 +94,9 @@ private:
     QList<QLabel *> fadeLabels_;
     QList<QLabel *> holdLabels_;
     QSize outerSize_;
+    QMargins fittedFrame_;
+    std::optional<QPoint> pendingPlace_; // the frame's corner, until the frame is known
+    QTimer *frameWatch_ = nullptr;
     int scrollRange_ = 0;
     bool closedReported_ = false;
     QWidget *marker_ = nullptr; // behind the pictures, showing in the gaps around one
