@@ -19,10 +19,6 @@ struct Exact
     {
         return {a.num * b.den + b.num * a.den, a.den * b.den};
     }
-    friend Exact operator-(Exact a, Exact b)
-    {
-        return {a.num * b.den - b.num * a.den, a.den * b.den};
-    }
     friend Exact operator*(Exact a, Exact b) { return {a.num * b.num, a.den * b.den}; }
     friend Exact operator/(Exact a, Exact b) { return {a.num * b.den, a.den * b.num}; }
     // C++ integer division truncates toward zero.
