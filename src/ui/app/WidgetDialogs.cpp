@@ -106,6 +106,23 @@ TSaveChoice WidgetDialogs::askSaveChanges(QWidget *parent, const QString &text,
     }
 }
 
+namespace {
+
+// A scene number 1 … count on a form, starting at current; the range dialogs' "from" and "to".
+QSpinBox *sceneSpinBox(QDialog &dialog, QFormLayout *form, const char *name, const QString &label,
+                       int count, int current)
+{
+    auto *box = new QSpinBox(&dialog);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(1, count);
+    box->setValue(current);
+    box->setAccessibleName(label);
+    form->addRow(label, box);
+    return box;
+}
+
+} // namespace
+
 std::optional<std::pair<int, int>>
 WidgetDialogs::askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
                              const QString &toLabel, const QString &cancelText, int count,
@@ -116,13 +133,7 @@ WidgetDialogs::askSceneRange(QWidget *parent, const QString &title, const QStrin
     dialog.setWindowTitle(title);
     auto *form = new QFormLayout(&dialog);
     auto spin = [&](const char *name, const QString &label) {
-        auto *box = new QSpinBox(&dialog);
-        box->setObjectName(QLatin1String(name));
-        box->setRange(1, count);
-        box->setValue(current);
-        box->setAccessibleName(label);
-        form->addRow(label, box);
-        return box;
+        return sceneSpinBox(dialog, form, name, label, count, current);
     };
     QSpinBox *from = spin("spnFrom", fromLabel);
     QSpinBox *to = spin("spnTo", toLabel);
@@ -169,13 +180,7 @@ std::optional<TFadeHoldChoice> WidgetDialogs::askFadeHold(QWidget *parent,
     const std::array<Time, 2> times{time("edtFade", captions.FadeHoldFade, fadeStep, 0),
                                     time("edtHold", captions.FadeHoldHold, holdStep, 1)};
     auto spin = [&](const char *name, const QString &label) {
-        auto *box = new QSpinBox(&dialog);
-        box->setObjectName(QLatin1String(name));
-        box->setRange(1, count);
-        box->setValue(current);
-        box->setAccessibleName(label);
-        form->addRow(label, box);
-        return box;
+        return sceneSpinBox(dialog, form, name, label, count, current);
     };
     QSpinBox *from = spin("spnFrom", captions.CopyFromLabel);
     QSpinBox *to = spin("spnTo", captions.CopyToLabel);
