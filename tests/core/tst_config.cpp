@@ -1,7 +1,9 @@
 #include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void languageQuestion_data();
     void languageQuestion();
     void missingFileGivesDefaults();
+    void unreadableFileIsNeverWritten_data();
+    void unreadableFileIsNeverWritten();
     void conversionErrorsKeepDefaultsAndGoOn();
     void profileConversions_data();
     void profileConversions();
@@ -334,6 +338,73 @@ void TestConfig::missingFileGivesDefaults()
     QCOMPARE(readFile(path), crlf("[General]\nLanguage=Deutsch\n"));
 }
 
+void TestConfig::unreadableFileIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("too large") << u"large"_s << u"bytes large"_s;
+    QTest::newRow("read error") << u"folder"_s << u"cannot"_s;
+    QTest::newRow("no permission") << u"private"_s << u"permission"_s;
+}
+
+// A file we could not read must survive the run byte for byte: the language answer, a device
+// choice, the geometry at close and the recent files all stay in memory.
+void TestConfig::unreadableFileIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"c.ini"_s);
+    QByteArray before = crlf("[General]\nLanguage=NoLanguage\n[Devices]\nA=1\n; mine\n");
+    if (kind == u"large") {
+        before += QByteArray(5 * 1024 * 1024, ';');
+        writeFile(path, before);
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(u"c.ini"_s));
+    } else {
+        writeFile(path, before);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+    }
+
+    ConfigState state;
+    int asked = 0;
+    const auto ask = [&](const QStringList &) {
+        ++asked;
+        return u"English"_s;
+    };
+    const auto first = readConfiguration(path, state, ask);
+    QVERIFY(first.unreadable.has_value());
+    QVERIFY2(first.unreadable->toString().contains(reason),
+             qPrintable(first.unreadable->toString()));
+    QVERIFY(!first.writeError.has_value());
+    QCOMPARE(asked, 1);
+    QVERIFY(state.DeviceNames.isEmpty());
+
+    state.SelectedDevice = u"B"_s;
+    state.Device.Width = 1000;
+    QVERIFY(!writeConfiguration(path, state).has_value());
+    state.Recent.add(dir.filePath(u"x.lmt"_s));
+    QVERIFY(!storeRecentFiles(path, state).has_value());
+
+    // The run goes on with what it chose; the file is read no more and said no more.
+    const auto again = readConfiguration(path, state, ask);
+    QCOMPARE(asked, 1);
+    QVERIFY(!again.unreadable.has_value());
+    QCOMPARE(state.Language, u"English"_s);
+    QCOMPARE(state.SelectedDevice, u"B"_s);
+    QCOMPARE(state.Recent.Files.size(), 1);
+
+    if (kind == u"folder") {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(readFile(path) == before);
+    }
+}
+
 void TestConfig::conversionErrorsKeepDefaultsAndGoOn()
 {
     QTemporaryDir dir;
@@ -413,7 +484,7 @@ void TestConfig::writeFailureNamesTheFile()
     ConfigState state;
     const auto error = writeConfiguration(path, state);
     QVERIFY(error.has_value());
-    QVERIFY(error->contains(path));
+    QVERIFY(error->toString().contains(path));
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -217,14 +217,15 @@ void TestSaveFile::everyWriterReportsFailure()
         state.Language = QStringLiteral("English");
         state.SelectedDevice = QStringLiteral("VL60_RGBW");
         const auto error = writeConfiguration(path, state);
-        failed = error.has_value() && error->contains(QStringLiteral("left as it was"));
+        failed = error.has_value() && error->toString().contains(QStringLiteral("left as it was"));
         break;
     }
     case 3: {
         ConfigState state;
         const auto result = readConfiguration(
             path, state, [](const QStringList &) { return QStringLiteral("English"); });
-        failed = result.writeError.contains(QStringLiteral("the disk is full"));
+        failed = result.writeError &&
+                 result.writeError->toString().contains(QStringLiteral("the disk is full"));
         break;
     }
     }

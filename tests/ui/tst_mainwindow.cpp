@@ -63,6 +63,7 @@ private Q_SLOTS:
     void missingConfiguration();
     void conversionErrorIsReportedAndStartUpGoesOn();
     void unwritableConfigurationIsReported();
+    void unreadableConfigurationIsLeftAlone();
     void resizeRule_data();
     void resizeRule();
     void savedGeometryPassesTheResizeRule_data();
@@ -277,6 +278,32 @@ void TestMainWindow::unwritableConfigurationIsReported()
     window->SelectDevice(u"Other"_s);
     QCOMPARE(m_dialogs->messages.size(), 3);
     QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
+}
+
+void TestMainWindow::unreadableConfigurationIsLeftAlone()
+{
+    // A valid file followed by more comment lines than the reader takes.
+    QByteArray ini = readFile(m_config);
+    ini.replace("Language=English", "Language=NoLanguage");
+    for (int i = 0; i < 120000; ++i)
+        ini += "; a comment line the user keeps in the file\r\n";
+    writeFile(m_config, ini);
+    m_dialogs->answer = u"Deutsch"_s;
+    auto window = start();
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString message = m_dialogs->messages.first();
+    QVERIFY(message.contains(m_config));
+    QVERIFY2(message.contains(u"nicht gelesen"_s), qPrintable(message));
+    QVERIFY(window->isVisible());
+
+    window->mnuLanguageClick(u"English"_s);
+    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QVERIFY(window->SelectDevice(u"Other"_s));
+    window->close();
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QVERIFY(readFile(m_config) == ini);
 }
 
 void TestMainWindow::resizeRule_data()

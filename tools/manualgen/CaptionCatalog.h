@@ -99,6 +99,7 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Screen, HourUnit),
     LUMETRY_CAPTION(Message, ConfigValueError),
     LUMETRY_CAPTION(Message, ConfigWriteError),
+    LUMETRY_CAPTION(Message, ConfigUnreadable),
     LUMETRY_CAPTION(Assistive, PlayButton),
     LUMETRY_CAPTION(Assistive, StopButton),
     LUMETRY_CAPTION(Assistive, SceneDownButton),

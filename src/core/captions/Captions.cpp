@@ -67,6 +67,11 @@ TCaptions english()
         u"Configuration file \"%1\", section [%2], key %3: \"%4\" is not a number.\r\n"
         u"The standard value is used instead."_s;
     c.ConfigWriteError = u"The configuration file \"%1\" could not be written:\r\n%2"_s;
+    c.ConfigUnreadable =
+        u"The configuration file \"%1\" could not be read: %2\r\n\r\n"
+        u"The program runs as without a configuration file this time (standard values, no "
+        u"device list) and leaves the file untouched: nothing is written into it until it can "
+        u"be read again at the next start."_s;
     c.PlayButton = u"Play"_s;
     c.StopButton = u"Stop"_s;
     c.SceneDownButton = u"Scene down"_s;
@@ -330,6 +335,11 @@ TCaptions german()
         u"Konfigurationsdatei \"%1\", Abschnitt [%2], Schlüssel %3: \"%4\" ist keine Zahl.\r\n"
         u"Stattdessen wird der Standardwert verwendet."_s;
     c.ConfigWriteError = u"Die Konfigurationsdatei \"%1\" konnte nicht geschrieben werden:\r\n%2"_s;
+    c.ConfigUnreadable =
+        u"Die Konfigurationsdatei \"%1\" konnte nicht gelesen werden: %2\r\n\r\n"
+        u"Das Programm arbeitet diesmal wie ohne Konfigurationsdatei (Standardwerte, keine "
+        u"Geräteliste) und lässt die Datei unverändert: Es schreibt nichts hinein, bis sie beim "
+        u"nächsten Start wieder gelesen werden kann."_s;
     c.PlayButton = u"Abspielen"_s;
     c.StopButton = u"Stopp"_s;
     c.SceneDownButton = u"Szene ab"_s;

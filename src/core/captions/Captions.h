@@ -63,6 +63,7 @@ struct TCaptions
     // Texts of this program's own checks, beyond the classic table.
     QString ConfigValueError; // %1 file, %2 section, %3 key, %4 offending text
     QString ConfigWriteError; // %1 file, %2 reason
+    QString ConfigUnreadable; // %1 file, %2 reason
     // Names for assistive technology of the sequence page's controls that show a glyph or a
     // picture.
     QString PlayButton;

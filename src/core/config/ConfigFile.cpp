@@ -14,10 +14,14 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
     ConfigReadResult result;
     IniFile ini;
     result.fileFound = QFileInfo::exists(path);
-    QString loadError;
-    const bool loaded = ini.load(path, &loadError);
-    if (!loaded)
-        result.writeError = loadError;
+    if (state.Unreadable) {
+        ini = state.Shadow;
+    } else if (auto problem = ini.loadFile(path)) {
+        state.Unreadable = problem;
+        state.Shadow = IniFile();
+        result.unreadable = problem;
+    }
+    const bool loaded = !state.Unreadable;
 
     state.Language =
         ini.readString(General, QStringLiteral("Language"), QStringLiteral("NoLanguage"));
@@ -30,9 +34,10 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
         result.languageAsked = true;
         state.Language = askLanguage ? askLanguage(device.Available_Languages) : QString();
         ini.writeString(General, QStringLiteral("Language"), state.Language);
-        QString error;
-        if (!ini.save(path, &error))
-            result.writeError = QStringLiteral("%1: %2").arg(path, error);
+        if (state.Unreadable)
+            state.Shadow = ini;
+        else
+            result.writeError = ini.saveFile(path);
     }
 
     state.UserGuideFile = readGeneralSection(ini, path, device, result.conversionErrors);
@@ -49,28 +54,45 @@ ConfigReadResult readConfiguration(const QString &path, ConfigState &state,
     state.Device = device;
     state.Recent = readRecentFiles(ini);
     // Start-up, Open and Import all look devices up in this one reading.
-    state.Devices =
-        loaded
-            ? DeviceCatalog::fromIni(ini, path)
-            : DeviceCatalog::unreadable(FileProblem{
-                  path, 0, {}, QStringLiteral("cannot read the configuration file: ") + loadError});
+    state.Devices = loaded ? DeviceCatalog::fromIni(ini, path)
+                           : DeviceCatalog::unreadable(FileProblem{
+                                 path,
+                                 0,
+                                 {},
+                                 QStringLiteral("cannot read the configuration file: ") +
+                                     state.Unreadable->message});
     return result;
 }
 
-std::optional<QString> writeConfiguration(const QString &path, const ConfigState &state)
+std::optional<FileProblem> changeConfiguration(const QString &path, ConfigState &state,
+                                               const std::function<void(IniFile &)> &change)
 {
+    if (state.Unreadable) {
+        change(state.Shadow);
+        return std::nullopt;
+    }
     IniFile ini;
-    QString error;
-    if (!ini.load(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    ini.writeString(General, QStringLiteral("Language"), state.Language);
-    ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"),
-                    state.SelectedDevice);
-    ini.writeString(General, QStringLiteral("PosY"), QString::number(state.Device.PosY));
-    ini.writeString(General, QStringLiteral("PosX"), QString::number(state.Device.PosX));
-    ini.writeString(General, QStringLiteral("Height"), QString::number(state.Device.Height));
-    ini.writeString(General, QStringLiteral("Width"), QString::number(state.Device.Width));
-    if (!ini.save(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    return std::nullopt;
+    if (auto problem = ini.loadFile(path))
+        return problem;
+    change(ini);
+    return ini.saveFile(path);
+}
+
+std::optional<FileProblem> writeConfiguration(const QString &path, ConfigState &state)
+{
+    return changeConfiguration(path, state, [&state](IniFile &ini) {
+        ini.writeString(General, QStringLiteral("Language"), state.Language);
+        ini.writeString(QStringLiteral("Device"), QStringLiteral("Selected Device"),
+                        state.SelectedDevice);
+        ini.writeString(General, QStringLiteral("PosY"), QString::number(state.Device.PosY));
+        ini.writeString(General, QStringLiteral("PosX"), QString::number(state.Device.PosX));
+        ini.writeString(General, QStringLiteral("Height"), QString::number(state.Device.Height));
+        ini.writeString(General, QStringLiteral("Width"), QString::number(state.Device.Width));
+    });
+}
+
+std::optional<FileProblem> storeRecentFiles(const QString &path, ConfigState &state)
+{
+    return changeConfiguration(path, state,
+                               [&state](IniFile &ini) { writeRecentFiles(ini, state.Recent); });
 }

@@ -71,30 +71,38 @@ QByteArray IniFile::toBytes() const
     return textcodec::toWindows1252(text);
 }
 
-bool IniFile::load(const QString &path, QString *errorText)
+std::optional<FileProblem> IniFile::loadFile(const QString &path)
 {
     m_lines.clear();
     m_indexed = false;
     if (!QFile::exists(path))
-        return true;
+        return std::nullopt;
     auto bytes = readWholeFile(path);
-    if (auto *problem = std::get_if<FileProblem>(&bytes)) {
-        if (errorText)
-            *errorText = problem->message;
-        return false;
-    }
+    if (auto *problem = std::get_if<FileProblem>(&bytes))
+        return *problem;
     *this = fromBytes(std::get<QByteArray>(bytes));
-    return true;
+    return std::nullopt;
+}
+
+bool IniFile::load(const QString &path, QString *errorText)
+{
+    const auto problem = loadFile(path);
+    if (problem && errorText)
+        *errorText = problem->message;
+    return !problem;
+}
+
+std::optional<FileProblem> IniFile::saveFile(const QString &path) const
+{
+    return saveFileAtomically(path, toBytes());
 }
 
 bool IniFile::save(const QString &path, QString *errorText) const
 {
-    if (auto problem = saveFileAtomically(path, toBytes())) {
-        if (errorText)
-            *errorText = problem->message;
-        return false;
-    }
-    return true;
+    const auto problem = saveFile(path);
+    if (problem && errorText)
+        *errorText = problem->message;
+    return !problem;
 }
 
 void IniFile::buildIndex() const

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/io/FileProblem.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // An INI file kept as its lines, so that writing one key leaves every other line exactly as it
@@ -19,9 +22,12 @@ public:
     // Every line ends in CR LF.
     QByteArray toBytes() const;
 
-    // A missing file is not an error: it reads as an empty file.
+    // A missing file is not an error: it reads as an empty file. On failure the lines are empty.
+    std::optional<FileProblem> loadFile(const QString &path);
     bool load(const QString &path, QString *errorText = nullptr);
-    // Either the whole new file is on disk or the old one is left untouched; errorText says which.
+    // Either the whole new file is on disk or the old one is left untouched; the problem says
+    // which.
+    std::optional<FileProblem> saveFile(const QString &path) const;
     bool save(const QString &path, QString *errorText = nullptr) const;
 
     bool hasSection(const QString &section) const;

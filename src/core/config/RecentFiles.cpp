@@ -61,15 +61,3 @@ void writeRecentFiles(IniFile &ini, const TRecentFiles &recent)
     for (size_t k = 0; k < FolderKeys.size(); ++k)
         ini.writeString(FolderSection, QLatin1String(FolderKeys[k]), encoded(recent.Folders[k]));
 }
-
-std::optional<QString> storeRecentFiles(const QString &path, const TRecentFiles &recent)
-{
-    IniFile ini;
-    QString error;
-    if (!ini.load(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    writeRecentFiles(ini, recent);
-    if (!ini.save(path, &error))
-        return QStringLiteral("%1: %2").arg(path, error);
-    return std::nullopt;
-}

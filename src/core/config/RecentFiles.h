@@ -35,6 +35,3 @@ struct TRecentFiles
 
 TRecentFiles readRecentFiles(const IniFile &ini);
 void writeRecentFiles(IniFile &ini, const TRecentFiles &recent);
-// Writes the lists into the configuration file at path, leaving every other line as it is.
-// Returns an error text naming the file when it cannot be written.
-std::optional<QString> storeRecentFiles(const QString &path, const TRecentFiles &recent);

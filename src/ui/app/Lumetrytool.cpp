@@ -397,9 +397,15 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
         rebuildDeviceMenu();
         rebuildRecentMenu();
         commonTail();
-        if (!result.writeError.isEmpty())
+        if (result.unreadable)
             m_dialogs->showMessage(this,
-                                   m_captions.ConfigWriteError.arg(m_configPath, result.writeError),
+                                   m_captions.ConfigUnreadable.arg(
+                                       m_configPath, result.unreadable->messageIn(m_captions)),
+                                   TMessageKind::Warning);
+        if (result.writeError)
+            m_dialogs->showMessage(this,
+                                   m_captions.ConfigWriteError.arg(
+                                       m_configPath, result.writeError->messageIn(m_captions)),
                                    TMessageKind::Warning);
         if (!result.conversionErrors.isEmpty()) {
             QStringList lines;
@@ -413,8 +419,9 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
     const auto error = writeConfiguration(m_configPath, m_config);
     commonTail();
     if (error)
-        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error),
-                               TMessageKind::Warning);
+        m_dialogs->showMessage(
+            this, m_captions.ConfigWriteError.arg(m_configPath, error->messageIn(m_captions)),
+            TMessageKind::Warning);
 }
 
 void TFrm_VX_Lum::commonTail()
@@ -495,7 +502,7 @@ void TFrm_VX_Lum::storeRecent()
 {
     // Not worth a message when the configuration cannot be written: the lists still serve
     // this run, and the next writing of the configuration reports the file.
-    storeRecentFiles(m_configPath, m_config.Recent);
+    storeRecentFiles(m_configPath, m_config);
     rebuildRecentMenu();
 }
 
@@ -559,8 +566,9 @@ bool TFrm_VX_Lum::SelectDevice(const QString &name)
         // Not stored, so not selected: the next reading would bring the old device back.
         m_config.SelectedDevice = previous;
         commonTail();
-        m_dialogs->showMessage(this, m_captions.ConfigWriteError.arg(m_configPath, *error),
-                               TMessageKind::Warning);
+        m_dialogs->showMessage(
+            this, m_captions.ConfigWriteError.arg(m_configPath, error->messageIn(m_captions)),
+            TMessageKind::Warning);
         return false;
     }
     commonTail();
