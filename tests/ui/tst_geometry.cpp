@@ -356,10 +356,11 @@ void TestGeometry::dialogFrames()
     for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                   Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY(!flags.testFlag(button));
-    // Wide enough for its title; the controls stay centred.
-    QVERIFY(question.width() >= 269);
-    QVERIFY(question.width() > question.fontMetrics().horizontalAdvance(question.windowTitle()));
-    QVERIFY(qAbs(question.btn1->geometry().center().x() - question.width() / 2) <= 3);
+    // The client area and the controls where the dialog's table puts them, whatever the title.
+    QCOMPARE(question.size(), QSize(269, 149));
+    QCOMPARE(question.cbb1->geometry().topLeft(), QPoint(8, 28));
+    QCOMPARE(question.cbb1->width(), 253);
+    QCOMPARE(question.btn1->geometry(), QRect(96, 95, 73, 33));
     QPoint shownAt;
     QTimer::singleShot(0, &question, [&] {
         shownAt = question.geometry().center();

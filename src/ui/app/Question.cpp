@@ -1,9 +1,6 @@
 #include "ui/app/Question.h"
 
-#include <algorithm>
-
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -15,14 +12,9 @@ TFrm_Question::TFrm_Question(QWidget *parent)
     setObjectName(QStringLiteral("Frm_Question"));
     setWindowTitle(QStringLiteral("Bitte Sprache wählen / please select language"));
     setModal(true);
-    // The window is at least as wide as its title needs beside the window manager's icon and
-    // buttons, so the title is never cut off; the controls stay centred.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
-    const int width = std::max(269, titleWidth);
-    const int dx = (width - 269) / 2;
-    setFixedSize(width, 149);
+    // The client area is the dialog's own size; a title the window manager shortens is how this
+    // small window looks.
+    setFixedSize(269, 149);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 251, 240));
     setPalette(pal);
@@ -31,7 +23,7 @@ TFrm_Question::TFrm_Question(QWidget *parent)
     cbb1 = new QComboBox(this);
     cbb1->setObjectName(QStringLiteral("cbb1"));
     cbb1->setEditable(false);
-    cbb1->setGeometry(8 + dx, 28, 253, 26);
+    cbb1->setGeometry(8, 28, 253, 26);
     QFont comboFont(QStringLiteral("Tahoma"));
     comboFont.setPixelSize(15);
     comboFont.setBold(true);
@@ -39,7 +31,7 @@ TFrm_Question::TFrm_Question(QWidget *parent)
 
     btn1 = new QPushButton(QStringLiteral("OK"), this);
     btn1->setObjectName(QStringLiteral("btn1"));
-    btn1->setGeometry(96 + dx, 95, 73, 33);
+    btn1->setGeometry(96, 95, 73, 33);
     QFont buttonFont(QStringLiteral("Tahoma"));
     buttonFont.setPixelSize(16);
     buttonFont.setBold(true);
