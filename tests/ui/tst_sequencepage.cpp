@@ -459,6 +459,7 @@ void TestSequencePage::selectorText_data()
     QTest::newRow("zero") << u"0"_s << 4 << u"4"_s;
     QTest::newRow("letters") << u"x"_s << 4 << u"4"_s;
     QTest::newRow("empty counts as 1") << QString() << 1 << u"1"_s;
+    QTest::newRow("emptied, then a number") << u"\b7"_s << 7 << u"7"_s;
 }
 
 void TestSequencePage::selectorText()
@@ -478,8 +479,18 @@ void TestSequencePage::selectorText()
     p->GotoScene(4);
 
     QLineEdit *edit = p->comboScenes->lineEdit();
-    typeInto(edit, typed);
-    QCOMPARE(edit->text(), typed);
+    if (typed.startsWith(u'\b')) {
+        typeInto(edit, {});
+        QTest::keyClicks(edit, typed.mid(1)); // replaces the selected "1"
+    } else {
+        typeInto(edit, typed);
+    }
+    // An emptied selector reads "1" at once, and scene 1 shows while the user goes on editing.
+    QCOMPARE(edit->text(), typed.isEmpty() ? u"1"_s : typed.remove(u'\b'));
+    if (typed.isEmpty()) {
+        QCOMPARE(list(0).Current(), 1);
+        QCOMPARE(p->TxtBlue->text(), u"20"_s);
+    }
     QTest::keyClick(edit, Qt::Key_Return); // editing ends
     QCOMPARE(list(0).Current(), current);
     QCOMPARE(p->comboScenes->currentText(), textAfterEditing);

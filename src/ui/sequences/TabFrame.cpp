@@ -358,13 +358,19 @@ void TFrame1::connectControls()
     connect(comboScenes, &QComboBox::currentTextChanged, this, [this](const QString &text) {
         if (!Scenes().SelectByText(text))
             return;
-        // While the user edits, an emptied field stays empty (it reads "1" when editing ends),
-        // so that a number can be typed into it.
+        // An emptied field reads "1" before scene 1 shows; the "1" stays selected, so the next
+        // digit typed replaces it.
         userEdit({}, [&] {
-            if (text.isEmpty())
+            if (text.isEmpty()) {
+                {
+                    const QSignalBlocker blocker(comboScenes);
+                    comboScenes->setCurrentIndex(0);
+                    comboScenes->lineEdit()->selectAll();
+                }
                 showScene();
-            else
+            } else {
                 comboScenesChange();
+            }
         });
     });
     connect(comboScenes->lineEdit(), &QLineEdit::editingFinished, this,
