@@ -17,6 +17,7 @@ private Q_SLOTS:
     void holdStepZeroLastsAsStepOne();
     void typedDurations_data();
     void typedDurations();
+    void typedStepBeyondTheScale();
     void nearestStep_data();
     void nearestStep();
 };
@@ -91,35 +92,86 @@ void TestTimeScale::typedDurations_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("ms"); // -1: refused
+    // The refusal's caption in English and German, as the dialog shows it beside the field.
+    QTest::addColumn<QString>("reasonEn");
+    QTest::addColumn<QString>("reasonDe");
 
-    QTest::newRow("decimal point") << u"2.5 s"_s << qint64(2500);
-    QTest::newRow("decimal comma") << u"2,5 s"_s << qint64(2500);
-    QTest::newRow("min and s") << u"1 min 30 s"_s << qint64(90'000);
-    QTest::newRow("s beyond a minute") << u"90 s"_s << qint64(90'000);
-    QTest::newRow("hour") << u"1 h"_s << qint64(3'600'000);
-    QTest::newRow("page's own text") << u"0h 0min 1s 500ms"_s << qint64(1500);
-    QTest::newRow("no blanks, upper case") << u"1H30MIN"_s << qint64(5'400'000);
-    QTest::newRow("blanks around") << u"  25 ms "_s << qint64(25);
-    QTest::newRow("fraction of a minute") << u"0.5 min"_s << qint64(30'000);
-    QTest::newRow("no unit") << u"90"_s << qint64(-1);
-    QTest::newRow("empty") << QString() << qint64(-1);
-    QTest::newRow("unknown unit") << u"3 days"_s << qint64(-1);
-    QTest::newRow("units out of order") << u"30 s 1 min"_s << qint64(-1);
-    QTest::newRow("unit twice") << u"1 s 1 s"_s << qint64(-1);
-    QTest::newRow("negative") << u"-1 s"_s << qint64(-1);
-    QTest::newRow("trailing text") << u"1 s later"_s << qint64(-1);
-    QTest::newRow("two commas") << u"1,2,3 s"_s << qint64(-1);
+    auto read = [](const char *name, const QString &text, qint64 ms) {
+        QTest::newRow(name) << text << ms << QString() << QString();
+    };
+    read("decimal point", u"2.5 s"_s, 2500);
+    read("decimal comma", u"2,5 s"_s, 2500);
+    read("no blank", u"2s"_s, 2000);
+    read("Sek.", u"2 Sek."_s, 2000);
+    read("Sekunden", u"5 Sekunden"_s, 5000);
+    read("sec", u"2 sec"_s, 2000);
+    read("sec, no blank", u"2sec"_s, 2000);
+    read("seconds", u"2 seconds"_s, 2000);
+    read("bare number is seconds", u"90"_s, 90'000);
+    read("bare number with comma", u"1,5"_s, 1500);
+    read("min and s", u"1 min 30 s"_s, 90'000);
+    read("min, then a bare number", u"1 min 30"_s, 90'000);
+    read("h, then a bare number", u"1 h 30"_s, 5'400'000);
+    read("clock m:ss", u"1:30"_s, 90'000);
+    read("clock with fraction", u"0:02,5"_s, 2500);
+    read("clock h:mm:ss", u"1:00:00"_s, 3'600'000);
+    read("s beyond a minute", u"90 s"_s, 90'000);
+    read("minutes", u"90 min"_s, 5'400'000);
+    read("hour", u"1 h"_s, 3'600'000);
+    read("Std.", u"1 Std."_s, 3'600'000);
+    read("std, the German text of h", u"1 std"_s, 3'600'000);
+    read("page's own text", u"0h 1min 30s 0ms"_s, 90'000);
+    read("page's own text in German", u"0std 1min 30s 0ms"_s, 90'000);
+    read("no blanks, upper case", u"1H30MIN"_s, 5'400'000);
+    read("blanks around", u"  25 ms "_s, 25);
+    read("fraction of a minute", u"0.5 min"_s, 30'000);
+
+    auto refuse = [](const char *name, const QString &text, const QString &en, const QString &de) {
+        QTest::newRow(name) << text << qint64(-1) << en << de;
+    };
+    refuse("empty", QString(), u"Type a time"_s, u"Geben Sie eine Zeit ein"_s);
+    refuse("blanks only", u"   "_s, u"Type a time"_s, u"Geben Sie eine Zeit ein"_s);
+    refuse("unknown unit", u"3 days"_s, u"\"days\" is no unit"_s,
+           u"„days“ ist keine Zeiteinheit"_s);
+    refuse("trailing text", u"1 s later"_s, u"is no time"_s, u"ist keine Zeit"_s);
+    refuse("units out of order", u"30 s 1 min"_s, u"Each unit once"_s,
+           u"Jede Einheit nur einmal"_s);
+    refuse("unit twice", u"1 s 1 s"_s, u"Each unit once"_s, u"Jede Einheit nur einmal"_s);
+    refuse("negative", u"-1 s"_s, u"\"-1 s\" is no time"_s, u"„-1 s“ ist keine Zeit"_s);
+    refuse("two commas", u"1,2,3 s"_s, u"is no time"_s, u"ist keine Zeit"_s);
+    refuse("two bare numbers", u"1 2"_s, u"has no unit"_s, u"fehlt die Einheit"_s);
+    refuse("bare number behind ms", u"1 ms 5"_s, u"has no unit"_s, u"fehlt die Einheit"_s);
+    refuse("clock with a minute of 3 digits", u"1:300"_s, u"is no time"_s, u"ist keine Zeit"_s);
 }
 
 void TestTimeScale::typedDurations()
 {
     QFETCH(QString, text);
     QFETCH(qint64, ms);
-    const std::optional<int64_t> parsed = ParseDuration(text);
-    if (ms < 0)
-        QVERIFY2(!parsed, qPrintable(QString::number(parsed.value_or(0))));
-    else
-        QCOMPARE(parsed, std::optional<int64_t>(ms));
+    QFETCH(QString, reasonEn);
+    QFETCH(QString, reasonDe);
+    const TTypedTime typed = ReadTypedTime(text);
+    if (ms < 0) {
+        QVERIFY2(!typed.ms, qPrintable(QString::number(typed.ms.value_or(0))));
+        const QString en = typed.reason(captionsFor(u"English"_s));
+        const QString de = typed.reason(captionsFor(u"Deutsch"_s));
+        QVERIFY2(en.startsWith(reasonEn) || en.contains(reasonEn), qPrintable(en));
+        QVERIFY2(de.startsWith(reasonDe) || de.contains(reasonDe), qPrintable(de));
+    } else {
+        QCOMPARE(typed.ms, std::optional<int64_t>(ms));
+        QVERIFY(typed.reason(captionsFor(u"English"_s)).isEmpty());
+    }
+    QCOMPARE(ParseDuration(text), typed.ms);
+}
+
+void TestTimeScale::typedStepBeyondTheScale()
+{
+    // Read as a time, but longer than the longest step: refused with its own reason.
+    const TTypedStep typed = ReadTypedStep(u"9 h"_s);
+    QVERIFY(!typed.step);
+    QVERIFY(typed.reason(captionsFor(u"English"_s)).contains(u"8 h"_s));
+    QCOMPARE(ReadTypedStep(u"1,5"_s).step, std::optional<int32_t>(41));
+    QCOMPARE(ReadTypedStep(u"0"_s, 1).step, std::optional<int32_t>(1));
 }
 
 void TestTimeScale::nearestStep_data()

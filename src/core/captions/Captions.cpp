@@ -206,6 +206,12 @@ TCaptions english()
     c.FadeHoldHold = u"Hold time:"_s;
     c.FadeHoldStep = u"step"_s;
     c.FadeHoldInvalid = u"Type a time of 0 to 8 h, e.g. 2.5 s or 1 min 30 s"_s;
+    c.TimeEmpty = u"Type a time, e.g. 2 s, 1,5 s or 1 min 30"_s;
+    c.TimeNotATime = u"\"%1\" is no time; type e.g. 2 s, 1,5 s or 1 min 30"_s;
+    c.TimeUnknownUnit = u"\"%1\" is no unit of time; use h, min, s or ms"_s;
+    c.TimeUnitOrder = u"Each unit once, from hours down to milliseconds"_s;
+    c.TimeMissingUnit = u"A number in \"%1\" has no unit"_s;
+    c.TimeTooLong = u"Longer than the longest time, 8 h"_s;
     c.CopyScenesTitle = u"Copy scenes"_s;
     c.CopyFromLabel = u"From scene"_s;
     c.CopyToLabel = u"to scene"_s;
@@ -478,6 +484,12 @@ TCaptions german()
     c.FadeHoldHold = u"Haltezeit:"_s;
     c.FadeHoldStep = u"Stufe"_s;
     c.FadeHoldInvalid = u"Geben Sie eine Zeit von 0 bis 8 h ein, z. B. 2,5 s oder 1 min 30 s"_s;
+    c.TimeEmpty = u"Geben Sie eine Zeit ein, z. B. 2 s, 1,5 s oder 1 min 30"_s;
+    c.TimeNotATime = u"„%1“ ist keine Zeit; geben Sie z. B. 2 s, 1,5 s oder 1 min 30 ein"_s;
+    c.TimeUnknownUnit = u"„%1“ ist keine Zeiteinheit; verwenden Sie h, min, s oder ms"_s;
+    c.TimeUnitOrder = u"Jede Einheit nur einmal, von Stunden bis Millisekunden"_s;
+    c.TimeMissingUnit = u"Einer Zahl in „%1“ fehlt die Einheit"_s;
+    c.TimeTooLong = u"Länger als die längste Zeit, 8 h"_s;
     c.CopyScenesTitle = u"Szenen kopieren"_s;
     c.CopyFromLabel = u"Von Szene"_s;
     c.CopyToLabel = u"bis Szene"_s;

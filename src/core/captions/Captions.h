@@ -179,6 +179,13 @@ struct TCaptions
     QString FadeHoldHold;
     QString FadeHoldStep;    // in "= 0h 1min 30s (step 111)"
     QString FadeHoldInvalid; // a typed time that is none of the scale
+    // Why a typed time is refused; %1 the text or word at fault.
+    QString TimeEmpty;
+    QString TimeNotATime;
+    QString TimeUnknownUnit;
+    QString TimeUnitOrder;
+    QString TimeMissingUnit;
+    QString TimeTooLong;
     QString CopyScenesTitle;
     QString CopyFromLabel;
     QString CopyToLabel;

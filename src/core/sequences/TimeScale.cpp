@@ -1,7 +1,9 @@
 #include "core/sequences/TimeScale.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -73,50 +75,123 @@ QString OverviewTimeText(int32_t step)
     return u"%1h %2min"_s.arg(m / 60).arg(m % 60);
 }
 
-std::optional<int64_t> ParseDuration(const QString &text)
-{
-    // Each unit once, from the largest down: its factor in milliseconds.
-    struct Unit
-    {
-        QLatin1StringView name;
-        int64_t ms;
-    };
-    static constexpr Unit Units[] = {{QLatin1StringView("h"), 3'600'000},
-                                     {QLatin1StringView("min"), 60'000},
-                                     {QLatin1StringView("s"), 1000},
-                                     {QLatin1StringView("ms"), 1}};
-    static const QRegularExpression Part(u"\\s*(\\d+(?:[.,]\\d+)?)\\s*([a-z]+)\\s*"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
+namespace {
 
-    const QString input = text.trimmed();
+// Unit words of both languages, matched without regard to case and with a trailing dot
+// dropped: index 0 hours … 3 milliseconds.
+int unitIndex(const QString &word)
+{
+    static const std::array<QStringList, 4> Words{
+        QStringList{u"h"_s, u"hr"_s, u"hrs"_s, u"hour"_s, u"hours"_s, u"std"_s, u"stunde"_s,
+                    u"stunden"_s},
+        QStringList{u"m"_s, u"min"_s, u"mins"_s, u"minute"_s, u"minutes"_s, u"minuten"_s},
+        QStringList{u"s"_s, u"sec"_s, u"secs"_s, u"second"_s, u"seconds"_s, u"sek"_s, u"sekunde"_s,
+                    u"sekunden"_s},
+        QStringList{u"ms"_s, u"msec"_s, u"millisecond"_s, u"milliseconds"_s, u"millisekunde"_s,
+                    u"millisekunden"_s}};
+    QString w = word.toLower();
+    if (w.endsWith(u'.'))
+        w.chop(1);
+    for (size_t u = 0; u < Words.size(); ++u)
+        if (Words[u].contains(w))
+            return int(u);
+    return -1;
+}
+
+constexpr std::array<int64_t, 4> UnitMs{3'600'000, 60'000, 1000, 1};
+
+TTypedTime refused(QString TCaptions::*why, const QString &detail = {})
+{
+    TTypedTime t;
+    t.refusal = why;
+    t.detail = detail;
+    return t;
+}
+
+std::optional<double> number(QString text)
+{
+    bool ok = false;
+    const double value = text.replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+TTypedTime accepted(double ms)
+{
+    // Longer than any step by far: no duration of the scale, and no overflow below.
+    if (ms > 1e12)
+        return refused(&TCaptions::TimeTooLong);
+    TTypedTime t;
+    t.ms = int64_t(std::llround(ms));
+    return t;
+}
+
+} // namespace
+
+QString TTypedTime::reason(const TCaptions &captions) const
+{
+    if (!refusal)
+        return {};
+    return detail.isNull() ? captions.*refusal : (captions.*refusal).arg(detail);
+}
+
+TTypedTime ReadTypedTime(const QString &text)
+{
+    const QString input = text.simplified();
     if (input.isEmpty())
-        return std::nullopt;
+        return refused(&TCaptions::TimeEmpty);
+
+    // A clock: m:ss or h:mm:ss, the last part with an optional fraction.
+    static const QRegularExpression Clock(
+        u"^(\\d+):(\\d{1,2}):(\\d{1,2}(?:[.,]\\d+)?)$|^(\\d+):(\\d{1,2}(?:[.,]\\d+)?)$"_s);
+    if (const QRegularExpressionMatch m = Clock.match(input); m.hasMatch()) {
+        if (m.hasCaptured(3))
+            return accepted(m.captured(1).toDouble() * UnitMs[0] +
+                            m.captured(2).toDouble() * UnitMs[1] +
+                            number(m.captured(3)).value_or(0) * UnitMs[2]);
+        return accepted(m.captured(4).toDouble() * UnitMs[1] +
+                        number(m.captured(5)).value_or(0) * UnitMs[2]);
+    }
+
+    // Numbers, each with its unit word or none.
+    static const QRegularExpression Part(
+        u"\\G\\s*(\\d+(?:[.,]\\d+)?)\\s*([^\\d\\s.,:][^\\d\\s]*)?\\s*"_s);
     double total = 0;
     int nextUnit = 0;
     qsizetype at = 0;
+    bool last = false;
     while (at < input.size()) {
-        const QRegularExpressionMatch m = Part.match(input, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch())
-            return std::nullopt;
-        const QString unit = m.captured(2).toLower();
-        int u = nextUnit;
-        while (u < 4 && Units[u].name != unit)
-            ++u;
-        if (u == 4)
-            return std::nullopt; // unknown, repeated or out of order
-        bool ok = false;
-        const double value = m.captured(1).replace(u',', u'.').toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-        total += value * double(Units[u].ms);
+        const QRegularExpressionMatch m = Part.match(input, at);
+        if (!m.hasMatch() || m.capturedLength(0) == 0)
+            return refused(&TCaptions::TimeNotATime, input);
+        if (last) // a number without its unit was not the last part
+            return refused(&TCaptions::TimeMissingUnit, input);
+        const std::optional<double> value = number(m.captured(1));
+        if (!value)
+            return refused(&TCaptions::TimeNotATime, input);
+        int u = -1;
+        if (m.hasCaptured(2)) {
+            u = unitIndex(m.captured(2));
+            if (u < 0)
+                return refused(&TCaptions::TimeUnknownUnit, m.captured(2));
+            if (u < nextUnit)
+                return refused(&TCaptions::TimeUnitOrder);
+        } else {
+            // A bare number alone is seconds; behind a unit it counts in the next smaller one.
+            u = at == 0 ? 2 : nextUnit;
+            if (u > 3)
+                return refused(&TCaptions::TimeMissingUnit, input);
+            last = true;
+        }
+        total += *value * double(UnitMs[size_t(u)]);
         nextUnit = u + 1;
         at = m.capturedEnd(0);
     }
-    // Longer than any step by far: no duration of the scale, and no overflow below.
-    if (total > 1e12)
-        return std::nullopt;
-    return int64_t(std::llround(total));
+    return accepted(total);
+}
+
+std::optional<int64_t> ParseDuration(const QString &text)
+{
+    return ReadTypedTime(text).ms;
 }
 
 std::optional<int32_t> NearestStep(int64_t ms, int32_t lowest)
@@ -132,8 +207,19 @@ std::optional<int32_t> NearestStep(int64_t ms, int32_t lowest)
     return best;
 }
 
+TTypedStep ReadTypedStep(const QString &text, int32_t lowest)
+{
+    TTypedStep result;
+    result.time = ReadTypedTime(text);
+    if (!result.time.ms)
+        return result;
+    result.step = NearestStep(*result.time.ms, lowest);
+    if (!result.step)
+        result.time = refused(&TCaptions::TimeTooLong);
+    return result;
+}
+
 std::optional<int32_t> TypedStep(const QString &text, int32_t lowest)
 {
-    const std::optional<int64_t> ms = ParseDuration(text);
-    return ms ? NearestStep(*ms, lowest) : std::nullopt;
+    return ReadTypedStep(text, lowest).step;
 }
