@@ -3,7 +3,9 @@
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/app/Question.h"
+#include "ui/app/WindowLayout.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/PageLayout.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -110,6 +113,7 @@ private Q_SLOTS:
     void resizeRuleActsOnOuterSize();
     void layoutPlacesNamedControls_data();
     void layoutPlacesNamedControls();
+    void everyControlATableNamesExists();
     void hiddenTabBarMovesNoPage();
     void shortcuts();
     void qtTextsFollowTheLanguage();
@@ -281,6 +285,22 @@ void TestGeometry::layoutPlacesNamedControls()
             QVERIFY(item->height() >= 12);
         }
     }
+}
+
+void TestGeometry::everyControlATableNamesExists()
+{
+    auto window = start(FrameArrival::BeforeShow);
+    const QSize outer = window->outerGeometry().size();
+    QCOMPARE(LayOutPage(*window->centralWidget(), outer, LayoutMainWindow), QStringList());
+    QCOMPARE(window->BasicFrame->LayOut(outer), QStringList());
+    for (TFrame1 *page : window->SequenceFrames)
+        QCOMPARE(page->LayOut(outer), QStringList());
+    // A renamed control is told, and the rest of the page is still placed.
+    TFrame1 *page = window->SequenceFrames[1];
+    page->lblHold->setObjectName(u"lblHoldTime"_s);
+    page->btnPlay->setGeometry(1, 2, 3, 4);
+    QCOMPARE(page->LayOut(outer), QStringList{u"lblHold"_s});
+    QCOMPARE(page->btnPlay->geometry(), window->SequenceFrames[0]->btnPlay->geometry());
 }
 
 void TestGeometry::hiddenTabBarMovesNoPage()
