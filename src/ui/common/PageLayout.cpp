@@ -2,10 +2,7 @@
 
 #include "core/app/ProportionalLayout.h"
 
-#include <QLabel>
 #include <QWidget>
-
-#include <algorithm>
 
 QStringList LayOutPage(QWidget &page, QSize outer, LayoutTable table)
 {
@@ -23,15 +20,7 @@ QStringList LayOutPage(QWidget &page, QSize outer, LayoutTable table)
     LayoutRun run(outer.width(), outer.height(), bounds);
     table(run);
     for (QWidget *w : controls) {
-        QRect placed = run.bounds().value(w->objectName());
-        // A caption is never cut off: where the fonts at hand need more room than the place
-        // the layout gives, the label grows to the right and downwards.
-        if (const auto *label = qobject_cast<const QLabel *>(w);
-            label && label->pixmap().isNull() && !label->text().isEmpty()) {
-            const QSize needed = label->sizeHint();
-            placed.setWidth(std::max(placed.width(), needed.width()));
-            placed.setHeight(std::max(placed.height(), needed.height()));
-        }
+        const QRect placed = run.bounds().value(w->objectName());
         if (placed != w->geometry())
             w->setGeometry(placed);
     }

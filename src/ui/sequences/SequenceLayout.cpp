@@ -34,8 +34,8 @@ void LayoutSequenceFrame(LayoutRun &run)
 
     run.placeFractions(SceneRows);
     // The cycle time, two lines in the room below the scene buttons, left of the time bars.
-    run.place(u"lblCycleTime"_s, w * Fraction(399), h * Fraction(6600), w * Fraction(2200),
-              h * Fraction(360));
+    // It has no size in the table: the page sizes it to its text whenever that changes.
+    run.move(u"lblCycleTime"_s, w * Fraction(399), h * Fraction(6600));
 
     const Column columns[] = {{u"Red"_s, u"lblRed"_s, u"lblPercentRed"_s, 193, 216},
                               {u"Green"_s, u"lblGreen"_s, u"lblPercentGreen"_s, 305, 336},
