@@ -3,7 +3,9 @@
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/app/Question.h"
+#include "ui/app/WindowLayout.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/PageLayout.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -12,11 +14,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +114,9 @@ private Q_SLOTS:
     void resizeRuleActsOnOuterSize();
     void layoutPlacesNamedControls_data();
     void layoutPlacesNamedControls();
+    void labelsKeepTheirTableSizes_data();
+    void labelsKeepTheirTableSizes();
+    void everyControlATableNamesExists();
     void hiddenTabBarMovesNoPage();
     void shortcuts();
     void qtTextsFollowTheLanguage();
@@ -281,6 +288,97 @@ void TestGeometry::layoutPlacesNamedControls()
             QVERIFY(item->height() >= 12);
         }
     }
+}
+
+void TestGeometry::labelsKeepTheirTableSizes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("sequencePage");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("expected");
+
+    struct Row
+    {
+        bool sequencePage;
+        const char *name;
+        QRect at600, at768;
+    };
+    // Bounds as the pages' tables give them: the sizes whatever the texts need, and the
+    // places of the rows that read a label's size (lblfade's left reads lbl2's width, the
+    // assignment chain each label's width). Above 600 the sequence page's tops follow the
+    // heights the fonts give the colour labels; a top of -1 is not compared.
+    const Row rows[] = {
+        {true, "lbl2", {240, 434, 83, 18}, {240, -1, 83, 18}},
+        {true, "lblfade", {364, 434, 83, 18}, {364, -1, 83, 18}},
+        {true, "lbl1", {240, 479, 83, 18}, {240, -1, 83, 18}},
+        {true, "lblHold", {364, 479, 83, 18}, {364, -1, 83, 18}},
+        {true, "lblAssignment", {32, 479, 152, 18}, {32, -1, 152, 18}},
+        {true, "lblAss_Off", {112, 505, 106, 16}, {112, -1, 106, 16}},
+        {true, "pnlAss_PON", {239, 502, 32, 19}, {239, -1, 32, 24}},
+        {true, "lblAss_RedLevel1", {436, 505, 106, 16}, {436, -1, 106, 16}},
+        {true, "lblAss_RedLevel2", {598, 505, 106, 16}, {598, -1, 106, 16}},
+        {false, "PowerOnLevel", {19, 17, 160, 14}, {19, 22, 160, 18}},
+        {false, "lblRed_Level_1", {203, 34, 80, 15}, {203, 44, 80, 19}},
+        {false, "lblTimeA", {50, 358, 88, 20}, {50, 459, 88, 26}},
+        {false, "lbl1", {173, 358, 30, 20}, {173, 459, 30, 26}},
+        {false, "lblTimeD_min", {208, 493, 16, 20}, {208, 632, 16, 26}},
+        {false, "lblDevice", {470, 17, 330, 20}, {470, 22, 330, 26}},
+    };
+    for (const char *language : {"English", "Deutsch"})
+        for (const Row &row : rows) {
+            QTest::addRow("%s 600 %s", language, row.name)
+                << QString::fromLatin1(language) << 600 << row.sequencePage
+                << QString::fromLatin1(row.name) << row.at600;
+            QTest::addRow("%s 768 %s", language, row.name)
+                << QString::fromLatin1(language) << 768 << row.sequencePage
+                << QString::fromLatin1(row.name) << row.at768;
+        }
+}
+
+void TestGeometry::labelsKeepTheirTableSizes()
+{
+    QFETCH(QString, language);
+    QFETCH(int, height);
+    QFETCH(bool, sequencePage);
+    QFETCH(QString, name);
+    QFETCH(QRect, expected);
+    auto window = start(FrameArrival::BeforeShow);
+    window->mnuLanguageClick(language);
+    window->resize(798, 1368 - height - Frame.top() - Frame.bottom());
+    // Texts longer than their labels, shown between two runs and after the last one: a fade
+    // and a hold time with milliseconds. No run reads a size a text gave a label.
+    TFrame1 *sequence = window->SequenceFrames[0];
+    for (int step : {57, 58}) {
+        sequence->scrlFade->setValue(step);
+        sequence->scrlHold->setValue(step);
+        window->resize(798, height - Frame.top() - Frame.bottom());
+    }
+    QVERIFY(sequence->lblHold->sizeHint().width() > 83);
+    QCOMPARE(window->outerGeometry().height(), height);
+    QWidget *page = sequencePage ? static_cast<QWidget *>(sequence) : window->BasicFrame;
+    auto *control = page->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    QRect placed = control->geometry();
+    if (expected.top() == -1)
+        placed.moveTop(-1);
+    QCOMPARE(placed, expected);
+}
+
+void TestGeometry::everyControlATableNamesExists()
+{
+    auto window = start(FrameArrival::BeforeShow);
+    const QSize outer = window->outerGeometry().size();
+    QCOMPARE(LayOutPage(*window->centralWidget(), outer, LayoutMainWindow), QStringList());
+    QCOMPARE(window->BasicFrame->LayOut(outer), QStringList());
+    for (TFrame1 *page : window->SequenceFrames)
+        QCOMPARE(page->LayOut(outer), QStringList());
+    // A renamed control is told, and the rest of the page is still placed.
+    TFrame1 *page = window->SequenceFrames[1];
+    page->lblHold->setObjectName(u"lblHoldTime"_s);
+    page->btnPlay->setGeometry(1, 2, 3, 4);
+    QCOMPARE(page->LayOut(outer), QStringList{u"lblHold"_s});
+    QCOMPARE(page->btnPlay->geometry(), window->SequenceFrames[0]->btnPlay->geometry());
 }
 
 void TestGeometry::hiddenTabBarMovesNoPage()

@@ -1,14 +1,15 @@
 #include "ui/app/Lumetrytool.h"
 
-#include "core/app/WindowLayout.h"
 #include "core/history/WorkHistory.h"
 #include "ui/app/FrameKeeper.h"
 #include "ui/app/Info.h"
 #include "ui/app/Question.h"
 #include "ui/app/Splashsceen.h"
 #include "ui/app/WidgetDialogs.h"
+#include "ui/app/WindowLayout.h"
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Keyboard.h"
+#include "ui/common/PageLayout.h"
 #include "ui/common/Widgets.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
@@ -20,12 +21,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
@@ -50,51 +49,6 @@ QString menuText(const QString &name)
 {
     QString text = name;
     return text.replace(u'&', QStringLiteral("&&"));
-}
-
-// The bounds of a page's controls by object name; the layout knows them by no other means.
-// Only direct children are placed: their bounds are in the page's coordinates.
-QList<QWidget *> namedControls(const QWidget *page)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty())
-            controls << w;
-    return controls;
-}
-
-ControlBounds boundsOf(const QList<QWidget *> &controls)
-{
-    ControlBounds bounds;
-    for (const QWidget *w : controls)
-        if (!bounds.contains(w->objectName()))
-            bounds.insert(w->objectName(), w->geometry());
-    return bounds;
-}
-
-void applyBounds(const QList<QWidget *> &controls, const ControlBounds &placed)
-{
-    QSet<QString> done;
-    for (QWidget *w : controls) {
-        const QString &name = w->objectName();
-        if (done.contains(name))
-            continue;
-        done.insert(name);
-        const auto it = placed.constFind(name);
-        if (it == placed.cend())
-            continue;
-        QRect bounds = *it;
-        // A caption is never cut off: where the fonts at hand need more room than the place
-        // the layout gives, the label grows to the right and downwards.
-        if (const auto *label = qobject_cast<const QLabel *>(w);
-            label && label->pixmap().isNull() && !label->text().isEmpty()) {
-            const QSize needed = label->sizeHint();
-            bounds.setWidth(std::max(bounds.width(), needed.width()));
-            bounds.setHeight(std::max(bounds.height(), needed.height()));
-        }
-        if (bounds != w->geometry())
-            w->setGeometry(bounds);
-    }
 }
 
 } // namespace
@@ -916,15 +870,8 @@ void TFrm_VX_Lum::layoutPages()
     if (!m_client || !pgc1 || !BasicFrame)
         return;
     const QSize outer = outerGeometry().size();
-    const int W = outer.width();
-    const int H = outer.height();
-
-    const QList<QWidget *> basic = namedControls(BasicFrame);
-    ControlBounds bounds = boundsOf(basic);
-    bounds.insert(pgc1->objectName(), pgc1->geometry());
-    const ControlBounds placed = LayoutBasicFrame(W, H, bounds);
-    pgc1->setGeometry(placed.value(pgc1->objectName()));
-    applyBounds(basic, placed);
+    LayOutPage(*m_client, outer, LayoutMainWindow);
+    BasicFrame->LayOut(outer);
 
     // The pages stand below the tab bar whether it shows or not, so hiding it for a device
     // without colour sequences moves nothing. They keep within the client area; their
@@ -935,8 +882,7 @@ void TFrm_VX_Lum::layoutPages()
     for (TFrame1 *frame : SequenceFrames) {
         if (!frame)
             continue;
-        const QList<QWidget *> controls = namedControls(frame);
-        applyBounds(controls, LayoutSequenceFrames(W, H, boundsOf(controls)));
+        frame->LayOut(outer);
         frame->setGeometry(page);
     }
 }

@@ -24,49 +24,6 @@ using namespace basic;
 
 namespace {
 
-// Design bounds of the page's controls for a main window of 800 × 768 (page coordinates).
-// The main window's proportional layout moves them when the window's height changes.
-struct TDesignBounds
-{
-    const char *Name;
-    int Left, Top, Width, Height;
-};
-
-// clang-format off
-constexpr TDesignBounds DesignBounds[] = {
-    {"PowerOnLevel",    19,  22, 160,  18}, {"lblPON",          59,  44,  80,  19},
-    {"lbl9",           149,  22, 160,  18}, {"lblRed_Level_1", 203,  44,  80,  19},
-    {"lbl10",          299,  22, 160,  18}, {"lblRed_Level_2", 339,  44,  80,  19},
-    {"lblDevice",      470,  22, 330,  26},
-    {"PON_Level",       44,  71,  32, 222}, {"edtPON",          44, 293,  32,  20},
-    {"btnPON100",       81,  75,  40,  25}, {"btnPON75",        81, 116,  40,  25},
-    {"btnPON50",        81, 163,  40,  25}, {"btnPON25",        81, 210,  40,  25},
-    {"btnPON0",         81, 255,  40,  25},
-    {"Red_Level_1",    180,  71,  32, 222}, {"edtRed1",        180, 293,  32,  20},
-    {"btnRed1_100",    217,  75,  40,  25}, {"btnRed1_75",     217, 116,  40,  25},
-    {"btnRed1_50",     217, 163,  40,  25}, {"btnRed1_25",     217, 210,  40,  25},
-    {"btnRed1_0",      217, 255,  40,  25},
-    {"Red_Level_2",    324,  71,  32, 222}, {"edtRed2",        324, 293,  32,  20},
-    {"btnRed2_100",    361,  75,  40,  25}, {"btnRed2_75",     361, 116,  40,  25},
-    {"btnRed2_50",     361, 163,  40,  25}, {"btnRed2_25",     361, 210,  40,  25},
-    {"btnRed2_0",      361, 255,  40,  25},
-    {"rgRedMode",       48, 327, 176,  99},
-    {"scrlTimeA",       46, 436, 240,  17}, {"lblTimeA",        50, 459,  88,  26},
-    {"lblTimeA_H",     159, 459,  16,  26}, {"lbl1",           173, 459,  30,  26},
-    {"lblTimeA_min",   208, 459,  16,  26}, {"lbl2",           230, 459,  35,  26},
-    {"scrlTimeB",       46, 494, 240,  17}, {"lblTimeB",        50, 516,  88,  26},
-    {"lblTimeB_h",     159, 516,  16,  26}, {"lbl3",           173, 516,  30,  26},
-    {"lblTimeB_min",   208, 516,  16,  26}, {"lbl4",           230, 516,  35,  26},
-    {"scrlTimeC",       46, 554, 240,  17}, {"lblTimeC",        49, 576,  88,  26},
-    {"lblTimeC_h",     159, 576,  16,  26}, {"lbl5",           173, 576,  30,  26},
-    {"lblTimeC_min",   208, 576,  16,  26}, {"lbl6",           230, 576,  35,  26},
-    {"scrlTimeD",       46, 609, 240,  17}, {"lblTimeD",        50, 632,  88,  26},
-    {"lblTimeD_h",     159, 632,  16,  26}, {"lbl7",           173, 632,  30,  26},
-    {"lblTimeD_min",   208, 632,  16,  26}, {"lbl8",           230, 632,  35,  26},
-    {"img2",           293, 324, 455, 345},
-};
-// clang-format on
-
 const std::array<const char *, 5> PercentTexts{"100%", "75%", "50%", "25%", "0%"};
 
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = {})
@@ -100,6 +57,8 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
 
     img1 = namedLabel(this, "img1");
     img1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
+    // The logo keeps its picture's size; the page's table only moves it.
+    img1->resize(img1->pixmap().size());
 
     img2 = namedLabel(this, "img2");
     img2->setPixmap(QPixmap(QStringLiteral(":/TimerDiagram.png")));
@@ -138,8 +97,6 @@ TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
     std::tie(scrlTimeD, lblTimeD, lblTimeD_h, lbl7, lblTimeD_min, lbl8) =
         std::tie(m_times[3].Bar, m_times[3].Caption, m_times[3].Hours, m_times[3].HourUnit,
                  m_times[3].Minutes, m_times[3].MinuteUnit);
-
-    placeControls();
 
     // Tab in reading order: each level's column, the reduction mode, the four times.
     KeepOneTabStop(rgRedModeItems);
@@ -250,18 +207,6 @@ void TFrame2::createMode()
         if (checked)
             rgRedModeClick();
     });
-}
-
-void TFrame2::placeControls()
-{
-    for (const TDesignBounds &b : DesignBounds) {
-        QWidget *widget = findChild<QWidget *>(QLatin1String(b.Name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(widget);
-        if (widget)
-            widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
-    }
-    // The logo keeps its picture's size.
-    img1->setGeometry(461, 59, img1->pixmap().width(), img1->pixmap().height());
 }
 
 void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText)

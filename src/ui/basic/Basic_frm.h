@@ -29,6 +29,9 @@ public:
     explicit TFrame2(Work &work, QWidget *parent = nullptr);
 
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
+    // Places every control by the page's table (BasicLayout.cpp) for a main window of the
+    // outer size `outer`; returns the names the table gives that the page lacks.
+    QStringList LayOut(QSize outer);
     // Puts the work's values and control states on the page without running any handler;
     // for a work that was replaced as a whole (New, Open, Import).
     void ShowWork();
@@ -141,7 +144,6 @@ private:
     void createTime(int time, const char *bar, const char *caption, const char *hours,
                     const char *hourUnit, const char *minutes, const char *minuteUnit);
     void createMode();
-    void placeControls();
 
     void levelChange(TLevel level);
     void editChange(TLevel level);

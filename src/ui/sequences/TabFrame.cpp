@@ -441,8 +441,8 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
 
     lblincludeWhite->setText(captions.ExportWhite);
     lblincludeWhite->adjustSize();
+    // The assignment row's labels keep the sizes the page's table gives them.
     lblAssignment->setText(captions.AssignSequenceTo);
-    lblAssignment->adjustSize();
     const std::array<std::pair<QLabel *, QString>, 4> assignLabels{{
         {lblAss_Off, captions.AssignNone},
         {lblAss_PON, captions.AssignPowerOn},
@@ -451,7 +451,6 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     }};
     for (const auto &[l, text] : assignLabels) {
         l->setText(text);
-        l->adjustSize();
         l->buddy()->setAccessibleName(text.trimmed());
     }
     // The white panel's caption runs over several lines; its name reads as one.
@@ -588,8 +587,8 @@ void TFrame1::showStep(TPhase phase)
     const QSignalBlocker editBlocker(edit);
     bar->setValue(step);
     edit->setText(QString::number(step));
+    // The label keeps the size the page's table gives it, whatever the time's text needs.
     label->setText(StepTimeText(step));
-    label->adjustSize();
     bar->setAccessibleDescription(label->text()); // the time as one text
 }
 

@@ -56,6 +56,9 @@ public:
     const TSceneList &Scenes() const;
 
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
+    // Places the controls by the page's table (SequenceLayout.cpp) for a main window of the
+    // outer size `outer`; returns the names the table gives that the page lacks.
+    QStringList LayOut(QSize outer);
 
     // The five panels from the work's assignment state.
     void ShowAssignment();
