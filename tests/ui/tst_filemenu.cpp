@@ -22,10 +22,10 @@ namespace {
 // A work that differs from New's in every part a file carries.
 void fillWork(Work &work)
 {
-    work.Basic.PutLevel(TLevel::PON, 200);
-    work.Basic.PutLevel(TLevel::RedLevel1, 100);
-    work.Basic.PutTime(0, 30);
-    work.Assign.pnlAss_PONClick(1);
+    work.Basic.PONLevel = 200;
+    work.Basic.RedLevel1 = 100;
+    work.Basic.TimeA = 30;
+    work.Assign = 2; // sequence 2 on the power-on level
     TScene &scene = work.Sequences[1].CurrentScene();
     scene.RedLower = 254;
     scene.BlueUpper = 100;
@@ -72,7 +72,7 @@ void TestFileMenu::newResetsTheWork()
     const Work fresh = NewWork(window->Device());
     QCOMPARE(window->CurrentWork().Settings(), fresh.Settings());
     fillWork(window->CurrentWork());
-    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
+    window->SequenceFrames[0]->pnlIncludeWhiteClick();
     window->pgc1->setCurrentIndex(2);
 
     window->mnuNeu->trigger();
@@ -224,7 +224,7 @@ void TestFileMenu::startFileIsOpenedAtStartUp()
     ini.load(m_config);
     const tDevices rgbw =
         std::get<tDevices>(DeviceCatalog::fromIni(ini).find(u"VL60_RGBW"_s)->Profile);
-    colour.Basic.PutLevel(TLevel::PON, 99);
+    colour.Basic.PONLevel = 99;
     writeFile(path(u"from-device.txt"_s), BuildSettingsFile(colour, rgbw).Bytes);
     auto imported = start({path(u"from-device.txt"_s)});
     QVERIFY(m_dialogs->messages.isEmpty());
@@ -277,7 +277,7 @@ void TestFileMenu::exportWritesTheSettingsFile()
 void TestFileMenu::exportAsksAboutWhiteLeds()
 {
     auto window = start();
-    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
+    window->SequenceFrames[0]->pnlIncludeWhiteClick();
     QVERIFY(window->CurrentWork().Assignment() & 0x80);
     m_dialogs->fileAnswer = path(u"white.SET"_s);
     m_dialogs->yesNoAnswer = false;
@@ -312,7 +312,7 @@ void TestFileMenu::importSelectsTheDevice()
     auto window = start();
     // A settings file of the white-only device, made by the editor's own export.
     Work white = NewWork(window->Device());
-    white.Basic.PutLevel(TLevel::PON, 150);
+    white.Basic.PONLevel = 150;
     IniFile ini;
     ini.load(m_config);
     const DeviceCatalog catalog = DeviceCatalog::fromIni(ini);
