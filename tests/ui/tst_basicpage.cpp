@@ -123,6 +123,9 @@ private Q_SLOTS:
     void newFollowsThePresetMode();
     void deviceChangeKeepingTheModeKeepsTheBits();
     void saveAndOpenGiveThePageBack();
+    void openShowsTheModeAsReadFromNew_data();
+    void openShowsTheModeAsReadFromNew();
+    void undoShowsTheLevelsAsTheyWere();
     void captionsAndAccessibleNames_data();
     void captionsAndAccessibleNames();
 
@@ -355,6 +358,11 @@ void TestBasicPage::percentButtons()
         QCOMPARE(field(*window, l), level);
         QCOMPARE(v.bar->value(), level);
         QCOMPARE(v.edit->text(), QString::number(level));
+        // With the bar already there, the field still takes the button's level.
+        TBasicSettings &s = window->CurrentWork().Basic;
+        (l == 0 ? s.PONLevel : l == 1 ? s.RedLevel1 : s.RedLevel2) = 255;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(field(*window, l), level);
     }
 }
 
@@ -699,6 +707,80 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(window->CurrentWork().Settings(), settings);
     QCOMPARE(snapshot(page), edited);
+}
+
+void TestBasicPage::openShowsTheModeAsReadFromNew_data()
+{
+    QTest::addColumn<int>("fw");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("level2");
+
+    // New selects the timer (the shipped preset); the file's word is shown from there.
+    QTest::newRow("no mode keeps New's item, timer off") << 3 << int(ByTimer) << false << true;
+    QTest::newRow("timer with bit 6 kept") << 0x41 << int(ByTimer) << true << true;
+    QTest::newRow("0 V") << 4 << int(At0V) << false << false;
+    QTest::newRow("off") << 0 << int(ReductionOff) << false << false;
+}
+
+void TestBasicPage::openShowsTheModeAsReadFromNew()
+{
+    QFETCH(int, fw);
+    QFETCH(int, item);
+    QFETCH(bool, timer);
+    QFETCH(bool, level2);
+
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QTest::mouseClick(modeItem(page, At230V), Qt::LeftButton, {}, QPoint(6, 9));
+    // Sequence 2 on reduction level 2 as the file gives it, whatever the mode offers.
+    const QByteArray file =
+        "VL60_RGBW\r\n254,127,50,30,60,20,90," + QByteArray::number(fw) + ",32\r\n";
+    writeFile(path(u"mode.lmt"_s), file);
+    window->OpenProjectFile(path(u"mode.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    QCOMPARE(page->rgRedModeItems->checkedId(), item);
+    QCOMPARE(page->scrlTimeC->isEnabled(), timer);
+    QCOMPARE(page->img2->isVisible(), timer);
+    QCOMPARE(page->Red_Level_2->isEnabled(), level2);
+    QCOMPARE(look(window->SequenceFrames[1]->pnlAss_RedLevel2), TPanelLook::On);
+    QCOMPARE(look(window->SequenceFrames[0]->pnlAss_RedLevel2), TPanelLook::Unavailable);
+    // Saved again, the file is what it was.
+    m_dialogs->fileAnswer = path(u"again.lmt"_s);
+    window->Speichern1->trigger();
+    QCOMPARE(readFile(path(u"again.lmt"_s)).left(file.size()), file);
+}
+
+void TestBasicPage::undoShowsTheLevelsAsTheyWere()
+{
+    // Start-up shows "Reduction Off" without a mode choice: both levels stay enabled. Choosing
+    // the mode is a step; its undo shows the page as it was before, levels included.
+    editConfig({{"Feature_Word_Preset=01", "Feature_Word_Preset=00"}});
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QAction *undo = windowtest::action(*window, "mnuUndo");
+    QAction *redo = windowtest::action(*window, "mnuRedo");
+    const QStringList atStart = snapshot(page);
+    QVERIFY(page->Red_Level_2->isEnabled());
+
+    QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
+    QTest::mouseClick(modeItem(page, ReductionOff), Qt::LeftButton, {}, QPoint(6, 9));
+    QVERIFY(!page->Red_Level_2->isEnabled());
+    QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+    const QStringList chosenOff = snapshot(page);
+
+    undo->trigger();
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ByTimer));
+    QVERIFY(page->scrlTimeA->isEnabled());
+    undo->trigger();
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
+    QCOMPARE(snapshot(page), atStart);
+    QVERIFY(window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(snapshot(page), chosenOff);
+    QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
 }
 
 void TestBasicPage::captionsAndAccessibleNames_data()

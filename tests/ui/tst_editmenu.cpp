@@ -80,6 +80,7 @@ private Q_SLOTS:
     void undoRedoOfEachEdit_data();
     void undoRedoOfEachEdit();
     void dragAndTypingAreOneStepEach();
+    void textThatChangesNoValueIsNoStep();
     void undoOfDeleteShowsTheDeletedScene();
     void undoBringsItsPageToTheFront();
     void historyStartsAfresh_data();
@@ -357,6 +358,27 @@ void TestEditMenu::dragAndTypingAreOneStepEach()
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(reds(list(0)), (QList<int>{10, 2}));
     QCOMPARE(p->comboScenes->currentText(), u"2"_s);
+}
+
+void TestEditMenu::textThatChangesNoValueIsNoStep()
+{
+    // The level stays 254 and the box keeps what was typed: the work has not changed.
+    TFrame2 *basic = m_window->BasicFrame;
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    basic->edtPON->setText(u"300"_s);
+    basic->edtPON->setText(u"0254"_s);
+    QCOMPARE(basic->edtPON->text(), u"0254"_s);
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    QCOMPARE(history().Steps(), 0);
+    QVERIFY(!titleMarked());
+
+    basic->edtPON->setText(u"12"_s);
+    QCOMPARE(history().Steps(), 1);
+    QVERIFY(titleMarked());
+    windowtest::action(*m_window, "mnuUndo")->trigger();
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    QCOMPARE(basic->edtPON->text(), u"254"_s);
+    QVERIFY(!titleMarked());
 }
 
 void TestEditMenu::undoOfDeleteShowsTheDeletedScene()

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void timerDiagramFollowsTheMode();
     void exportWritesTheSettingsFile();
     void exportAsksAboutWhiteLeds();
+    void olderProjectShowsItsWhiteFlagApart();
     void refusedExportWritesNothing();
     void importSelectsTheDevice();
     void importOfForeignFileIsNotCompatible();
@@ -293,6 +294,38 @@ void TestFileMenu::exportAsksAboutWhiteLeds()
     m_dialogs->yesNoAnswer = true;
     window->Vantix2Click();
     QVERIFY(QFile::exists(path(u"white.SET"_s)));
+}
+
+void TestFileMenu::olderProjectShowsItsWhiteFlagApart()
+{
+    auto window = start();
+    writeFile(path(u"old.lmt"_s), "TRUE\r\n254,254,0,0,100,100,0,0,40,4,1000,100,0\r\n");
+    window->OpenProjectFile(path(u"old.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    TFrame1 *first = window->SequenceFrames[0];
+    window->pgc1->setCurrentIndex(1);
+    QVERIFY(first->pnlincludeWhite->isChecked());
+    QCOMPARE(window->IncludeWhite(), 1);
+    // Bit 7 stays clear: the export asks nothing, and both files carry the byte 0.
+    QCOMPARE(window->Assignment(), 0);
+    m_dialogs->fileAnswer = path(u"old.SET"_s);
+    window->Vantix2Click();
+    QVERIFY(m_dialogs->yesNoQuestions.isEmpty());
+    QCOMPARE(readFile(path(u"old.SET"_s)),
+             BuildSettingsFile(window->CurrentWork(), window->Device()).Bytes);
+    m_dialogs->fileAnswer = path(u"new.lmt"_s);
+    window->Speichern1->trigger();
+    QVERIFY(readFile(path(u"new.lmt"_s)).startsWith("VL60_RGBW\r\n254,127,64,24,24,12,12,1,0\r\n"));
+
+    // Switched off, the flag goes without a change of the work; switched on, it is bit 7.
+    window->pgc1->setCurrentIndex(2);
+    window->SequenceFrames[1]->pnlIncludeWhiteClick();
+    QVERIFY(!window->SequenceFrames[1]->pnlincludeWhite->isChecked());
+    QCOMPARE(window->Assignment(), 0);
+    QVERIFY(window->document().isClean());
+    window->SequenceFrames[1]->pnlIncludeWhiteClick();
+    QCOMPARE(window->Assignment(), 0x80);
+    QVERIFY(!window->document().isClean());
 }
 
 void TestFileMenu::refusedExportWritesNothing()
