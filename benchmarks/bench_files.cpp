@@ -63,7 +63,7 @@ tDevices profile()
 Work fullWork(const tDevices &d)
 {
     Work w = NewWork(d);
-    w.Assign.ApplyAssignmentByte(0x39);
+    w.Assign = 0x39;
     for (int k = 0; k < 3; ++k) {
         QList<TScene> scenes;
         for (int n = 0; n < 100; ++n) {

@@ -26,7 +26,8 @@ Work fullWork()
 void BM_RecordDragStep(benchmark::State &state)
 {
     Work work = fullWork();
-    TWorkHistory history(work);
+    TWorkView view;
+    TWorkHistory history(work, view);
     history.Start();
     int value = 0;
     for (auto _ : state) {
@@ -41,7 +42,8 @@ BENCHMARK(BM_RecordDragStep);
 void BM_RecordNoChange(benchmark::State &state)
 {
     Work work = fullWork();
-    TWorkHistory history(work);
+    TWorkView view;
+    TWorkHistory history(work, view);
     history.Start();
     for (auto _ : state)
         benchmark::DoNotOptimize(history.Record(2));

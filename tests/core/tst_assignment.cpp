@@ -1,8 +1,9 @@
 #include "core/sequences/Assignment.h"
+#include "core/work/WorkView.h"
 
 #include <QtTest>
 
-using namespace Qt::StringLiterals;
+using namespace assignment;
 
 namespace {
 constexpr TPanelLook On = TPanelLook::On;
@@ -12,11 +13,21 @@ constexpr TPanelLook Na = TPanelLook::Unavailable;
 // Looks of one page's panels: No Assignment, power-on, reduction 1, reduction 2.
 using PageLooks = std::array<TPanelLook, 4>;
 
-PageLooks Looks(const TAssignmentState &state, int page)
+PageLooks Looks(uint8_t byte, int page, const TLevels &levels = AllLevels)
 {
-    return {state.PanelLook(page, TAssignPanel::Off), state.PanelLook(page, TAssignPanel::PON),
-            state.PanelLook(page, TAssignPanel::RedLevel1),
-            state.PanelLook(page, TAssignPanel::RedLevel2)};
+    return {PanelLook(byte, levels, page, TAssignPanel::Off),
+            PanelLook(byte, levels, page, TAssignPanel::PON),
+            PanelLook(byte, levels, page, TAssignPanel::RedLevel1),
+            PanelLook(byte, levels, page, TAssignPanel::RedLevel2)};
+}
+
+// Clicks on the pages' panels, each on the byte the one before left.
+uint8_t Clicks(uint8_t byte, std::initializer_list<std::pair<int, TAssignPanel>> clicks,
+               const TLevels &levels = AllLevels)
+{
+    for (const auto &[page, panel] : clicks)
+        byte = ClickPanel(byte, levels, page, panel);
+    return byte;
 }
 
 const char *LookName(TPanelLook look)
@@ -46,12 +57,11 @@ private Q_SLOTS:
     void noAssignmentClearsEveryStateOfThePage();
     void noAssignmentAlreadyOnDoesNothing();
     void sequenceThreeTakesBothReductionLevels();
-    void byteAfterReset_data();
-    void byteAfterReset();
-    void resetKeepsWhiteBitForCaller();
+    void looksOfAStoredByte_data();
+    void looksOfAStoredByte();
     void includeWhiteIsSharedByAllPages();
-    void applyAssignmentClicksToggle_data();
-    void applyAssignmentClicksToggle();
+    void clicksToggle_data();
+    void clicksToggle();
     void unavailableLevelBlocksClicksAndModeChangeDropsIt();
     void storedByteOnUnavailableLevelShowsItsBits_data();
     void storedByteOnUnavailableLevelShowsItsBits();
@@ -59,71 +69,63 @@ private Q_SLOTS:
 
 void TestAssignment::freshState()
 {
-    const TAssignmentState state;
-    QCOMPARE(state.Assignment(), 0);
-    QVERIFY(!state.IncludeWhite());
+    const Work work;
+    const TWorkView view;
+    QCOMPARE(work.Assign, 0);
+    QVERIFY(!WhiteIncluded(work, view));
     for (int page = 0; page < 3; ++page) {
-        QCOMPARE(Looks(state, page), (PageLooks{On, Off, Off, Off}));
-        QCOMPARE(state.PanelLook(page, TAssignPanel::IncludeWhite), Off);
+        QCOMPARE(Looks(work.Assign, page), (PageLooks{On, Off, Off, Off}));
+        QCOMPARE(AssignmentPanelLook(work, view, page, TAssignPanel::IncludeWhite), Off);
     }
 }
 
 void TestAssignment::powerOnOnPageTwoAndOffAgain()
 {
-    TAssignmentState state;
-    state.pnlAss_PONClick(1);
-    QCOMPARE(state.Assignment() & 3, 2);
-    QCOMPARE(Looks(state, 1), (PageLooks{Off, On, Off, Off}));
-    QCOMPARE(Looks(state, 0), (PageLooks{On, Na, Off, Off}));
-    QCOMPARE(Looks(state, 2), (PageLooks{On, Na, Off, Off}));
+    uint8_t byte = Clicks(0, {{1, TAssignPanel::PON}});
+    QCOMPARE(byte & 3, 2);
+    QCOMPARE(Looks(byte, 1), (PageLooks{Off, On, Off, Off}));
+    QCOMPARE(Looks(byte, 0), (PageLooks{On, Na, Off, Off}));
+    QCOMPARE(Looks(byte, 2), (PageLooks{On, Na, Off, Off}));
 
-    state.pnlAss_PONClick(0); // unavailable: no effect
-    QCOMPARE(state.Assignment(), 2);
+    byte = Clicks(byte, {{0, TAssignPanel::PON}}); // unavailable: no effect
+    QCOMPARE(byte, 2);
 
-    state.pnlAss_PONClick(1);
-    QCOMPARE(state.Assignment(), 0);
+    byte = Clicks(byte, {{1, TAssignPanel::PON}});
+    QCOMPARE(byte, 0);
     for (int page = 0; page < 3; ++page)
-        QCOMPARE(Looks(state, page), (PageLooks{On, Off, Off, Off}));
+        QCOMPARE(Looks(byte, page), (PageLooks{On, Off, Off, Off}));
 }
 
 void TestAssignment::noAssignmentClearsEveryStateOfThePage()
 {
-    TAssignmentState state;
-    state.pnlAss_PONClick(0);
-    state.pnlAss_RedLevel1Click(0);
-    state.pnlAss_RedLevel2Click(2);
-    QCOMPARE(state.Assignment(), 1 + 4 + 48);
+    uint8_t byte = Clicks(
+        0, {{0, TAssignPanel::PON}, {0, TAssignPanel::RedLevel1}, {2, TAssignPanel::RedLevel2}});
+    QCOMPARE(byte, 1 + 4 + 48);
 
-    state.pnlAss_OffClick(0);
-    QCOMPARE(state.Assignment(), 48);
-    QCOMPARE(Looks(state, 0), (PageLooks{On, Off, Off, Na}));
-    QCOMPARE(Looks(state, 1), (PageLooks{On, Off, Off, Na}));
-    QCOMPARE(Looks(state, 2), (PageLooks{Off, Off, Off, On}));
+    byte = Clicks(byte, {{0, TAssignPanel::Off}});
+    QCOMPARE(byte, 48);
+    QCOMPARE(Looks(byte, 0), (PageLooks{On, Off, Off, Na}));
+    QCOMPARE(Looks(byte, 1), (PageLooks{On, Off, Off, Na}));
+    QCOMPARE(Looks(byte, 2), (PageLooks{Off, Off, Off, On}));
 }
 
 void TestAssignment::noAssignmentAlreadyOnDoesNothing()
 {
-    TAssignmentState state;
-    state.pnlAss_PONClick(1);
-    state.pnlIncludeWhiteClick(0);
-    const TAssignmentState before = state;
-    state.pnlAss_OffClick(0);
-    QCOMPARE(state, before);
+    const uint8_t byte = uint8_t(WhiteBit | Clicks(0, {{1, TAssignPanel::PON}}));
+    QCOMPARE(Clicks(byte, {{0, TAssignPanel::Off}}), byte);
 }
 
 void TestAssignment::sequenceThreeTakesBothReductionLevels()
 {
-    TAssignmentState state;
-    state.pnlAss_PONClick(0);
-    state.pnlAss_RedLevel1Click(2);
-    state.pnlAss_RedLevel2Click(2);
-    QCOMPARE(state.Assignment(), 61);
-    QCOMPARE(Looks(state, 0), (PageLooks{Off, On, Na, Na}));
-    QCOMPARE(Looks(state, 1), (PageLooks{On, Na, Na, Na}));
-    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, On, On}));
+    const uint8_t byte = Clicks(
+        0, {{0, TAssignPanel::PON}, {2, TAssignPanel::RedLevel1}, {2, TAssignPanel::RedLevel2}});
+    QCOMPARE(byte, 61);
+    QCOMPARE(Looks(byte, 0), (PageLooks{Off, On, Na, Na}));
+    QCOMPARE(Looks(byte, 1), (PageLooks{On, Na, Na, Na}));
+    QCOMPARE(Looks(byte, 2), (PageLooks{Off, Na, On, On}));
 }
 
-void TestAssignment::byteAfterReset_data()
+void TestAssignment::looksOfAStoredByte_data()
 {
     QTest::addColumn<int>("byte");
     QTest::addColumn<bool>("white");
@@ -138,9 +140,12 @@ void TestAssignment::byteAfterReset_data()
                         << PageLooks{Off, Na, On, On};
     QTest::newRow("0") << 0 << false << PageLooks{On, Off, Off, Off} << PageLooks{On, Off, Off, Off}
                        << PageLooks{On, Off, Off, Off};
+    QTest::newRow("bit 6 is kept and shows nothing")
+        << 0x40 << false << PageLooks{On, Off, Off, Off} << PageLooks{On, Off, Off, Off}
+        << PageLooks{On, Off, Off, Off};
 }
 
-void TestAssignment::byteAfterReset()
+void TestAssignment::looksOfAStoredByte()
 {
     QFETCH(int, byte);
     QFETCH(bool, white);
@@ -148,120 +153,98 @@ void TestAssignment::byteAfterReset()
     QFETCH(PageLooks, page2);
     QFETCH(PageLooks, page3);
 
-    TAssignmentState state;
-    state.pnlAss_PONClick(2);
-    state.pnlAss_RedLevel2Click(0);
-    state.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    state.ApplyAssignmentByte(uint8_t(byte));
-
-    QCOMPARE(state.Assignment(), byte);
-    QCOMPARE(state.IncludeWhite(), white);
-    QCOMPARE(Looks(state, 0), page1);
-    QCOMPARE(Looks(state, 1), page2);
-    QCOMPARE(Looks(state, 2), page3);
-    QCOMPARE(state.PanelLook(0, TAssignPanel::IncludeWhite), white ? On : Off);
-
-    // Applying the byte again must not toggle anything.
-    const TAssignmentState once = state;
-    state.ApplyAssignmentByte(uint8_t(byte));
-    QCOMPARE(state, once);
-}
-
-void TestAssignment::resetKeepsWhiteBitForCaller()
-{
-    TAssignmentState state;
-    state.ApplyAssignmentByte(0xC0 | 61);
-    state.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    QCOMPARE(state.Assignment(), 0xC0);
-    QVERIFY(!state.IncludeWhite());
-    for (int page = 0; page < 3; ++page) {
-        QCOMPARE(Looks(state, page), (PageLooks{On, Off, Off, Off}));
-        QCOMPARE(state.PanelLook(page, TAssignPanel::IncludeWhite), Off);
-    }
+    Work work;
+    work.Assign = uint8_t(byte);
+    const TWorkView view;
+    QCOMPARE(Looks(work.Assign, 0), page1);
+    QCOMPARE(Looks(work.Assign, 1), page2);
+    QCOMPARE(Looks(work.Assign, 2), page3);
+    QCOMPARE(WhiteIncluded(work, view), white);
+    for (int page = 0; page < 3; ++page)
+        QCOMPARE(AssignmentPanelLook(work, view, page, TAssignPanel::IncludeWhite),
+                 white ? On : Off);
 }
 
 void TestAssignment::includeWhiteIsSharedByAllPages()
 {
-    TAssignmentState state;
-    state.pnlAss_PONClick(0);
-    state.pnlIncludeWhiteClick(1);
-    QVERIFY(state.IncludeWhite());
-    QCOMPARE(state.Assignment(), 0x81);
-    QCOMPARE(state.PanelLook(2, TAssignPanel::IncludeWhite), On);
+    Work work;
+    TWorkView view;
+    ClickAssignmentPanel(work, view, 0, TAssignPanel::PON);
+    ClickAssignmentPanel(work, view, 1, TAssignPanel::IncludeWhite);
+    QVERIFY(WhiteIncluded(work, view));
+    QCOMPARE(work.Assign, 0x81);
+    QCOMPARE(AssignmentPanelLook(work, view, 2, TAssignPanel::IncludeWhite), On);
 
-    state.pnlIncludeWhiteClick(2);
-    QVERIFY(!state.IncludeWhite());
-    QCOMPARE(state.Assignment(), 0x01);
-    QCOMPARE(state.PanelLook(1, TAssignPanel::IncludeWhite), Off);
+    ClickAssignmentPanel(work, view, 2, TAssignPanel::IncludeWhite);
+    QVERIFY(!WhiteIncluded(work, view));
+    QCOMPARE(work.Assign, 0x01);
+    QCOMPARE(AssignmentPanelLook(work, view, 1, TAssignPanel::IncludeWhite), Off);
 
-    // An old project file's white flag is not part of the byte.
-    state.SetIncludeWhite(true);
-    QCOMPARE(state.Assignment(), 0x01);
-    QCOMPARE(state.PanelLook(0, TAssignPanel::IncludeWhite), On);
+    // An old project file's white flag is not part of the byte: the panels show it, and a
+    // click takes it away without touching the byte.
+    view.OlderFormWhite = true;
+    QCOMPARE(AssignmentPanelLook(work, view, 0, TAssignPanel::IncludeWhite), On);
+    ClickAssignmentPanel(work, view, 0, TAssignPanel::IncludeWhite);
+    QCOMPARE(work.Assign, 0x01);
+    QCOMPARE(AssignmentPanelLook(work, view, 0, TAssignPanel::IncludeWhite), Off);
+    ClickAssignmentPanel(work, view, 0, TAssignPanel::IncludeWhite);
+    QCOMPARE(work.Assign, 0x81);
 }
 
-void TestAssignment::applyAssignmentClicksToggle_data()
+void TestAssignment::clicksToggle_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<TAssignPanel>("panel");
     QTest::addColumn<int>("once");
 
-    QTest::newRow("PON on sequence 3") << 2 << u"PON"_s << 3;
-    QTest::newRow("RED_1 on sequence 2") << 1 << u"RED_1"_s << 8;
-    QTest::newRow("RED_2 on sequence 1") << 0 << u"RED_2"_s << 16;
-    QTest::newRow("WHITE") << 0 << u"WHITE"_s << 0x80;
-    QTest::newRow("unknown kind") << 0 << u"pon"_s << 0;
-    QTest::newRow("no such page") << 3 << u"PON"_s << 0;
+    QTest::newRow("PON on sequence 3") << 2 << TAssignPanel::PON << 3;
+    QTest::newRow("RED_1 on sequence 2") << 1 << TAssignPanel::RedLevel1 << 8;
+    QTest::newRow("RED_2 on sequence 1") << 0 << TAssignPanel::RedLevel2 << 16;
+    QTest::newRow("WHITE") << 0 << TAssignPanel::IncludeWhite << 0x80;
+    QTest::newRow("No Assignment, already on") << 1 << TAssignPanel::Off << 0;
+    QTest::newRow("no such page") << 3 << TAssignPanel::PON << 0;
+    QTest::newRow("no such page, white") << -1 << TAssignPanel::IncludeWhite << 0;
 }
 
-void TestAssignment::applyAssignmentClicksToggle()
+void TestAssignment::clicksToggle()
 {
-    QFETCH(int, index);
-    QFETCH(QString, kind);
+    QFETCH(int, page);
+    QFETCH(TAssignPanel, panel);
     QFETCH(int, once);
 
-    TAssignmentState state;
-    state.ApplyAssignment(index, kind);
-    QCOMPARE(state.Assignment(), once);
-    state.ApplyAssignment(index, kind);
-    QCOMPARE(state.Assignment(), 0);
-    QCOMPARE(state, TAssignmentState{});
+    Work work;
+    TWorkView view;
+    ClickAssignmentPanel(work, view, page, panel);
+    QCOMPARE(work.Assign, once);
+    ClickAssignmentPanel(work, view, page, panel);
+    QCOMPARE(work.Assign, 0);
+    QCOMPARE(view, TWorkView{});
 }
 
 void TestAssignment::unavailableLevelBlocksClicksAndModeChangeDropsIt()
 {
-    TAssignmentState state;
-    state.ApplyAssignmentByte(0x80 | 61);
-
-    state.SetReductionLevelAvailable(2, false);
-    QCOMPARE(state.Assignment(), 0x80 | 13);
-    QVERIFY(state.IncludeWhite());
+    TLevels levels = AllLevels;
+    levels[1] = false;
+    uint8_t byte = WithoutUnavailableLevels(0x80 | 61, levels);
+    QCOMPARE(byte, 0x80 | 13);
     for (int page = 0; page < 3; ++page)
-        QCOMPARE(state.PanelLook(page, TAssignPanel::RedLevel2), Na);
-    QCOMPARE(state.PanelLook(2, TAssignPanel::Off), Off); // still holds reduction level 1
+        QCOMPARE(PanelLook(byte, levels, page, TAssignPanel::RedLevel2), Na);
+    QCOMPARE(PanelLook(byte, levels, 2, TAssignPanel::Off), Off); // still holds level 1
 
-    state.pnlAss_RedLevel2Click(0);
-    state.UpdateAssignment(0, 1, TAssignKind::RED_2);
-    QCOMPARE(state.Assignment(), 0x80 | 13);
+    byte = Clicks(byte, {{0, TAssignPanel::RedLevel2}}, levels);
+    byte = UpdateAssignment(byte, levels, 0, 1, TAssignKind::RED_2);
+    QCOMPARE(byte, 0x80 | 13);
 
     // A stored byte is kept as read, so opening and saving a file keeps its bytes; the level's
     // panels stay unavailable while the mode disables it.
-    state.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    state.ApplyAssignmentByte(0x30 | 2);
-    QCOMPARE(state.Assignment(), 0x32);
-    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, On}));
-
-    state.SetReductionLevelAvailable(2, true);
-    QCOMPARE(state.Assignment(), 0x32);
-    QCOMPARE(Looks(state, 2), (PageLooks{Off, Na, Off, On}));
+    byte = 0x30 | 2;
+    QCOMPARE(Looks(byte, 2, levels), (PageLooks{Off, Na, Off, On}));
+    QCOMPARE(Looks(byte, 2), (PageLooks{Off, Na, Off, On}));
 
     // Only a change of mode drops it.
-    state.SetReductionLevelAvailable(2, false);
-    QCOMPARE(state.Assignment(), 2);
+    QCOMPARE(WithoutUnavailableLevels(byte, AllLevels), byte);
+    QCOMPARE(WithoutUnavailableLevels(byte, levels), 2);
 }
-
-QTEST_GUILESS_MAIN(TestAssignment)
-#include "tst_assignment.moc"
 
 void TestAssignment::storedByteOnUnavailableLevelShowsItsBits_data()
 {
@@ -290,20 +273,19 @@ void TestAssignment::storedByteOnUnavailableLevelShowsItsBits()
     QFETCH(PageLooks, page3);
     QFETCH(int, holder);
 
-    TAssignmentState state;
-    state.SetReductionLevelAvailable(1, level1);
-    state.SetReductionLevelAvailable(2, false);
-    state.ApplyAssignmentByte(uint8_t(byte));
-    QCOMPARE(state.Assignment(), byte);
-    QCOMPARE(Looks(state, 0), page1);
-    QCOMPARE(Looks(state, 1), page2);
-    QCOMPARE(Looks(state, 2), page3);
+    const TLevels levels{level1, false};
+    QCOMPARE(Looks(uint8_t(byte), 0, levels), page1);
+    QCOMPARE(Looks(uint8_t(byte), 1, levels), page2);
+    QCOMPARE(Looks(uint8_t(byte), 2, levels), page3);
 
     // The holder can take the stray assignment away; then nobody can give it back.
-    state.pnlAss_RedLevel2Click(holder);
-    QCOMPARE(state.Holder(TAssignKind::RED_2), 0);
+    uint8_t after = Clicks(uint8_t(byte), {{holder, TAssignPanel::RedLevel2}}, levels);
+    QCOMPARE(Holder(after, TAssignKind::RED_2), 0);
     for (int page = 0; page < 3; ++page)
-        QCOMPARE(state.PanelLook(page, TAssignPanel::RedLevel2), Na);
-    state.pnlAss_RedLevel2Click(holder);
-    QCOMPARE(state.Holder(TAssignKind::RED_2), 0);
+        QCOMPARE(PanelLook(after, levels, page, TAssignPanel::RedLevel2), Na);
+    after = Clicks(after, {{holder, TAssignPanel::RedLevel2}}, levels);
+    QCOMPARE(Holder(after, TAssignKind::RED_2), 0);
 }
+
+QTEST_GUILESS_MAIN(TestAssignment)
+#include "tst_assignment.moc"

@@ -1,6 +1,6 @@
-#include "core/basic/BasicSettingsModel.h"
+#include "core/basic/BasicRules.h"
 #include "core/config/Device.h"
-#include "core/sequences/Assignment.h"
+#include "core/work/WorkView.h"
 
 #include <QtTest>
 
@@ -15,14 +15,18 @@ enum ModeItem
     ByTimer = 3
 };
 
-// The page and the shared assignment, as the main window owns them.
+// The work and the view the pages share, as the editor keeps them.
 struct Editor
 {
-    TBasicSettingsModel basic;
-    TAssignmentState assignment;
+    Work work;
+    TWorkView view;
 
-    void selectMode(int item) { basic.SelectMode(item, assignment); }
-    void showFeatureWord(uint8_t fw) { basic.ShowFeatureWord(fw, assignment); }
+    void selectMode(int item) { ChooseReductionMode(work, view, item); }
+    void showFeatureWord(uint8_t fw) { ShowFeatureWord(work, view, fw); }
+    TPanelLook look(int page, TAssignPanel panel) const
+    {
+        return AssignmentPanelLook(work, view, page, panel);
+    }
 };
 
 tDevices Profile(int pon, int red1, int red2, std::array<int, 4> times, uint16_t preset)
@@ -45,19 +49,18 @@ class TestBasicSettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void construction();
+    void freshPage();
     void percentText_data();
     void percentText();
-    void editBox_data();
-    void editBox();
-    void percentButtons_data();
-    void percentButtons();
-    void timeDisplay_data();
-    void timeDisplay();
-    void fieldEqualsWhatTheControlShows_data();
-    void fieldEqualsWhatTheControlShows();
+    void typedLevel_data();
+    void typedLevel();
+    void timeText_data();
+    void timeText();
+    void shownValues_data();
+    void shownValues();
     void modeChoice_data();
     void modeChoice();
+    void reselectingTheModeRunsNothing();
     void timerModeKeepsAllAssignments();
     void modeChangeClearsWhiteFlagOutsideTheByte_data();
     void modeChangeClearsWhiteFlagOutsideTheByte();
@@ -70,20 +73,17 @@ private Q_SLOTS:
     void loadStandardValuesReplacesFileValues();
 };
 
-void TestBasicSettings::construction()
+void TestBasicSettings::freshPage()
 {
-    const TBasicSettingsModel m;
-    QCOMPARE(m.Settings, TBasicSettings{});
-    for (TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2}) {
-        QCOMPARE(m.LevelPosition(level), 254);
-        QCOMPARE(m.LevelEditText(level), u"0"_s);
-        QCOMPARE(m.LevelPercentText(level), u"0%"_s);
-    }
-    QCOMPARE(m.SelectedMode(), 0);
-    QVERIFY(!m.TimeControlsEnabled());
-    QVERIFY(m.DiagramVisible());
-    QVERIFY(m.ReductionLevel1Enabled());
-    QVERIFY(m.ReductionLevel2Enabled());
+    // A page just built: every field 0, "Reduction Off" selected without a mode choice, so
+    // both reduction levels stay enabled and the diagram is still shown.
+    const Editor e;
+    QCOMPARE(e.work.Basic, TBasicSettings{});
+    QCOMPARE(e.view.Mode.Item, int(ReductionOff));
+    QVERIFY(!e.view.Mode.TimeControls);
+    QVERIFY(e.view.Mode.Diagram);
+    QCOMPARE(e.view.Mode.ReductionLevels, assignment::AllLevels);
+    QVERIFY(!e.view.OlderFormWhite);
 }
 
 void TestBasicSettings::percentText_data()
@@ -102,14 +102,10 @@ void TestBasicSettings::percentText()
 {
     QFETCH(int, level);
     QFETCH(QString, text);
-    TBasicSettingsModel m;
-    m.SetLevelPosition(TLevel::RedLevel1, 254 - level);
-    QCOMPARE(m.Settings.RedLevel1, level);
-    QCOMPARE(m.LevelEditText(TLevel::RedLevel1), QString::number(level));
-    QCOMPARE(m.LevelPercentText(TLevel::RedLevel1), text);
+    QCOMPARE(basic::PercentText(level), text);
 }
 
-void TestBasicSettings::editBox_data()
+void TestBasicSettings::typedLevel_data()
 {
     QTest::addColumn<int>("levelBefore");
     QTest::addColumn<QString>("typed");
@@ -126,118 +122,70 @@ void TestBasicSettings::editBox_data()
     QTest::newRow("empty") << 100 << QString() << 0 << u"0"_s;
     QTest::newRow("blank") << 100 << u" 12"_s << 0 << u"0"_s;
     QTest::newRow("007") << 100 << u"007"_s << 7 << u"7"_s;
+    QTest::newRow("007 at 7 keeps the text") << 7 << u"007"_s << 7 << u"007"_s;
     QTest::newRow("+12") << 100 << u"+12"_s << 12 << u"12"_s;
     QTest::newRow("huge") << 100 << u"99999999999999"_s << 254 << u"254"_s;
     QTest::newRow("huge negative") << 100 << u"-99999999999999"_s << 0 << u"0"_s;
 }
 
-void TestBasicSettings::editBox()
+void TestBasicSettings::typedLevel()
 {
     QFETCH(int, levelBefore);
     QFETCH(QString, typed);
     QFETCH(int, level);
     QFETCH(QString, shown);
 
-    TBasicSettingsModel m;
-    m.SetLevelEditText(TLevel::PON, QString::number(levelBefore));
-    QCOMPARE(m.Settings.PONLevel, levelBefore);
-
-    m.SetLevelEditText(TLevel::PON, typed);
-    QCOMPARE(m.Settings.PONLevel, level);
-    QCOMPARE(m.LevelPosition(TLevel::PON), 254 - level);
-    QCOMPARE(m.LevelEditText(TLevel::PON), shown);
-    QCOMPARE(m.Settings.RedLevel1, 0);
+    const basic::TTypedLevel result = basic::TypedLevel(levelBefore, typed);
+    QCOMPARE(result.Level, level);
+    QCOMPARE(result.Text, shown);
 }
 
-void TestBasicSettings::percentButtons_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("level");
-    QTest::newRow("100%") << 0 << 254;
-    QTest::newRow("75%") << 1 << 191;
-    QTest::newRow("50%") << 2 << 127;
-    QTest::newRow("25%") << 3 << 64;
-    QTest::newRow("0%") << 4 << 0;
-}
-
-void TestBasicSettings::percentButtons()
-{
-    QFETCH(int, button);
-    QFETCH(int, level);
-
-    TBasicSettingsModel m;
-    m.PutLevel(TLevel::RedLevel2, 255); // already at the top for "100%": field must still follow
-    m.ClickPercentButton(TLevel::RedLevel2, button);
-    QCOMPARE(m.Settings.RedLevel2, level);
-    QCOMPARE(m.LevelPosition(TLevel::RedLevel2), 254 - level);
-    QCOMPARE(m.LevelEditText(TLevel::RedLevel2), QString::number(level));
-}
-
-void TestBasicSettings::timeDisplay_data()
+void TestBasicSettings::timeText_data()
 {
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("expectedPosition");
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
 
-    QTest::newRow("0") << 0 << 0 << 0 << 0;
-    QTest::newRow("1") << 1 << 1 << 0 << 5;
-    QTest::newRow("11") << 11 << 11 << 0 << 55;
-    QTest::newRow("12") << 12 << 12 << 1 << 0;
-    QTest::newRow("102") << 102 << 102 << 8 << 30;
-    QTest::newRow("150 clamps") << 150 << 102 << 8 << 30;
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("1") << 1 << 0 << 5;
+    QTest::newRow("11") << 11 << 0 << 55;
+    QTest::newRow("12") << 12 << 1 << 0;
+    QTest::newRow("102") << 102 << 8 << 30;
 }
 
-void TestBasicSettings::timeDisplay()
+void TestBasicSettings::timeText()
 {
     QFETCH(int, position);
-    QFETCH(int, expectedPosition);
     QFETCH(int, hours);
     QFETCH(int, minutes);
-
-    TBasicSettingsModel m;
-    m.SetTimePosition(2, position);
-    QCOMPARE(m.TimePosition(2), expectedPosition);
-    QCOMPARE(m.Settings.TimeC, expectedPosition);
-    QCOMPARE(basic::TimeHours(m.TimePosition(2)), hours);
-    QCOMPARE(basic::TimeMinutes(m.TimePosition(2)), minutes);
-    QCOMPARE(m.Settings.TimeA + m.Settings.TimeB + m.Settings.TimeD, 0);
+    QCOMPARE(basic::TimeHours(position), hours);
+    QCOMPARE(basic::TimeMinutes(position), minutes);
 }
 
-void TestBasicSettings::fieldEqualsWhatTheControlShows_data()
+void TestBasicSettings::shownValues_data()
 {
-    QTest::addColumn<int>("levelBefore");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("field");
-
+    QTest::addColumn<int>("level");
     QTest::addColumn<int>("time");
-    QTest::addColumn<int>("timeField");
 
-    QTest::newRow("255 with the bar at the top") << 254 << 255 << 254 << 200 << 102;
-    QTest::newRow("255 with the bar lower") << 100 << 255 << 254 << 103 << 102;
-    QTest::newRow("negative with the bar at the bottom") << 0 << -5 << 0 << -1 << 0;
-    QTest::newRow("same value") << 100 << 100 << 100 << 50 << 50;
+    QTest::newRow("255") << 255 << 254 << 102;
+    QTest::newRow("in both ranges") << 100 << 100 << 100;
+    QTest::newRow("above the times") << 150 << 150 << 102;
+    QTest::newRow("103") << 103 << 103 << 102;
+    QTest::newRow("negative") << -5 << 0 << 0;
+    QTest::newRow("ends") << 0 << 0 << 0;
 }
 
-void TestBasicSettings::fieldEqualsWhatTheControlShows()
+void TestBasicSettings::shownValues()
 {
-    QFETCH(int, levelBefore);
+    // What the controls show of a value a file or a profile brings, and so what the field
+    // keeps: the save or export that follows writes what the page shows.
     QFETCH(int, stored);
-    QFETCH(int, field);
+    QFETCH(int, level);
     QFETCH(int, time);
-    QFETCH(int, timeField);
-
-    TBasicSettingsModel m;
-    m.SetLevelPosition(TLevel::PON, 254 - levelBefore);
-    m.PutLevel(TLevel::PON, stored);
-    QCOMPARE(m.Settings.PONLevel, field);
-    QCOMPARE(m.LevelPosition(TLevel::PON), 254 - field);
-    QCOMPARE(m.LevelEditText(TLevel::PON), QString::number(field));
-
-    m.SetTimePosition(0, timeField);
-    m.PutTime(0, time);
-    QCOMPARE(m.Settings.TimeA, timeField);
-    QCOMPARE(m.TimePosition(0), timeField);
+    QCOMPARE(basic::ShownLevel(stored), level);
+    QCOMPARE(basic::ShownTime(stored), time);
+    QCOMPARE(basic::PositionFromLevel(basic::ShownLevel(stored)), 254 - level);
 }
 
 void TestBasicSettings::modeChoice_data()
@@ -263,42 +211,54 @@ void TestBasicSettings::modeChoice()
 
     Editor e;
     e.selectMode(ByTimer);
-    e.assignment.ApplyAssignmentByte(0x80 | 61);
+    e.work.Assign = 0x80 | 61;
 
     e.selectMode(item);
-    QCOMPARE(e.basic.SelectedMode(), item);
-    QCOMPARE(e.basic.Settings.FeatureWord, featureWord);
-    QVERIFY(!e.basic.TimeControlsEnabled());
-    QVERIFY(!e.basic.DiagramVisible());
-    QCOMPARE(e.basic.ReductionLevel1Enabled(), level1);
-    QVERIFY(!e.basic.ReductionLevel2Enabled());
-    QCOMPARE(e.assignment.Assignment(), assignment);
-    QVERIFY(e.assignment.IncludeWhite());
+    QCOMPARE(e.view.Mode.Item, item);
+    QCOMPARE(e.work.Basic.FeatureWord, featureWord);
+    QVERIFY(!e.view.Mode.TimeControls);
+    QVERIFY(!e.view.Mode.Diagram);
+    QCOMPARE(e.view.Mode.ReductionLevels, (assignment::TLevels{level1, false}));
+    QCOMPARE(e.work.Assign, assignment);
+    QVERIFY(WhiteIncluded(e.work, e.view));
     for (int page = 0; page < 3; ++page) {
-        QCOMPARE(e.assignment.PanelLook(page, TAssignPanel::RedLevel2), TPanelLook::Unavailable);
+        QCOMPARE(e.look(page, TAssignPanel::RedLevel2), TPanelLook::Unavailable);
         if (!level1)
-            QCOMPARE(e.assignment.PanelLook(page, TAssignPanel::RedLevel1),
-                     TPanelLook::Unavailable);
+            QCOMPARE(e.look(page, TAssignPanel::RedLevel1), TPanelLook::Unavailable);
     }
-    QCOMPARE(e.assignment.PanelLook(0, TAssignPanel::PON), TPanelLook::On);
+    QCOMPARE(e.look(0, TAssignPanel::PON), TPanelLook::On);
+}
+
+void TestBasicSettings::reselectingTheModeRunsNothing()
+{
+    // The mode choice runs only when the selected item changes: a FeatureWord a file brought,
+    // higher bits included, survives selecting the item it already shows.
+    Editor e;
+    e.selectMode(At230V);
+    e.work.Basic.FeatureWord = 0x42;
+    e.work.Assign = 0x31;
+    const Editor before = e;
+    e.selectMode(At230V);
+    QCOMPARE(e.work, before.work);
+    QCOMPARE(e.view, before.view);
 }
 
 void TestBasicSettings::timerModeKeepsAllAssignments()
 {
     Editor e;
     e.selectMode(At0V);
-    e.assignment.pnlAss_PONClick(1);
-    e.assignment.pnlAss_RedLevel1Click(2);
-    QCOMPARE(e.assignment.PanelLook(0, TAssignPanel::RedLevel2), TPanelLook::Unavailable);
+    ClickAssignmentPanel(e.work, e.view, 1, TAssignPanel::PON);
+    ClickAssignmentPanel(e.work, e.view, 2, TAssignPanel::RedLevel1);
+    QCOMPARE(e.look(0, TAssignPanel::RedLevel2), TPanelLook::Unavailable);
 
     e.selectMode(ByTimer);
-    QCOMPARE(e.basic.Settings.FeatureWord, 1);
-    QVERIFY(e.basic.TimeControlsEnabled());
-    QVERIFY(e.basic.DiagramVisible());
-    QVERIFY(e.basic.ReductionLevel2Enabled());
-    QCOMPARE(e.assignment.Assignment(), 2 + 12);
+    QCOMPARE(e.work.Basic.FeatureWord, 1);
+    QVERIFY(e.view.Mode.TimeControls);
+    QVERIFY(e.view.Mode.Diagram);
+    QCOMPARE(e.view.Mode.ReductionLevels, assignment::AllLevels);
+    QCOMPARE(e.work.Assign, 2 + 12);
     for (int page = 0; page < 3; ++page)
-        QCOMPARE(e.assignment.PanelLook(page, TAssignPanel::RedLevel2), TPanelLook::Off);
+        QCOMPARE(e.look(page, TAssignPanel::RedLevel2), TPanelLook::Off);
 }
 
 void TestBasicSettings::modeChangeClearsWhiteFlagOutsideTheByte_data()
@@ -323,14 +283,14 @@ void TestBasicSettings::modeChangeClearsWhiteFlagOutsideTheByte()
 
     Editor e;
     e.selectMode(itemBefore);
-    e.assignment.ApplyAssignmentByte(uint8_t(byte));
-    e.assignment.SetIncludeWhite(true); // as an old project file sets it, apart from the byte
+    e.work.Assign = uint8_t(byte);
+    e.view.OlderFormWhite = true; // as an old project file gives it, apart from the byte
+    QCOMPARE(e.look(1, TAssignPanel::IncludeWhite), TPanelLook::On);
     e.selectMode(item);
-    QCOMPARE(e.assignment.IncludeWhite(), white);
-    QCOMPARE(e.assignment.Assignment() & 0x80, byte & 0x80);
-    QCOMPARE(e.assignment.PanelLook(1, TAssignPanel::IncludeWhite),
-             white ? TPanelLook::On : TPanelLook::Off);
-    QCOMPARE(e.assignment.Holder(TAssignKind::PON), 1);
+    QCOMPARE(WhiteIncluded(e.work, e.view), white);
+    QCOMPARE(e.work.Assign & 0x80, byte & 0x80);
+    QCOMPARE(e.look(1, TAssignPanel::IncludeWhite), white ? TPanelLook::On : TPanelLook::Off);
+    QCOMPARE(assignment::Holder(e.work.Assign, TAssignKind::PON), 1);
 }
 
 void TestBasicSettings::showFeatureWordTimer_data()
@@ -350,12 +310,16 @@ void TestBasicSettings::showFeatureWordTimer()
 
     Editor e;
     e.selectMode(itemBefore);
-    e.basic.Settings.FeatureWord = 0x41; // as Open stores it before showing it
+    e.work.Basic.FeatureWord = 0x41; // as Open stores it before showing it
     e.showFeatureWord(0x41);
-    QCOMPARE(e.basic.SelectedMode(), int(ByTimer));
-    QCOMPARE(e.basic.Settings.FeatureWord, featureWord);
-    QVERIFY(e.basic.TimeControlsEnabled());
-    QVERIFY(e.basic.DiagramVisible());
+    QCOMPARE(e.view.Mode.Item, int(ByTimer));
+    QCOMPARE(e.work.Basic.FeatureWord, featureWord);
+    QVERIFY(e.view.Mode.TimeControls);
+    QVERIFY(e.view.Mode.Diagram);
+    // The view alone gives the same controls, as the page shows a work it did not read.
+    Editor again;
+    again.selectMode(itemBefore);
+    QCOMPARE(basic::ShownFeatureWordControls(again.view.Mode, 0x41), e.view.Mode);
 }
 
 void TestBasicSettings::showFeatureWordWithoutMode_data()
@@ -374,13 +338,13 @@ void TestBasicSettings::showFeatureWordWithoutMode()
 
     Editor e;
     e.selectMode(ByTimer);
-    e.basic.Settings.FeatureWord = fw;
+    e.work.Basic.FeatureWord = fw;
     e.showFeatureWord(uint8_t(fw));
-    QCOMPARE(e.basic.SelectedMode(), int(ByTimer));
-    QCOMPARE(e.basic.Settings.FeatureWord, fw);
-    QVERIFY(!e.basic.TimeControlsEnabled());
-    QVERIFY(!e.basic.DiagramVisible());
-    QVERIFY(e.basic.ReductionLevel2Enabled());
+    QCOMPARE(e.view.Mode.Item, int(ByTimer));
+    QCOMPARE(e.work.Basic.FeatureWord, fw);
+    QVERIFY(!e.view.Mode.TimeControls);
+    QVERIFY(!e.view.Mode.Diagram);
+    QVERIFY(e.view.Mode.ReductionLevels[1]);
 }
 
 void TestBasicSettings::loadStandardValues_data()
@@ -406,33 +370,30 @@ void TestBasicSettings::loadStandardValues()
     QFETCH(int, item);
 
     Editor e;
-    e.basic.LoadStandardValues(device, e.assignment);
-    QCOMPARE(e.basic.Settings, settings);
-    QCOMPARE(e.basic.SelectedMode(), item);
-    QCOMPARE(e.basic.LevelPosition(TLevel::PON), 254 - settings.PONLevel);
-    QCOMPARE(e.basic.LevelEditText(TLevel::RedLevel2), QString::number(settings.RedLevel2));
-    QCOMPARE(e.basic.TimePosition(3), settings.TimeD);
-    QCOMPARE(e.basic.DiagramVisible(), item == 3);
-    QCOMPARE(e.basic.TimeControlsEnabled(), item == 3);
+    LoadStandardValues(e.work, e.view, device);
+    QCOMPARE(e.work.Basic, settings);
+    QCOMPARE(e.view.Mode.Item, item);
+    QCOMPARE(e.view.Mode.Diagram, item == 3);
+    QCOMPARE(e.view.Mode.TimeControls, item == 3);
+    // Start-up runs no mode choice for "Reduction Off": both levels stay enabled.
+    QCOMPARE(e.view.Mode.ReductionLevels[1], item == 0 || item == 3);
 }
 
 void TestBasicSettings::loadStandardValuesReplacesFileValues()
 {
-    // A file brought values the controls cannot show; New and a device change must not keep
-    // them just because the controls already stand at the clamped ends.
+    // A file may have brought values the controls cannot show; New and a device change must
+    // not keep them.
     Editor e;
     const tDevices device = Profile(255, 254, 0, {102, 0, 0, 0}, 1);
-    e.basic.LoadStandardValues(device, e.assignment);
-    e.basic.PutLevel(TLevel::PON, 255);
-    e.basic.PutTime(0, 200);
-    e.basic.SetLevelEditText(TLevel::RedLevel2, u"-7"_s);
-    QCOMPARE(e.basic.Settings.PONLevel, 254);
-    QCOMPARE(e.basic.Settings.TimeA, 102);
+    LoadStandardValues(e.work, e.view, device);
+    e.work.Basic.PONLevel = 255;
+    e.work.Basic.TimeA = 200;
+    e.work.Basic.RedLevel2 = -7;
 
-    e.basic.LoadStandardValues(device, e.assignment);
-    QCOMPARE(e.basic.Settings.PONLevel, 254);
-    QCOMPARE(e.basic.Settings.TimeA, 102);
-    QCOMPARE(e.basic.LevelEditText(TLevel::RedLevel2), u"0"_s);
+    LoadStandardValues(e.work, e.view, device);
+    QCOMPARE(e.work.Basic.PONLevel, 254);
+    QCOMPARE(e.work.Basic.TimeA, 102);
+    QCOMPARE(e.work.Basic.RedLevel2, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBasicSettings)

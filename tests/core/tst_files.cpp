@@ -4,6 +4,7 @@
 #include "core/files/SettingsFileWriter.h"
 #include "core/io/SaveFile.h"
 #include "core/sequences/TimeScale.h"
+#include "core/work/WorkView.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -98,9 +99,9 @@ DeviceCatalog catalogOf(const tDevices &profile,
 Work exampleWork(const tDevices &profile, int32_t hold = 0)
 {
     Work w = NewWork(profile);
-    TBasicSettings &b = w.Basic.Settings;
+    TBasicSettings &b = w.Basic;
     b = {254, 127, 50, 30, 60, 20, 90, 4};
-    w.Assign.ApplyAssignmentByte(1);
+    w.Assign = 1;
     TScene s;
     s.RedLower = s.RedUpper = 254;
     s.BlueLower = s.BlueUpper = 100;
@@ -226,13 +227,12 @@ void TestFiles::newWork()
     QCOMPARE(w.DeviceName, QStringLiteral("VL60_RGBW"));
     QCOMPARE(w.Settings(), expected);
     QCOMPARE(w.Assignment(), uint8_t(0));
-    QVERIFY(!w.Assign.IncludeWhite());
-    QCOMPARE(w.Basic.ReductionLevel1Enabled(), level1);
-    QCOMPARE(w.Basic.ReductionLevel2Enabled(), level2);
-    QCOMPARE(w.Assign.ReductionLevelAvailable(1), level1);
-    QCOMPARE(w.Assign.ReductionLevelAvailable(2), level2);
+    // The pages show New's work with the levels of the mode it selects.
+    const TWorkView view = NewWorkView(d);
+    QVERIFY(!WhiteIncluded(w, view));
+    QCOMPARE(view.Mode.ReductionLevels, (assignment::TLevels{level1, level2}));
     for (int page = 0; page < 3; ++page)
-        QCOMPARE(w.Assign.PanelLook(page, TAssignPanel::RedLevel2),
+        QCOMPARE(AssignmentPanelLook(w, view, page, TAssignPanel::RedLevel2),
                  level2 ? TPanelLook::Off : TPanelLook::Unavailable);
     TScene fresh;
     fresh.HoldStep = 1;
@@ -257,9 +257,8 @@ void TestFiles::projectRoundTrip()
 {
     const tDevices profile = exampleProfile();
     Work w = exampleWork(profile, 4);
-    w.Basic.Settings = {200, 100, 20, 5, 6, 7, 8, 1};
-    w.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    w.Assign.ApplyAssignmentByte(0x80 | 0x30 | 0x08 | 0x02);
+    w.Basic = {200, 100, 20, 5, 6, 7, 8, 1};
+    w.Assign = 0x80 | 0x30 | 0x08 | 0x02;
     QList<TScene> scenes;
     for (int n = 0; n < 100; ++n) {
         TScene s;
@@ -286,7 +285,6 @@ void TestFiles::projectRoundTrip()
     QCOMPARE(read.value->DeviceName, w.DeviceName);
     QCOMPARE(read.value->Settings(), w.Settings());
     QCOMPARE(read.value->Assignment(), w.Assignment());
-    QVERIFY(read.value->Assign.IncludeWhite());
     for (int k = 0; k < 3; ++k)
         QCOMPARE(read.value->Sequences[size_t(k)].Scenes(), w.Sequences[size_t(k)].Scenes());
     QCOMPARE(ProjectFileBytes(*read.value), bytes);
@@ -309,9 +307,16 @@ void TestFiles::projectOlderForm()
     QCOMPARE(w.Sequences[0].Scene(2).ColourRange, 1);
     QCOMPARE(w.Sequences[1].Scenes(), fresh.Sequences[1].Scenes());
     QCOMPARE(w.Sequences[2].Scenes(), fresh.Sequences[2].Scenes());
-    // The white flag of the older form lives beside the byte, whose bit 7 stays clear.
-    QVERIFY(w.Assign.IncludeWhite());
+    // The white flag of the older form is not the work's: bit 7 stays clear, so saving and
+    // exporting write what they always wrote, and the flag goes to the pages apart.
     QCOMPARE(w.Assignment(), uint8_t(0));
+    QVERIFY(OlderFormWhite(file));
+    QVERIFY(!OlderFormWhite(crlfLines({QStringLiteral("FALSE"), QStringLiteral("TRUE")})));
+    QVERIFY(OlderFormWhite("TRUE\n1,2,3,4,5,6,7,8,9,10,11,12,1\n"));
+    QVERIFY(!OlderFormWhite(ProjectFileBytes(w)));
+    const TWorkView view = ReadWorkView(w, profile, true);
+    QVERIFY(WhiteIncluded(w, view));
+    QCOMPARE(view.Mode, NewWorkView(profile).Mode);
 
     // Without the device the older form belongs to, the file cannot be opened.
     tDevices other = profile;
@@ -584,8 +589,8 @@ void TestFiles::exportFixedLines()
     // FluxConst 1 with bit 6 already set writes the value unchanged; small values get a 0.
     tDevices flux = exampleProfile();
     Work w = exampleWork(flux);
-    w.Basic.Settings.FeatureWord = 0x41;
-    w.Basic.Settings.TimeA = 5;
+    w.Basic.FeatureWord = 0x41;
+    w.Basic.TimeA = 5;
     e = BuildSettingsFile(w, flux);
     QVERIFY(e.Bytes.contains("\r\n00164102\r\n"));
     QVERIFY(e.Bytes.contains("\r\n00170502\r\n"));
@@ -631,7 +636,7 @@ void TestFiles::exportRefusals()
         w.Sequences[0].Scene(1).White = -1;
         break;
     case 2:
-        w.Basic.Settings.PONLevel = 300;
+        w.Basic.PONLevel = 300;
         break;
     case 3:
         profile.extMem2_Addr_HH = QStringLiteral("10");
@@ -703,9 +708,8 @@ void TestFiles::importRoundTrip()
     tDevices profile = exampleProfile();
     profile.RGB = rgb;
     Work w = exampleWork(profile, 4);
-    w.Basic.Settings = {200, 100, 20, 102, 60, 20, 90, 1};
-    w.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    w.Assign.ApplyAssignmentByte(rgb ? 0xB9 : 0);
+    w.Basic = {200, 100, 20, 102, 60, 20, 90, 1};
+    w.Assign = rgb ? 0xB9 : 0;
     QList<TScene> scenes;
     for (int n = 0; n < 100; ++n) {
         TScene s;
@@ -739,7 +743,6 @@ void TestFiles::importRoundTrip()
         return;
     }
     QCOMPARE(r.Assignment(), uint8_t(0xB9));
-    QVERIFY(r.Assign.IncludeWhite());
     QCOMPARE(r.Sequences[1].Count(), 100);
     for (int n = 1; n <= 100; ++n) {
         TScene expected = scenes.at(n - 1);
@@ -839,8 +842,8 @@ void TestFiles::importEdgeCases()
         lower.PON_Level_W1_Addr_LL = QStringLiteral("0a");
         lower.PON_Level_W2_Addr_LL = QStringLiteral("0b");
         Work w = exampleWork(lower, 1);
-        w.Basic.Settings.TimeD = 77;
-        w.Basic.Settings.PONLevel = 33;
+        w.Basic.TimeD = 77;
+        w.Basic.PONLevel = 33;
         const SettingsExport e = BuildSettingsFile(w, lower);
         QVERIFY(e.Bytes.contains("\r\n000a2102\r\n"));
         const auto read = ReadSettingsFile(e.Bytes, name, catalogOf(lower));
@@ -949,6 +952,11 @@ void TestFiles::readWorkFile_data()
         << file << damaged << true << -1 << F::Invalid << K::Project << u"sequence index 7"_s;
     QTest::newRow("good project") << file << project << true << -1 << F::None << K::Project
                                   << QString();
+    const QString scene = QStringLiteral("254,254,0,0,100,100,0,0,40,4,1000,100,0");
+    QTest::newRow("older project, white") << file << crlfLines({QStringLiteral("TRUE"), scene})
+                                          << true << -1 << F::None << K::Project << QString();
+    QTest::newRow("older project") << file << crlfLines({QStringLiteral("FALSE"), scene}) << true
+                                   << -1 << F::None << K::Project << QString();
     QTest::newRow("good settings file")
         << file << settings << true << -1 << F::None << K::Settings << QString();
     QTest::newRow("settings file without its last block")
@@ -1007,6 +1015,8 @@ void TestFiles::readWorkFile()
     QCOMPARE(read.result.notices.isEmpty(), says.isEmpty());
     if (!says.isEmpty())
         QVERIFY(read.result.notices.first().toString().contains(says));
+    // Only an older project file brings a white flag apart from the work.
+    QCOMPARE(read.olderFormWhite, content.startsWith("TRUE\r\n"));
 }
 
 void TestFiles::writeSettingsExportSettlesOnlyWhatItWrote()

@@ -36,13 +36,11 @@ Work smallWork()
     const tDevices rgbw = profile(u"VL60_RGBW"_s);
     Work work = NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
-    work.Basic.PutLevel(TLevel::PON, 200);
-    work.Basic.PutLevel(TLevel::RedLevel1, 127);
-    work.Basic.PutLevel(TLevel::RedLevel2, 0);
-    work.Basic.PutTime(0, 30);
-    work.Assign.pnlAss_PONClick(1);
-    work.Assign.pnlAss_RedLevel1Click(1);
-    work.Assign.pnlIncludeWhiteClick(0);
+    work.Basic.PONLevel = 200;
+    work.Basic.RedLevel1 = 127;
+    work.Basic.RedLevel2 = 0;
+    work.Basic.TimeA = 30;
+    work.Assign = 0x80 | 2 | 8; // sequence 2 on power-on and reduction level 1, white
     TSceneList &seq1 = work.Sequences[0];
     TScene &first = seq1.Scene(1);
     first.RedUpper = 254;
@@ -353,8 +351,8 @@ void TestReport::refusedExportGivesReasons()
 void TestReport::valuesOutsideTheRangeAreShownAsTheyAre()
 {
     Work work = smallWork();
-    work.Basic.Settings.PONLevel = 255; // a file can bring it; the track bar cannot show it
-    work.Basic.Settings.TimeB = 200;
+    work.Basic.PONLevel = 255; // a file can bring it; the track bar cannot show it
+    work.Basic.TimeB = 200;
     TScene &s = work.Sequences[2].Scene(1);
     s.GreenUpper = 300;
     s.White = -4;

@@ -1,3 +1,4 @@
+#include "core/basic/BasicRules.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
 #include "core/files/ProjectFile.h"
@@ -35,12 +36,12 @@ tDevices profileOf(const QString &name)
 Work busyWork(const QString &device, int scenes)
 {
     Work w = NewWork(profileOf(device));
-    w.Basic.PutLevel(TLevel::PON, 200);
-    w.Basic.PutLevel(TLevel::RedLevel1, 100);
-    w.Basic.PutLevel(TLevel::RedLevel2, 7);
+    w.Basic.PONLevel = 200;
+    w.Basic.RedLevel1 = 100;
+    w.Basic.RedLevel2 = 7;
     for (int t = 0; t < 4; ++t)
-        w.Basic.PutTime(t, 10 * t + 3);
-    w.Assign.ApplyAssignmentByte(0x39);
+        basic::TimeField(w.Basic, t) = 10 * t + 3;
+    w.Assign = 0x39;
     for (int k = 0; k < 3; ++k) {
         QList<TScene> list;
         for (int n = 0; n < scenes + k; ++n) {
@@ -203,9 +204,7 @@ void TestRobustness::importedOutOfRangeBytesFollowTheControls()
     QVERIFY(read.ok());
     const Work &w = *read.value;
     QCOMPARE(w.Settings().PONLevel, 254);
-    QCOMPARE(w.Basic.LevelPosition(TLevel::PON), 0);
     QCOMPARE(w.Settings().TimeA, 102);
-    QCOMPARE(w.Basic.TimePosition(0), 102);
     QVERIFY(ProjectFileBytes(w).contains("\r\n254,100,7,102,"));
     QVERIFY(exportOf(w).contains("0017"
                                  "66"

@@ -32,6 +32,7 @@ private Q_SLOTS:
 
     void contentExcludesShownScenes();
     void undoRestoresTheShownSceneOfTheStep();
+    void viewTravelsWithTheStepsButIsNoStep();
     void merging_data();
     void merging();
     void cleanState();
@@ -44,6 +45,7 @@ private:
     void advance(qint64 ms) { m_now += ms; }
 
     Work m_work;
+    TWorkView m_view;
     std::unique_ptr<TWorkHistory> m_history;
     qint64 m_now = 0;
 };
@@ -51,7 +53,8 @@ private:
 void TestWorkHistory::init()
 {
     m_work = fiveScenes();
-    m_history = std::make_unique<TWorkHistory>(m_work);
+    m_view = TWorkView{};
+    m_history = std::make_unique<TWorkHistory>(m_work, m_view);
     m_now = 0;
     m_history->Clock = [this] { return m_now; };
     m_history->Start();
@@ -72,8 +75,8 @@ void TestWorkHistory::contentExcludesShownScenes()
     const std::function<void(Work &)> changes[] = {
         [](Work &w) { w.Sequences[2].CurrentScene().White = 1; },
         [](Work &w) { w.Sequences[1].Add(); },
-        [](Work &w) { w.Assign.pnlAss_PONClick(1); },
-        [](Work &w) { w.Basic.SetLevelPosition(TLevel::RedLevel1, 10); },
+        [](Work &w) { w.Assign = 2; },
+        [](Work &w) { w.Basic.RedLevel1 = 10; },
         [](Work &w) { w.DeviceName = QStringLiteral("other"); },
     };
     for (const auto &change : changes) {
@@ -105,6 +108,29 @@ void TestWorkHistory::undoRestoresTheShownSceneOfTheStep()
     QVERIFY(m_history->Redo());
     QCOMPARE(m_work.Sequences[0], after.Sequences[0]);
     QVERIFY(!m_history->Redo());
+}
+
+void TestWorkHistory::viewTravelsWithTheStepsButIsNoStep()
+{
+    m_work.Basic.FeatureWord = 1; // the timer mode
+    m_history->Start();
+    // What the pages show beside the work changes no content: no step, the work stays clean.
+    m_view.Mode = basic::ChosenModeControls(3);
+    m_view.OlderFormWhite = true;
+    QVERIFY(!m_history->Record(-1));
+    QCOMPARE(m_history->Steps(), 0);
+    QVERIFY(m_history->IsClean());
+    const TWorkView before = m_view;
+
+    // A mode choice changes both; an undo brings back the view as it was shown.
+    ChooseReductionMode(m_work, m_view, 0);
+    QVERIFY(m_history->Record(-1));
+    const TWorkView after = m_view;
+    QVERIFY(after != before);
+    QVERIFY(m_history->Undo());
+    QCOMPARE(m_view, before);
+    QVERIFY(m_history->Redo());
+    QCOMPARE(m_view, after);
 }
 
 void TestWorkHistory::merging_data()

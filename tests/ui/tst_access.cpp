@@ -195,7 +195,8 @@ void TestAccess::arrowKeysSelectInRadioGroups()
     QTest::keyClick(selected, before + 1 < basic->rgRedModeItems->buttons().size() ? Qt::Key_Down
                                                                                    : Qt::Key_Up);
     QVERIFY(basic->rgRedModeItems->checkedId() != before);
-    QCOMPARE(m_window->CurrentWork().Basic.SelectedMode(), basic->rgRedModeItems->checkedId());
+    QCOMPARE(m_window->CurrentWork().Settings().FeatureWord,
+             basic::ReductionModes[size_t(basic->rgRedModeItems->checkedId())].Code);
 }
 
 void TestAccess::assistiveToggleActsAsAClick()
@@ -216,7 +217,8 @@ void TestAccess::assistiveToggleActsAsAClick()
         if (!item->isEnabled() || item->isChecked())
             continue;
         toggleByAssistiveTechnology(item);
-        QCOMPARE(m_window->CurrentWork().Basic.SelectedMode(), basic->rgRedModeItems->id(item));
+        QCOMPARE(m_window->CurrentWork().Settings().FeatureWord,
+                 basic::ReductionModes[size_t(basic->rgRedModeItems->id(item))].Code);
     }
 
     // An assignment panel.

@@ -60,6 +60,12 @@ int field(const TFrm_VX_Lum &window, int level)
     return level == 0 ? s.PONLevel : level == 1 ? s.RedLevel1 : s.RedLevel2;
 }
 
+// The look a sequence page gave one of its assignment panels.
+TPanelLook look(const QPushButton *panel)
+{
+    return TPanelLook(panel->property("look").toInt());
+}
+
 QRadioButton *modeItem(TFrame2 *page, int item)
 {
     return qobject_cast<QRadioButton *>(page->rgRedModeItems->button(item));
@@ -117,6 +123,9 @@ private Q_SLOTS:
     void newFollowsThePresetMode();
     void deviceChangeKeepingTheModeKeepsTheBits();
     void saveAndOpenGiveThePageBack();
+    void openShowsTheModeAsReadFromNew_data();
+    void openShowsTheModeAsReadFromNew();
+    void undoShowsTheLevelsAsTheyWere();
     void captionsAndAccessibleNames_data();
     void captionsAndAccessibleNames();
 
@@ -349,6 +358,11 @@ void TestBasicPage::percentButtons()
         QCOMPARE(field(*window, l), level);
         QCOMPARE(v.bar->value(), level);
         QCOMPARE(v.edit->text(), QString::number(level));
+        // With the bar already there, the field still takes the button's level.
+        TBasicSettings &s = window->CurrentWork().Basic;
+        (l == 0 ? s.PONLevel : l == 1 ? s.RedLevel1 : s.RedLevel2) = 255;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(field(*window, l), level);
     }
 }
 
@@ -401,7 +415,7 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
 {
     auto window = start();
     TFrame2 *page = window->BasicFrame;
-    TBasicSettingsModel &model = window->CurrentWork().Basic;
+    TBasicSettings &settings = window->CurrentWork().Basic;
 
     // Set by the program, a control runs its handler like a user's change.
     page->edtRed2->setText(u"127"_s);
@@ -417,14 +431,14 @@ void TestBasicPage::handlersRunOnlyWhenAControlChanges()
     // Set to what it already shows, it runs nothing: a field written behind the page's back
     // keeps its value.
     page->PON_Level->setValue(254);
-    model.Settings.PONLevel = 99;
+    settings.PONLevel = 99;
     page->PON_Level->setValue(254);
     QCOMPARE(window->CurrentWork().Settings().PONLevel, 99);
     page->scrlTimeB->setValue(102);
-    model.Settings.TimeB = 7;
+    settings.TimeB = 7;
     page->scrlTimeB->setValue(102);
     QCOMPARE(window->CurrentWork().Settings().TimeB, 7);
-    model.Settings.FeatureWord = 0x42;
+    settings.FeatureWord = 0x42;
     modeItem(page, At230V)->setChecked(true);
     QTest::mouseClick(modeItem(page, At230V), Qt::LeftButton, {}, QPoint(6, 9));
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0x42);
@@ -470,9 +484,7 @@ void TestBasicPage::modeChoice()
     TFrame2 *page = window->BasicFrame;
     QTest::mouseClick(modeItem(page, itemBefore), Qt::LeftButton, {}, QPoint(6, 9));
     QCOMPARE(page->rgRedModeItems->checkedId(), itemBefore);
-    TAssignmentState &assign = window->CurrentWork().Assign;
-    assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-    assign.ApplyAssignmentByte(uint8_t(byteBefore));
+    window->CurrentWork().Assign = uint8_t(byteBefore); // as a file could bring it
     window->ShowAssignmentPanels();
     QSignalSpy changed(page, &TFrame2::AssignmentChanged);
 
@@ -500,17 +512,17 @@ void TestBasicPage::modeChoice()
     QCOMPARE(page->img2->isVisible(), timer);
 
     // The reduction-level assignments of all three pages, and what the main window holds.
-    QCOMPARE(assign.Assignment(), byteAfter);
+    QCOMPARE(window->CurrentWork().Assignment(), byteAfter);
     QCOMPARE(window->Assignment(), byteAfter);
     QCOMPARE(window->IncludeWhite(), 1);
     QVERIFY(!changed.isEmpty());
-    for (int p = 0; p < 3; ++p) {
+    for (const TFrame1 *p : window->SequenceFrames) {
         if (!level1)
-            QCOMPARE(assign.PanelLook(p, TAssignPanel::RedLevel1), TPanelLook::Unavailable);
+            QCOMPARE(look(p->pnlAss_RedLevel1), TPanelLook::Unavailable);
         if (!level2)
-            QCOMPARE(assign.PanelLook(p, TAssignPanel::RedLevel2), TPanelLook::Unavailable);
+            QCOMPARE(look(p->pnlAss_RedLevel2), TPanelLook::Unavailable);
     }
-    QCOMPARE(assign.PanelLook(0, TAssignPanel::PON), TPanelLook::On);
+    QCOMPARE(look(window->SequenceFrames[0]->pnlAss_PON), TPanelLook::On);
 }
 
 void TestBasicPage::showFeatureWord_data()
@@ -539,7 +551,7 @@ void TestBasicPage::showFeatureWord()
     auto window = start();
     TFrame2 *page = window->BasicFrame;
     modeItem(page, itemBefore)->setChecked(true);
-    window->CurrentWork().Basic.Settings.FeatureWord = fw; // as Open stores it first
+    window->CurrentWork().Basic.FeatureWord = fw; // as Open stores it first
     page->ShowFeatureWord(uint8_t(fw));
     QCOMPARE(page->rgRedModeItems->checkedId(), item);
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, featureWord);
@@ -628,8 +640,7 @@ void TestBasicPage::newFollowsThePresetMode()
     QVERIFY(window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
 
     QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
-    window->CurrentWork().Assign.pnlAss_RedLevel2Click(1);
-    window->ShowAssignmentPanels();
+    window->SequenceFrames[1]->pnlAss_RedLevel2Click();
     QCOMPARE(window->Assignment(), 0x20);
     page->edtPON->setText(u"3"_s);
 
@@ -640,11 +651,10 @@ void TestBasicPage::newFollowsThePresetMode()
     for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
                                        page->Red_Level_2, page->edtRed2, page->btnRed2_100})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    for (int p = 0; p < 3; ++p) {
-        QCOMPARE(window->CurrentWork().Assign.PanelLook(p, TAssignPanel::RedLevel1),
-                 TPanelLook::Unavailable);
-        QCOMPARE(window->CurrentWork().Assign.PanelLook(p, TAssignPanel::RedLevel2),
-                 TPanelLook::Unavailable);
+    for (const TFrame1 *p : window->SequenceFrames) {
+        QCOMPARE(look(p->pnlAss_RedLevel1), TPanelLook::Unavailable);
+        QCOMPARE(look(p->pnlAss_RedLevel2), TPanelLook::Unavailable);
+        QVERIFY(!p->pnlAss_RedLevel1->isEnabled() && !p->pnlAss_RedLevel2->isEnabled());
     }
     // The page shows New's values, not the ones typed before.
     QCOMPARE(page->edtPON->text(), u"254"_s);
@@ -660,12 +670,11 @@ void TestBasicPage::deviceChangeKeepingTheModeKeepsTheBits()
     auto window = start();
     TFrame2 *page = window->BasicFrame;
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    // Both reduction levels assigned, as a file could bring them.
-    window->CurrentWork().Assign.pnlAss_RedLevel1Click(1);
-    window->CurrentWork().Assign.pnlAss_RedLevel2Click(2);
-    window->ShowAssignmentPanels();
+    // Both reduction levels assigned: the start-up page keeps them available.
+    window->SequenceFrames[1]->pnlAss_RedLevel1Click();
+    window->SequenceFrames[2]->pnlAss_RedLevel2Click();
     const uint8_t before = window->Assignment();
-    QVERIFY(before != 0);
+    QCOMPARE(before, uint8_t(0x08 | 0x30));
 
     window->mniDeviceClick(u"VL60_W"_s);
     QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
@@ -698,6 +707,80 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(window->CurrentWork().Settings(), settings);
     QCOMPARE(snapshot(page), edited);
+}
+
+void TestBasicPage::openShowsTheModeAsReadFromNew_data()
+{
+    QTest::addColumn<int>("fw");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("level2");
+
+    // New selects the timer (the shipped preset); the file's word is shown from there.
+    QTest::newRow("no mode keeps New's item, timer off") << 3 << int(ByTimer) << false << true;
+    QTest::newRow("timer with bit 6 kept") << 0x41 << int(ByTimer) << true << true;
+    QTest::newRow("0 V") << 4 << int(At0V) << false << false;
+    QTest::newRow("off") << 0 << int(ReductionOff) << false << false;
+}
+
+void TestBasicPage::openShowsTheModeAsReadFromNew()
+{
+    QFETCH(int, fw);
+    QFETCH(int, item);
+    QFETCH(bool, timer);
+    QFETCH(bool, level2);
+
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QTest::mouseClick(modeItem(page, At230V), Qt::LeftButton, {}, QPoint(6, 9));
+    // Sequence 2 on reduction level 2 as the file gives it, whatever the mode offers.
+    const QByteArray file =
+        "VL60_RGBW\r\n254,127,50,30,60,20,90," + QByteArray::number(fw) + ",32\r\n";
+    writeFile(path(u"mode.lmt"_s), file);
+    window->OpenProjectFile(path(u"mode.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    QCOMPARE(page->rgRedModeItems->checkedId(), item);
+    QCOMPARE(page->scrlTimeC->isEnabled(), timer);
+    QCOMPARE(page->img2->isVisible(), timer);
+    QCOMPARE(page->Red_Level_2->isEnabled(), level2);
+    QCOMPARE(look(window->SequenceFrames[1]->pnlAss_RedLevel2), TPanelLook::On);
+    QCOMPARE(look(window->SequenceFrames[0]->pnlAss_RedLevel2), TPanelLook::Unavailable);
+    // Saved again, the file is what it was.
+    m_dialogs->fileAnswer = path(u"again.lmt"_s);
+    window->Speichern1->trigger();
+    QCOMPARE(readFile(path(u"again.lmt"_s)).left(file.size()), file);
+}
+
+void TestBasicPage::undoShowsTheLevelsAsTheyWere()
+{
+    // Start-up shows "Reduction Off" without a mode choice: both levels stay enabled. Choosing
+    // the mode is a step; its undo shows the page as it was before, levels included.
+    editConfig({{"Feature_Word_Preset=01", "Feature_Word_Preset=00"}});
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QAction *undo = windowtest::action(*window, "mnuUndo");
+    QAction *redo = windowtest::action(*window, "mnuRedo");
+    const QStringList atStart = snapshot(page);
+    QVERIFY(page->Red_Level_2->isEnabled());
+
+    QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
+    QTest::mouseClick(modeItem(page, ReductionOff), Qt::LeftButton, {}, QPoint(6, 9));
+    QVERIFY(!page->Red_Level_2->isEnabled());
+    QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+    const QStringList chosenOff = snapshot(page);
+
+    undo->trigger();
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ByTimer));
+    QVERIFY(page->scrlTimeA->isEnabled());
+    undo->trigger();
+    QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
+    QCOMPARE(snapshot(page), atStart);
+    QVERIFY(window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(snapshot(page), chosenOff);
+    QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
 }
 
 void TestBasicPage::captionsAndAccessibleNames_data()

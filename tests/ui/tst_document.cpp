@@ -68,12 +68,10 @@ private:
 Work filledWork(const tDevices &profile, int scenes, bool white)
 {
     Work work = NewWork(profile);
-    work.Basic.PutLevel(TLevel::PON, 200);
-    work.Basic.PutTime(2, 17);
-    work.Assign.pnlAss_PONClick(1);
-    work.Assign.pnlAss_RedLevel1Click(2);
-    if (white)
-        work.Assign.pnlIncludeWhiteClick(0);
+    work.Basic.PONLevel = 200;
+    work.Basic.TimeC = 17;
+    // Sequence 2 on the power-on level, sequence 3 on reduction level 1.
+    work.Assign = uint8_t(2 | 12 | (white ? 0x80 : 0));
     for (int n = 1; n < scenes; ++n)
         work.Sequences[1].Add();
     for (int n = 1; n <= work.Sequences[1].Count(); ++n) {

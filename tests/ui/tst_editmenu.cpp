@@ -80,6 +80,7 @@ private Q_SLOTS:
     void undoRedoOfEachEdit_data();
     void undoRedoOfEachEdit();
     void dragAndTypingAreOneStepEach();
+    void textThatChangesNoValueIsNoStep();
     void undoOfDeleteShowsTheDeletedScene();
     void undoBringsItsPageToTheFront();
     void historyStartsAfresh_data();
@@ -213,6 +214,14 @@ void TestEditMenu::undoRedoOfEachEdit()
     const Work before = m_window->CurrentWork();
     const int stepsBefore = history().Steps();
     TFrame2 *basic = m_window->BasicFrame;
+    // What the basic page shows before the edit: an undo shows it so again.
+    const struct
+    {
+        int mode;
+        bool level1;
+        bool level2;
+    } shownBefore{basic->rgRedModeItems->checkedId(), basic->Red_Level_1->isEnabled(),
+                  basic->Red_Level_2->isEnabled()};
     const bool onBasicPage = edit >= 16;
     if (onBasicPage)
         page(-1);
@@ -292,28 +301,31 @@ void TestEditMenu::undoRedoOfEachEdit()
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork(), before));
     QCOMPARE(m_window->pgc1->currentIndex(), onBasicPage ? 0 : 2);
-    const TBasicSettingsModel &model = m_window->CurrentWork().Basic;
-    QCOMPARE(basic->PON_Level->value(), 254 - model.LevelPosition(TLevel::PON));
-    QCOMPARE(basic->edtRed1->text(), model.LevelEditText(TLevel::RedLevel1));
-    QCOMPARE(basic->Red_Level_2->value(), 254 - model.LevelPosition(TLevel::RedLevel2));
-    QCOMPARE(basic->scrlTimeB->value(), model.TimePosition(1));
-    QVERIFY(basic->rgRedModeItems->button(model.SelectedMode())->isChecked());
+    // The basic page shows the restored values, and the mode and levels as they were shown.
+    const TBasicSettings &settings = m_window->CurrentWork().Settings();
+    QCOMPARE(basic->PON_Level->value(), settings.PONLevel);
+    QCOMPARE(basic->edtRed1->text(), QString::number(settings.RedLevel1));
+    QCOMPARE(basic->Red_Level_2->value(), settings.RedLevel2);
+    QCOMPARE(basic->scrlTimeB->value(), settings.TimeB);
+    QCOMPARE(basic->rgRedModeItems->checkedId(), shownBefore.mode);
+    QCOMPARE(basic->Red_Level_1->isEnabled(), shownBefore.level1);
+    QCOMPARE(basic->Red_Level_2->isEnabled(), shownBefore.level2);
     QCOMPARE(p->pnlAss_RedLevel1->isChecked(),
-             m_window->CurrentWork().Assign.Holder(TAssignKind::RED_1) == 2);
+             assignment::Holder(m_window->CurrentWork().Assign, TAssignKind::RED_1) == 2);
     QCOMPARE(list(1).Current(), before.Sequences[1].Current());
     // The page shows the restored scene and the panels the restored assignment.
     QCOMPARE(p->comboScenes->currentText(), QString::number(list(1).Current()));
     QCOMPARE(p->Txt[TFrame1::Red]->text(), QString::number(list(1).CurrentScene().RedUpper));
     QCOMPARE(p->scrlFade->value(), list(1).CurrentScene().FadeStep);
     QCOMPARE(p->pnlAss_PON->isChecked(),
-             m_window->CurrentWork().Assign.Holder(TAssignKind::PON) == 2);
+             assignment::Holder(m_window->CurrentWork().Assign, TAssignKind::PON) == 2);
     QVERIFY(windowtest::action(*m_window, "mnuRedo")->isEnabled());
 
     windowtest::action(*m_window, "mnuRedo")->trigger();
     QVERIFY(TWorkHistory::SameContent(m_window->CurrentWork(), after));
     QCOMPARE(list(1).Current(), after.Sequences[1].Current());
     QCOMPARE(p->comboScenes->count(), list(1).Count());
-    QCOMPARE(p->pnlincludeWhite->isChecked(), m_window->CurrentWork().Assign.IncludeWhite());
+    QCOMPARE(p->pnlincludeWhite->isChecked(), m_window->IncludeWhite() == 1);
 }
 
 void TestEditMenu::dragAndTypingAreOneStepEach()
@@ -346,6 +358,27 @@ void TestEditMenu::dragAndTypingAreOneStepEach()
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(reds(list(0)), (QList<int>{10, 2}));
     QCOMPARE(p->comboScenes->currentText(), u"2"_s);
+}
+
+void TestEditMenu::textThatChangesNoValueIsNoStep()
+{
+    // The level stays 254 and the box keeps what was typed: the work has not changed.
+    TFrame2 *basic = m_window->BasicFrame;
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    basic->edtPON->setText(u"300"_s);
+    basic->edtPON->setText(u"0254"_s);
+    QCOMPARE(basic->edtPON->text(), u"0254"_s);
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    QCOMPARE(history().Steps(), 0);
+    QVERIFY(!titleMarked());
+
+    basic->edtPON->setText(u"12"_s);
+    QCOMPARE(history().Steps(), 1);
+    QVERIFY(titleMarked());
+    windowtest::action(*m_window, "mnuUndo")->trigger();
+    QCOMPARE(m_window->CurrentWork().Settings().PONLevel, 254);
+    QCOMPARE(basic->edtPON->text(), u"254"_s);
+    QVERIFY(!titleMarked());
 }
 
 void TestEditMenu::undoOfDeleteShowsTheDeletedScene()

@@ -22,10 +22,10 @@ namespace {
 // A work that differs from New's in every part a file carries.
 void fillWork(Work &work)
 {
-    work.Basic.PutLevel(TLevel::PON, 200);
-    work.Basic.PutLevel(TLevel::RedLevel1, 100);
-    work.Basic.PutTime(0, 30);
-    work.Assign.pnlAss_PONClick(1);
+    work.Basic.PONLevel = 200;
+    work.Basic.RedLevel1 = 100;
+    work.Basic.TimeA = 30;
+    work.Assign = 2; // sequence 2 on the power-on level
     TScene &scene = work.Sequences[1].CurrentScene();
     scene.RedLower = 254;
     scene.BlueUpper = 100;
@@ -60,6 +60,7 @@ private Q_SLOTS:
     void timerDiagramFollowsTheMode();
     void exportWritesTheSettingsFile();
     void exportAsksAboutWhiteLeds();
+    void olderProjectShowsItsWhiteFlagApart();
     void refusedExportWritesNothing();
     void importSelectsTheDevice();
     void importOfForeignFileIsNotCompatible();
@@ -72,7 +73,7 @@ void TestFileMenu::newResetsTheWork()
     const Work fresh = NewWork(window->Device());
     QCOMPARE(window->CurrentWork().Settings(), fresh.Settings());
     fillWork(window->CurrentWork());
-    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
+    window->SequenceFrames[0]->pnlIncludeWhiteClick();
     window->pgc1->setCurrentIndex(2);
 
     window->mnuNeu->trigger();
@@ -224,7 +225,7 @@ void TestFileMenu::startFileIsOpenedAtStartUp()
     ini.load(m_config);
     const tDevices rgbw =
         std::get<tDevices>(DeviceCatalog::fromIni(ini).find(u"VL60_RGBW"_s)->Profile);
-    colour.Basic.PutLevel(TLevel::PON, 99);
+    colour.Basic.PONLevel = 99;
     writeFile(path(u"from-device.txt"_s), BuildSettingsFile(colour, rgbw).Bytes);
     auto imported = start({path(u"from-device.txt"_s)});
     QVERIFY(m_dialogs->messages.isEmpty());
@@ -277,7 +278,7 @@ void TestFileMenu::exportWritesTheSettingsFile()
 void TestFileMenu::exportAsksAboutWhiteLeds()
 {
     auto window = start();
-    window->CurrentWork().Assign.pnlIncludeWhiteClick(0);
+    window->SequenceFrames[0]->pnlIncludeWhiteClick();
     QVERIFY(window->CurrentWork().Assignment() & 0x80);
     m_dialogs->fileAnswer = path(u"white.SET"_s);
     m_dialogs->yesNoAnswer = false;
@@ -293,6 +294,38 @@ void TestFileMenu::exportAsksAboutWhiteLeds()
     m_dialogs->yesNoAnswer = true;
     window->Vantix2Click();
     QVERIFY(QFile::exists(path(u"white.SET"_s)));
+}
+
+void TestFileMenu::olderProjectShowsItsWhiteFlagApart()
+{
+    auto window = start();
+    writeFile(path(u"old.lmt"_s), "TRUE\r\n254,254,0,0,100,100,0,0,40,4,1000,100,0\r\n");
+    window->OpenProjectFile(path(u"old.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    TFrame1 *first = window->SequenceFrames[0];
+    window->pgc1->setCurrentIndex(1);
+    QVERIFY(first->pnlincludeWhite->isChecked());
+    QCOMPARE(window->IncludeWhite(), 1);
+    // Bit 7 stays clear: the export asks nothing, and both files carry the byte 0.
+    QCOMPARE(window->Assignment(), 0);
+    m_dialogs->fileAnswer = path(u"old.SET"_s);
+    window->Vantix2Click();
+    QVERIFY(m_dialogs->yesNoQuestions.isEmpty());
+    QCOMPARE(readFile(path(u"old.SET"_s)),
+             BuildSettingsFile(window->CurrentWork(), window->Device()).Bytes);
+    m_dialogs->fileAnswer = path(u"new.lmt"_s);
+    window->Speichern1->trigger();
+    QVERIFY(readFile(path(u"new.lmt"_s)).startsWith("VL60_RGBW\r\n254,127,64,24,24,12,12,1,0\r\n"));
+
+    // Switched off, the flag goes without a change of the work; switched on, it is bit 7.
+    window->pgc1->setCurrentIndex(2);
+    window->SequenceFrames[1]->pnlIncludeWhiteClick();
+    QVERIFY(!window->SequenceFrames[1]->pnlincludeWhite->isChecked());
+    QCOMPARE(window->Assignment(), 0);
+    QVERIFY(window->document().isClean());
+    window->SequenceFrames[1]->pnlIncludeWhiteClick();
+    QCOMPARE(window->Assignment(), 0x80);
+    QVERIFY(!window->document().isClean());
 }
 
 void TestFileMenu::refusedExportWritesNothing()
@@ -312,7 +345,7 @@ void TestFileMenu::importSelectsTheDevice()
     auto window = start();
     // A settings file of the white-only device, made by the editor's own export.
     Work white = NewWork(window->Device());
-    white.Basic.PutLevel(TLevel::PON, 150);
+    white.Basic.PONLevel = 150;
     IniFile ini;
     ini.load(m_config);
     const DeviceCatalog catalog = DeviceCatalog::fromIni(ini);

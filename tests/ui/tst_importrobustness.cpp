@@ -32,7 +32,7 @@ void TestImportRobustness::importNamesMissingBlocks()
 {
     auto window = start();
     Work work = NewWork(window->Device());
-    work.Basic.PutLevel(TLevel::PON, 99);
+    work.Basic.PONLevel = 99;
     const QByteArray bytes = BuildSettingsFile(work, window->Device()).Bytes;
     writeFile(path(u"cut.SET"_s), bytes.left(bytes.indexOf("\r\n2000") + 2));
     m_dialogs->fileAnswer = path(u"cut.SET"_s);

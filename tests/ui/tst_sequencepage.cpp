@@ -756,7 +756,7 @@ void TestSequencePage::openShowsEveryPage()
             scenes << colourScene(10 * (i + 1) + n, 100 + n, i);
         work.Sequences[size_t(i)].ReplaceScenes(scenes);
     }
-    work.Assign.ApplyAssignmentByte(0x80 | 3 | 4);
+    work.Assign = 0x80 | 3 | 4;
     QVERIFY(!WriteProjectFile(path(u"three.lmt"_s), work));
     m_dialogs->fileAnswer = path(u"three.lmt"_s);
     m_window->ffnen2->trigger();

@@ -17,6 +17,53 @@ int ClampTimePosition(int position)
     return std::clamp(position, 0, TimePosMax);
 }
 
+int ShownLevel(int32_t value)
+{
+    return LevelFromPosition(PositionFromLevel(value));
+}
+
+int ShownTime(int32_t value)
+{
+    return ClampTimePosition(value);
+}
+
+int32_t &LevelField(TBasicSettings &settings, TLevel level)
+{
+    switch (level) {
+    case TLevel::PON:
+        return settings.PONLevel;
+    case TLevel::RedLevel1:
+        return settings.RedLevel1;
+    case TLevel::RedLevel2:
+        break;
+    }
+    return settings.RedLevel2;
+}
+
+int32_t LevelField(const TBasicSettings &settings, TLevel level)
+{
+    return LevelField(const_cast<TBasicSettings &>(settings), level);
+}
+
+int32_t &TimeField(TBasicSettings &settings, int time)
+{
+    switch (time) {
+    case 0:
+        return settings.TimeA;
+    case 1:
+        return settings.TimeB;
+    case 2:
+        return settings.TimeC;
+    default:
+        return settings.TimeD;
+    }
+}
+
+int32_t TimeField(const TBasicSettings &settings, int time)
+{
+    return TimeField(const_cast<TBasicSettings &>(settings), time);
+}
+
 int PositionFromLevel(int level)
 {
     const int64_t position = int64_t(LevelMax) - level;
@@ -59,6 +106,17 @@ TLevelEdit LevelEdit(const QString &text)
     return {PositionFromLevel(*value), false};
 }
 
+TTypedLevel TypedLevel(int shown, const QString &text)
+{
+    const TLevelEdit edit = LevelEdit(text);
+    TTypedLevel typed{LevelFromPosition(edit.Position), text};
+    if (typed.Level != shown)
+        typed.Text = QString::number(typed.Level);
+    if (edit.ResetText)
+        typed.Text = QStringLiteral("0");
+    return typed;
+}
+
 int TimeHours(int position)
 {
     return position * 5 / 60;
@@ -76,6 +134,34 @@ std::optional<int> ModeItemForFeatureWord(uint8_t fw)
             return item;
     }
     return std::nullopt;
+}
+
+TModeControls ChosenModeControls(int item)
+{
+    const TReductionMode &mode = ReductionModes[size_t(std::clamp(item, 0, ModeCount - 1))];
+    TModeControls controls;
+    controls.Item = item;
+    controls.TimeControls = mode.Timer;
+    controls.Diagram = mode.Timer;
+    controls.ReductionLevels = {mode.Level1, mode.Level2};
+    return controls;
+}
+
+TModeControls ShownFeatureWordControls(const TModeControls &before, uint8_t fw)
+{
+    TModeControls controls = before;
+    controls.TimeControls = false;
+    controls.Diagram = false;
+    const std::optional<int> item = ModeItemForFeatureWord(fw);
+    if (!item)
+        return controls;
+    if (*item != before.Item)
+        controls = ChosenModeControls(*item);
+    if (ReductionModes[size_t(*item)].Timer) {
+        controls.TimeControls = true;
+        controls.Diagram = true;
+    }
+    return controls;
 }
 
 } // namespace basic

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "core/basic/BasicSettings.h"
+#include "core/sequences/Assignment.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 
+enum class TLevel : uint8_t
+{
+    PON = 0,
+    RedLevel1 = 1,
+    RedLevel2 = 2,
+};
+
 // Plain rules of the basic settings: level track bars, edit boxes, time scroll bars and the
-// reduction mode table.
+// reduction mode table. The page holds what its controls show; these rules say what that is.
 namespace basic {
 
 constexpr int LevelMax = 254;   // track bar range 0 … 254, position 0 is the top (100 %)
@@ -25,6 +35,18 @@ int PositionFromLevel(int level);
 int ClampLevelPosition(int position);
 int ClampTimePosition(int position);
 
+// What a control shows for a value that a file or a profile brings: a level clamped to the
+// track bar's 0 … 254, a time to the scroll bar's 0 … 102. The field takes it too, so that a
+// save or an export writes what the page shows.
+int ShownLevel(int32_t value);
+int ShownTime(int32_t value);
+
+// The field of a level, or of time 0 … 3 (A … D).
+int32_t &LevelField(TBasicSettings &settings, TLevel level);
+int32_t LevelField(const TBasicSettings &settings, TLevel level);
+int32_t &TimeField(TBasicSettings &settings, int time);
+int32_t TimeField(const TBasicSettings &settings, int time);
+
 // (level × 100) div 254 followed by "%".
 QString PercentText(int level);
 
@@ -40,6 +62,16 @@ struct TLevelEdit
     bool ResetText;
 };
 TLevelEdit LevelEdit(const QString &text);
+
+// Typing into a level's edit box while its track bar shows `shown`: the level afterwards and
+// the box's text then. A level that moves the track bar rewrites the text with the level; one
+// that does not leaves the text as typed (300 at 254, 007 at 7), unless it is no whole number.
+struct TTypedLevel
+{
+    int Level;
+    QString Text;
+};
+TTypedLevel TypedLevel(int shown, const QString &text);
 
 // Hours and minutes shown for a time position: p·5 div 60 and p·5 mod 60.
 int TimeHours(int position);
@@ -62,5 +94,28 @@ constexpr std::array<TReductionMode, ModeCount> ReductionModes{{
 
 // The item for fw's bits 0 … 2, none for 3, 5, 6 and 7.
 std::optional<int> ModeItemForFeatureWord(uint8_t fw);
+
+// What the basic settings page's mode controls show: the selected item, and what is enabled
+// and shown. It follows the page's history, not FeatureWord alone: only a change of the
+// selected item changes the reduction levels (a page that never changed its mode has both, even
+// on "Reduction Off"), and a feature word without a mode leaves the item as it was.
+struct TModeControls
+{
+    int Item = 0;
+    bool TimeControls = false; // the four times with their labels
+    bool Diagram = true;       // the timer diagram; hidden by the first ShowFeatureWord
+    // Reduction level 1 and 2: their controls here and their assignment panels.
+    assignment::TLevels ReductionLevels = assignment::AllLevels;
+
+    bool operator==(const TModeControls &) const = default;
+};
+
+// After the mode choice, which runs when the selected item changes to item.
+TModeControls ChosenModeControls(int item);
+
+// After ShowFeatureWord(fw) on controls that showed `before`: the timer controls and the
+// diagram go off, and an fw with a mode selects its item (running the mode choice when the
+// item changes), turning them on again for the timer.
+TModeControls ShownFeatureWordControls(const TModeControls &before, uint8_t fw);
 
 } // namespace basic

@@ -12,7 +12,7 @@
 
 bool ExportTellsAboutWhite(const Work &work)
 {
-    return (work.Assignment() & TAssignmentState::WhiteBit) != 0;
+    return (work.Assign & assignment::WhiteBit) != 0;
 }
 
 std::optional<FileProblem> WriteSettingsExport(const QString &path, const SettingsExport &exported,
@@ -100,6 +100,8 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
         read.result = ReadProjectFile(content, path, devices);
         if (!read.ok())
             read.failure = WorkReadFailure::Invalid;
+        else
+            read.olderFormWhite = OlderFormWhite(content);
         // Decoded bytes of a picture or another program's file help nobody: one sentence.
         if (!read.ok() && !content.isEmpty() &&
             (content.contains('\0') || !LooksLikeProjectFile(content))) {

@@ -49,6 +49,8 @@ struct WorkFileRead
     ReadResult<Work> result; // the work only when the whole file was read and checked
     WorkFileKind kind = WorkFileKind::Project;
     WorkReadFailure failure = WorkReadFailure::None;
+    // An older project file's white flag, which the work does not hold (ReadWorkView).
+    bool olderFormWhite = false;
 
     bool ok() const { return result.ok(); }
 };

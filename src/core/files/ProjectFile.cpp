@@ -3,6 +3,7 @@
 #include "core/io/SaveFile.h"
 #include "core/io/TextCodec.h"
 #include "core/sequences/SceneFields.h"
+#include "core/work/WorkView.h"
 
 #include <QFile>
 
@@ -194,8 +195,8 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
         Work work = std::move(*fresh);
         if (!scenes.isEmpty())
             work.Sequences[0].ReplaceScenes(scenes);
-        // The older form keeps its white flag apart from the Assignment byte, which stays 0.
-        work.Assign.SetIncludeWhite(first == TrueText);
+        // The white flag is not the work's: OlderFormWhite gives it to the pages, and the
+        // Assignment byte keeps the 0 of New.
         result.value = std::move(work);
         return result;
     }
@@ -245,17 +246,16 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     Work work = std::move(*fresh);
     work.DeviceName = entry->Name;
-    TBasicSettingsModel &page = work.Basic;
-    page.PutLevel(TLevel::PON, basic[0]);
-    page.PutLevel(TLevel::RedLevel1, basic[1]);
-    page.PutLevel(TLevel::RedLevel2, basic[2]);
-    page.EnableTimeControls(true);
+    TBasicSettings &settings = work.Basic;
+    settings.PONLevel = basic::ShownLevel(basic[0]);
+    settings.RedLevel1 = basic::ShownLevel(basic[1]);
+    settings.RedLevel2 = basic::ShownLevel(basic[2]);
     for (int t = 0; t < 4; ++t)
-        page.PutTime(t, basic[size_t(3 + t)]);
-    page.EnableTimeControls(false);
-    page.Settings.FeatureWord = basic[7];
-    page.ShowFeatureWord(uint8_t(basic[7]), work.Assign);
-    work.Assign.ApplyAssignmentByte(uint8_t(basic[8]));
+        basic::TimeField(settings, t) = basic::ShownTime(basic[size_t(3 + t)]);
+    settings.FeatureWord = basic[7];
+    TWorkView view = NewWorkView(std::get<tDevices>(entry->Profile));
+    ShowFeatureWord(work, view, uint8_t(basic[7]));
+    work.Assign = uint8_t(basic[8]);
     for (int k = 0; k < Work::SequenceCount; ++k)
         if (sequences[size_t(k)])
             work.Sequences[size_t(k)].ReplaceScenes(*sequences[size_t(k)]);
@@ -275,6 +275,15 @@ ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devic
 {
     QFile file(path);
     return ReadProjectFile(file, path, devices);
+}
+
+bool OlderFormWhite(const QByteArray &bytes)
+{
+    // The first line as the reader takes it: up to LF, without a CR before it.
+    QByteArray first = bytes.left(bytes.indexOf('\n'));
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first == "TRUE";
 }
 
 QString SceneLinesText(const QList<TScene> &scenes)

@@ -32,6 +32,10 @@ ReadResult<Work> ReadProjectFile(QIODevice &in, const QString &fileName,
                                  const DeviceCatalog &devices);
 ReadResult<Work> ReadProjectFile(const QString &path, const DeviceCatalog &devices);
 
+// The white flag of the older form (its first line is TRUE). The work cannot hold it beside
+// the Assignment byte, whose bit 7 stays clear; the editor's pages show it (TWorkView).
+bool OlderFormWhite(const QByteArray &bytes);
+
 // Scenes as text for other programs and for pasting back: one line per scene, the 13 TScene
 // fields as the older form writes them, CR LF after every line.
 QString SceneLinesText(const QList<TScene> &scenes);

@@ -32,11 +32,7 @@ std::optional<QString> checkSaveOpenSave(const Work &work, const DeviceCatalog &
     if (!reopened.ok())
         return QStringLiteral("the saved project is refused: ") +
                reopened.problems.constFirst().toString();
-    // The older form keeps the white flag apart from Assignment; the current form has only
-    // bit 7 of Assignment for it, so that flag alone follows the bit once saved.
-    Work expected = work;
-    expected.Assign.SetIncludeWhite(work.Assignment() & TAssignmentState::WhiteBit);
-    if (!(*reopened.value == expected))
+    if (!(*reopened.value == work))
         return QStringLiteral("the saved project opens to another work");
     if (ProjectFileBytes(*reopened.value) != saved)
         return QStringLiteral("save \u2192 open \u2192 save changes the file");
@@ -86,9 +82,9 @@ std::optional<QString> checkSettingsFileProperties(const QByteArray &bytes,
     Work expected = work;
     SettleExportedHoldSteps(expected);
     Work got = *back.value;
-    const int32_t fw = expected.Basic.Settings.FeatureWord;
-    if (profile.FluxConst == 1 && got.Basic.Settings.FeatureWord == (fw | 0x40))
-        got.Basic.Settings.FeatureWord = fw;
+    const int32_t fw = expected.Basic.FeatureWord;
+    if (profile.FluxConst == 1 && got.Basic.FeatureWord == (fw | 0x40))
+        got.Basic.FeatureWord = fw;
     // A device without colour sequences exports no Assignment line and no blocks, whatever
     // the imported file carried for them.
     if (profile.RGB != 1) {

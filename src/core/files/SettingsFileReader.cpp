@@ -3,6 +3,7 @@
 #include "core/files/SettingsFileFormat.h"
 #include "core/io/SaveFile.h"
 #include "core/sequences/TimeScale.h"
+#include "core/work/WorkView.h"
 
 #include <QFile>
 
@@ -227,40 +228,40 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 Work ApplySettingsFile(const SettingsFileContent &content)
 {
     Work work = NewWork(content.Profile);
+    TBasicSettings &settings = work.Basic;
     for (const SettingsFileContent::Item &item : content.Items) {
         switch (item.What) {
         case Kind::PONLevel:
-            work.Basic.PutLevel(TLevel::PON, item.Value);
+            settings.PONLevel = basic::ShownLevel(item.Value);
             break;
         case Kind::RedLevel1:
-            work.Basic.PutLevel(TLevel::RedLevel1, item.Value);
+            settings.RedLevel1 = basic::ShownLevel(item.Value);
             break;
         case Kind::RedLevel2:
-            work.Basic.PutLevel(TLevel::RedLevel2, item.Value);
+            settings.RedLevel2 = basic::ShownLevel(item.Value);
             break;
         case Kind::TimeA:
         case Kind::TimeB:
         case Kind::TimeC:
         case Kind::TimeD:
-            work.Basic.EnableTimeControls(true);
-            work.Basic.PutTime(int(item.What) - int(Kind::TimeA), item.Value);
-            work.Basic.EnableTimeControls(false);
+            basic::TimeField(settings, int(item.What) - int(Kind::TimeA)) =
+                basic::ShownTime(item.Value);
             break;
         case Kind::FeatureWord:
             // Shown only at the end, once every line has been read.
-            work.Basic.Settings.FeatureWord = item.Value;
+            settings.FeatureWord = item.Value;
             break;
         case Kind::Assignment:
             // A repeated Assignment line replaces the earlier one as a whole.
-            work.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
-            work.Assign.ApplyAssignmentByte(uint8_t(item.Value));
+            work.Assign = uint8_t(item.Value);
             break;
         case Kind::Sequence:
             work.Sequences[size_t(item.Index)].ReplaceScenes(item.Scenes);
             break;
         }
     }
-    work.Basic.ShowFeatureWord(uint8_t(work.Basic.Settings.FeatureWord), work.Assign);
+    TWorkView view = NewWorkView(content.Profile);
+    ShowFeatureWord(work, view, uint8_t(settings.FeatureWord));
     return work;
 }
 

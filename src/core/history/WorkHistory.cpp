@@ -6,7 +6,7 @@
 class TWorkHistory::Step : public QUndoCommand
 {
 public:
-    Step(TWorkHistory &history, Work before, Work after, int page, QString key, qint64 at)
+    Step(TWorkHistory &history, State before, State after, int page, QString key, qint64 at)
         : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_page(page),
           m_key(std::move(key)), m_at(at), m_generation(history.m_generation)
     {
@@ -23,7 +23,7 @@ public:
         m_after = next->m_after;
         m_at = next->m_at;
         // A drag back to where it began leaves no step.
-        setObsolete(SameContent(m_before, m_after));
+        setObsolete(SameContent(m_before.work, m_after.work));
         return true;
     }
 
@@ -39,8 +39,8 @@ public:
 
 private:
     TWorkHistory &m_history;
-    Work m_before;
-    Work m_after;
+    State m_before;
+    State m_after;
     int m_page;
     QString m_key;
     qint64 m_at;
@@ -48,8 +48,8 @@ private:
     bool m_pushed = false;
 };
 
-TWorkHistory::TWorkHistory(Work &work, QObject *parent)
-    : QObject(parent), m_work(work), m_recorded(work)
+TWorkHistory::TWorkHistory(Work &work, TWorkView &view, QObject *parent)
+    : QObject(parent), m_work(work), m_view(view), m_recorded{work, view}
 {
     m_stack.setUndoLimit(UndoLimit);
     Clock = [] {
@@ -72,7 +72,7 @@ TWorkHistory::~TWorkHistory()
 
 bool TWorkHistory::SameContent(const Work &a, const Work &b)
 {
-    if (a.DeviceName != b.DeviceName || !(a.Basic == b.Basic) || !(a.Assign == b.Assign))
+    if (a.DeviceName != b.DeviceName || !(a.Basic == b.Basic) || a.Assign != b.Assign)
         return false;
     for (size_t k = 0; k < a.Sequences.size(); ++k)
         if (a.Sequences[k].Scenes() != b.Sequences[k].Scenes())
@@ -90,19 +90,19 @@ void TWorkHistory::Start(bool keepModified)
         m_stack.resetClean();
     else
         m_stack.setClean();
-    m_recorded = m_work;
+    m_recorded = current();
 }
 
 bool TWorkHistory::Record(int page, const QString &controlKey)
 {
     if (m_applying)
         return false;
-    if (SameContent(m_work, m_recorded)) {
-        m_recorded = m_work; // the shown scenes an undo of the next step goes back to
+    if (SameContent(m_work, m_recorded.work)) {
+        m_recorded = current(); // what an undo of the next step goes back to
         return false;
     }
-    m_stack.push(new Step(*this, m_recorded, m_work, page, controlKey, Clock()));
-    m_recorded = m_work;
+    m_stack.push(new Step(*this, m_recorded, current(), page, controlKey, Clock()));
+    m_recorded = current();
     return true;
 }
 
@@ -127,7 +127,7 @@ bool TWorkHistory::Redo()
 void TWorkHistory::Settle()
 {
     if (!m_applying)
-        m_recorded = m_work;
+        m_recorded = current();
 }
 
 void TWorkHistory::MarkClean()
@@ -136,13 +136,14 @@ void TWorkHistory::MarkClean()
     m_stack.setClean();
 }
 
-void TWorkHistory::restore(const Work &state, int page)
+void TWorkHistory::restore(const State &state, int page)
 {
     m_applying = true;
-    m_work = state;
+    m_work = state.work;
+    m_view = state.view;
     Q_EMIT WorkRestored(page);
     m_applying = false;
     // Showing the work may settle a value (a hold step 0 gets its 25 ms); that is the state
     // the next step starts from.
-    m_recorded = m_work;
+    m_recorded = current();
 }

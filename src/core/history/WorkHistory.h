@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/work/Work.h"
+#include "core/work/WorkView.h"
 
 #include <QObject>
 #include <QString>
@@ -9,8 +10,10 @@
 
 // The undo history of the work. Views edit the work directly and then call Record; a change
 // of the work's content since the last recorded state becomes one undo step that holds the work
-// before and after (cheap: the scene lists are shared until written). Which scene each list
-// shows is not content, but it travels with the steps, so an undo shows what it undid.
+// before and after (cheap: the scene lists are shared until written). Steps and the saved mark
+// follow the work's content alone. Which scene each list shows and what the pages show beside
+// the work (TWorkView) are not content, but they travel with the steps, so an undo shows what
+// it undid.
 class TWorkHistory : public QObject
 {
     Q_OBJECT
@@ -21,7 +24,7 @@ public:
     // typing into an edit box).
     static constexpr qint64 DefaultMergeWindowMs = 2000;
 
-    explicit TWorkHistory(Work &work, QObject *parent = nullptr);
+    TWorkHistory(Work &work, TWorkView &view, QObject *parent = nullptr);
     ~TWorkHistory() override;
 
     // Everything but the shown scenes: device, basic settings, assignment, the scenes.
@@ -67,10 +70,17 @@ Q_SIGNALS:
 
 private:
     class Step;
-    void restore(const Work &state, int page);
+    struct State
+    {
+        Work work;
+        TWorkView view;
+    };
+    State current() const { return {m_work, m_view}; }
+    void restore(const State &state, int page);
 
     Work &m_work;
-    Work m_recorded; // the state the last step ends in, with the shown scenes of the last Record
+    TWorkView &m_view;
+    State m_recorded; // the state the last step ends in, shown as at the last Record
     QUndoStack m_stack;
     int m_generation = 0; // a step merges only with one made in the same generation
     bool m_applying = false;

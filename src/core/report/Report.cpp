@@ -3,6 +3,7 @@
 #include "core/basic/BasicRules.h"
 #include "core/config/Configuration.h"
 #include "core/files/SettingsFileWriter.h"
+#include "core/sequences/Assignment.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QCryptographicHash>
@@ -179,10 +180,10 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
              {TAssignKind::RED_1, t.AssignRedLevel1.trimmed()},
              {TAssignKind::RED_2, t.AssignRedLevel2.trimmed()}}};
         for (const auto &[kind, label] : states) {
-            const int holder = work.Assign.Holder(kind);
+            const int holder = assignment::Holder(work.Assign, kind);
             r.Assignment.append({label, holder == 0 ? t.ReportNone : t.ReportSequence.arg(holder)});
         }
-        r.Assignment.append({t.ReportWhiteIncluded, (work.Assignment() & TAssignmentState::WhiteBit)
+        r.Assignment.append({t.ReportWhiteIncluded, (work.Assignment() & assignment::WhiteBit)
                                                         ? t.ReportYes
                                                         : t.ReportNo});
 
@@ -195,7 +196,7 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
             seq.Title = u"%1 (%2 %3)"_s.arg(t.ReportSequence.arg(k), t.MemoryTab).arg(k);
             QStringList serves;
             for (const auto &[kind, label] : states)
-                if (work.Assign.Holder(kind) == k)
+                if (assignment::Holder(work.Assign, kind) == k)
                     serves << label;
             seq.Serves =
                 serves.isEmpty() ? t.ReportNotAssigned : t.ReportServes.arg(serves.join(u", "_s));

@@ -1,8 +1,6 @@
 #include "core/sequences/Assignment.h"
 
-#include <QString>
-
-using namespace Qt::StringLiterals;
+namespace assignment {
 
 namespace {
 constexpr std::array<TAssignKind, 3> States{TAssignKind::PON, TAssignKind::RED_1,
@@ -15,7 +13,20 @@ int Shift(TAssignKind kind)
 
 bool ValidPage(int page)
 {
-    return page >= 0 && page < TAssignmentState::PageCount;
+    return page >= 0 && page < PageCount;
+}
+
+// Power-on is always available; reduction level 1 and 2 as the mode says.
+bool Available(const TLevels &levels, TAssignKind kind)
+{
+    switch (kind) {
+    case TAssignKind::RED_1:
+        return levels[0];
+    case TAssignKind::RED_2:
+        return levels[1];
+    default:
+        return true;
+    }
 }
 
 TAssignKind KindOfPanel(TAssignPanel panel)
@@ -33,161 +44,96 @@ TAssignKind KindOfPanel(TAssignPanel panel)
 }
 } // namespace
 
-int TAssignmentState::Holder(TAssignKind kind) const
+int Holder(uint8_t byte, TAssignKind kind)
 {
     if (kind == TAssignKind::Off)
         return 0;
-    return (m_assignment >> Shift(kind)) & 3;
+    return (byte >> Shift(kind)) & 3;
 }
 
-void TAssignmentState::SetHolder(TAssignKind kind, int sequence)
+uint8_t WithHolder(uint8_t byte, TAssignKind kind, int sequence)
 {
+    if (kind == TAssignKind::Off)
+        return byte;
     const int shift = Shift(kind);
-    m_assignment = uint8_t((m_assignment & ~(3 << shift)) | ((sequence & 3) << shift));
+    return uint8_t((byte & ~(3 << shift)) | ((sequence & 3) << shift));
 }
 
-bool TAssignmentState::ReductionLevelAvailable(int level) const
+TPanelLook PanelLook(uint8_t byte, const TLevels &levels, int page, TAssignPanel panel)
 {
-    return level < 1 || level > 2 || m_levelAvailable[level - 1];
-}
-
-void TAssignmentState::SetReductionLevelAvailable(int level, bool on)
-{
-    if (level < 1 || level > 2)
-        return;
-    m_levelAvailable[level - 1] = on;
-    if (!on)
-        SetHolder(level == 1 ? TAssignKind::RED_1 : TAssignKind::RED_2, 0);
-    m_includeWhite = (m_assignment & WhiteBit) != 0;
-}
-
-TPanelLook TAssignmentState::PanelLook(int page, TAssignPanel panel) const
-{
-    if (!ValidPage(page))
+    if (!ValidPage(page) || panel == TAssignPanel::IncludeWhite)
         return TPanelLook::Unavailable;
     const int sequence = page + 1;
-    if (panel == TAssignPanel::IncludeWhite)
-        return m_includeWhite ? TPanelLook::On : TPanelLook::Off;
     if (panel == TAssignPanel::Off) {
         for (TAssignKind kind : States) {
-            if (Holder(kind) == sequence)
+            if (Holder(byte, kind) == sequence)
                 return TPanelLook::Off;
         }
         return TPanelLook::On;
     }
     const TAssignKind kind = KindOfPanel(panel);
-    const int holder = Holder(kind);
-    // A byte from a file may assign a level the mode disables; its holder still shows it, so
-    // the page agrees with its "No Assignment" panel, and a click can take it away.
+    const int holder = Holder(byte, kind);
     if (holder == sequence)
         return TPanelLook::On;
-    const int level = int(kind) - int(TAssignKind::PON);
-    if (!ReductionLevelAvailable(level))
+    if (!Available(levels, kind))
         return TPanelLook::Unavailable;
     return holder == 0 ? TPanelLook::Off : TPanelLook::Unavailable;
 }
 
-void TAssignmentState::UpdateAssignment(int page, int assign, TAssignKind kind)
+TPanelLook WhiteLook(bool included)
+{
+    return included ? TPanelLook::On : TPanelLook::Off;
+}
+
+uint8_t UpdateAssignment(uint8_t byte, const TLevels &levels, int page, int assign,
+                         TAssignKind kind)
 {
     if (!ValidPage(page))
-        return;
+        return byte;
     const int sequence = page + 1;
     if (kind == TAssignKind::Off) {
         for (TAssignKind state : States) {
-            if (Holder(state) == sequence)
-                SetHolder(state, 0);
+            if (Holder(byte, state) == sequence)
+                byte = WithHolder(byte, state, 0);
         }
-        return;
+        return byte;
     }
-    if (assign == 0) {
-        SetHolder(kind, 0);
-        return;
-    }
-    if (!ReductionLevelAvailable(int(kind) - int(TAssignKind::PON)))
-        return;
-    SetHolder(kind, sequence);
+    if (assign == 0)
+        return WithHolder(byte, kind, 0);
+    if (!Available(levels, kind))
+        return byte;
+    return WithHolder(byte, kind, sequence);
 }
 
-void TAssignmentState::pnlAss_PONClick(int page)
+uint8_t ClickPanel(uint8_t byte, const TLevels &levels, int page, TAssignPanel panel)
 {
-    switch (PanelLook(page, TAssignPanel::PON)) {
+    const TPanelLook look = PanelLook(byte, levels, page, panel);
+    if (panel == TAssignPanel::Off)
+        return look == TPanelLook::Off ? UpdateAssignment(byte, levels, page, 1, TAssignKind::Off)
+                                       : byte;
+    switch (look) {
     case TPanelLook::On:
-        UpdateAssignment(page, 0, TAssignKind::PON);
-        break;
+        return UpdateAssignment(byte, levels, page, 0, KindOfPanel(panel));
     case TPanelLook::Off:
-        UpdateAssignment(page, 1, TAssignKind::PON);
-        break;
+        return UpdateAssignment(byte, levels, page, 1, KindOfPanel(panel));
     case TPanelLook::Unavailable:
         break;
     }
+    return byte;
 }
 
-void TAssignmentState::pnlAss_RedLevel1Click(int page)
+uint8_t SwitchWhite(uint8_t byte, bool included)
 {
-    switch (PanelLook(page, TAssignPanel::RedLevel1)) {
-    case TPanelLook::On:
-        UpdateAssignment(page, 0, TAssignKind::RED_1);
-        break;
-    case TPanelLook::Off:
-        UpdateAssignment(page, 1, TAssignKind::RED_1);
-        break;
-    case TPanelLook::Unavailable:
-        break;
-    }
+    return included ? uint8_t(byte & ~WhiteBit) : uint8_t(byte | WhiteBit);
 }
 
-void TAssignmentState::pnlAss_RedLevel2Click(int page)
+uint8_t WithoutUnavailableLevels(uint8_t byte, const TLevels &levels)
 {
-    switch (PanelLook(page, TAssignPanel::RedLevel2)) {
-    case TPanelLook::On:
-        UpdateAssignment(page, 0, TAssignKind::RED_2);
-        break;
-    case TPanelLook::Off:
-        UpdateAssignment(page, 1, TAssignKind::RED_2);
-        break;
-    case TPanelLook::Unavailable:
-        break;
-    }
+    if (!levels[0])
+        byte = WithHolder(byte, TAssignKind::RED_1, 0);
+    if (!levels[1])
+        byte = WithHolder(byte, TAssignKind::RED_2, 0);
+    return byte;
 }
 
-void TAssignmentState::pnlAss_OffClick(int page)
-{
-    if (PanelLook(page, TAssignPanel::Off) == TPanelLook::Off)
-        UpdateAssignment(page, 1, TAssignKind::Off);
-}
-
-void TAssignmentState::pnlIncludeWhiteClick(int page)
-{
-    if (!ValidPage(page))
-        return;
-    m_includeWhite = !m_includeWhite;
-    m_assignment =
-        m_includeWhite ? uint8_t(m_assignment | WhiteBit) : uint8_t(m_assignment & ~WhiteBit);
-}
-
-void TAssignmentState::ApplyAssignment(int index, QStringView kind)
-{
-    if (index == ResetAll) {
-        for (int page = 0; page < PageCount; ++page)
-            UpdateAssignment(page, 1, TAssignKind::Off);
-        m_includeWhite = false;
-        return;
-    }
-    if (kind == u"PON"_s)
-        pnlAss_PONClick(index);
-    else if (kind == u"RED_1"_s)
-        pnlAss_RedLevel1Click(index);
-    else if (kind == u"RED_2"_s)
-        pnlAss_RedLevel2Click(index);
-    else if (kind == u"WHITE"_s)
-        pnlIncludeWhiteClick(index);
-}
-
-void TAssignmentState::ApplyAssignmentByte(uint8_t byte)
-{
-    // The byte stays as given, also for a reduction level the current mode disables: only a
-    // change of mode drops such an assignment, so opening and saving a file keeps its bytes.
-    m_assignment = byte;
-    if (byte & WhiteBit)
-        m_includeWhite = true;
-}
+} // namespace assignment

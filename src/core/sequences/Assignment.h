@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringView>
 #include <array>
 #include <cstdint>
 
@@ -8,9 +7,9 @@
 // sequence pages (page index 0, 1, 2 is sequence 1, 2, 3).
 //
 // The byte: bits 0–1 power-on level, 2–3 reduction level 1, 4–5 reduction level 2, each 0 for
-// none or the sequence number 1 … 3; bit 7 white LEDs included. The looks of every panel are
-// derived from the byte, the include-white flag and which reduction levels the reduction mode
-// makes available, so the three pages and the byte cannot disagree:
+// none or the sequence number 1 … 3; bit 7 white LEDs included. The rules below work on the
+// byte alone; the looks of every panel are derived from it and from which reduction levels
+// the reduction mode makes available, so the three pages and the byte cannot disagree:
 // - a state is held by at most one page, the one its bits name;
 // - while a page holds a state, that state's panel is unavailable on the other pages;
 // - "No Assignment" is on exactly when the page holds none of the three states.
@@ -39,59 +38,40 @@ enum class TPanelLook : uint8_t
     Unavailable, // cross, raised, grey, disabled
 };
 
-class TAssignmentState
-{
-public:
-    static constexpr int PageCount = 3;
-    static constexpr int ResetAll = 99;
-    static constexpr uint8_t WhiteBit = 0x80;
+namespace assignment {
 
-    uint8_t Assignment() const { return m_assignment; }
-    bool IncludeWhite() const { return m_includeWhite; }
+constexpr int PageCount = 3;
+constexpr uint8_t WhiteBit = 0x80;
 
-    // The sequence number (0 none, 1 … 3) that holds a state; kind Off gives 0.
-    int Holder(TAssignKind kind) const;
+// Reduction level 1 and 2: whether the mode makes them available.
+using TLevels = std::array<bool, 2>;
+constexpr TLevels AllLevels{true, true};
 
-    TPanelLook PanelLook(int page, TAssignPanel panel) const;
+// The sequence number (0 none, 1 … 3) that holds a state; kind Off gives 0.
+int Holder(uint8_t byte, TAssignKind kind);
+// The byte with the state held by sequence (0 none).
+uint8_t WithHolder(uint8_t byte, TAssignKind kind, int sequence);
 
-    // Click handlers of a page's panels. A click on an unavailable panel does nothing.
-    void pnlAss_PONClick(int page);
-    void pnlAss_RedLevel1Click(int page);
-    void pnlAss_RedLevel2Click(int page);
-    void pnlAss_OffClick(int page);
-    // Toggles the one white choice shared by all pages (flag and bit 7 together).
-    void pnlIncludeWhiteClick(int page);
+// The look of one of a page's state panels (Off, PON, RedLevel1, RedLevel2). A byte from a
+// file may assign a level the mode makes unavailable; its holder still shows it on, so the
+// page agrees with its "No Assignment" panel, and a click can take it away.
+TPanelLook PanelLook(uint8_t byte, const TLevels &levels, int page, TAssignPanel panel);
+// The include-white panel shows the one white choice of all pages.
+TPanelLook WhiteLook(bool included);
 
-    // assign 1 gives the state to the page, 0 takes it away; kind Off takes every state the
-    // page holds. Assigning a reduction level that the mode makes unavailable does nothing.
-    void UpdateAssignment(int page, int assign, TAssignKind kind);
+// UpdateAssignment of a page: assign 1 gives the state to the page, 0 takes it away; kind Off
+// takes every state the page holds. Assigning an unavailable reduction level does nothing.
+uint8_t UpdateAssignment(uint8_t byte, const TLevels &levels, int page, int assign,
+                         TAssignKind kind);
 
-    // index 99 (ResetAll): every assignment goes, IncludeWhite := 0, bit 7 is left to the
-    // caller. index 0 … 2 with "PON", "RED_1", "RED_2" or "WHITE": the click on that page's
-    // panel (a toggle). Anything else does nothing.
-    void ApplyAssignment(int index, QStringView kind);
+// The click on a page's state panel, decided by its look: on turns it off, off turns it on,
+// unavailable does nothing; "No Assignment" acts only when it is off.
+uint8_t ClickPanel(uint8_t byte, const TLevels &levels, int page, TAssignPanel panel);
 
-    // Stores the byte as given and shows it: every bit is kept, bit 6 and the bits of a
-    // reduction level that the mode makes unavailable included (its holder's panel then shows
-    // on). Bit 7 set turns the white choice on; a clear bit 7 leaves IncludeWhite.
-    void ApplyAssignmentByte(uint8_t byte);
+// The white choice switched from what the panels show (included or not): bit 7 follows.
+uint8_t SwitchWhite(uint8_t byte, bool included);
 
-    // Only for a project file of the old format, whose white flag is not part of the byte.
-    void SetIncludeWhite(bool on) { m_includeWhite = on; }
+// The mode made levels unavailable: their assignments go, every other bit stays.
+uint8_t WithoutUnavailableLevels(uint8_t byte, const TLevels &levels);
 
-    // What the reduction mode makes available. Each setting resets the assignments and
-    // re-applies the byte: making a level unavailable drops its assignment, making it available
-    // keeps every other one; the white choice afterwards is bit 7 of the byte, so a flag that
-    // an old project file set apart from the byte does not survive.
-    bool ReductionLevelAvailable(int level) const; // level 1 or 2
-    void SetReductionLevelAvailable(int level, bool on);
-
-    bool operator==(const TAssignmentState &) const = default;
-
-private:
-    void SetHolder(TAssignKind kind, int sequence);
-
-    uint8_t m_assignment = 0;
-    bool m_includeWhite = false;
-    std::array<bool, 2> m_levelAvailable{true, true};
-};
+} // namespace assignment

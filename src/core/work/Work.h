@@ -1,34 +1,36 @@
 #pragma once
 
-#include "core/basic/BasicSettingsModel.h"
+#include "core/basic/BasicSettings.h"
 #include "core/config/Device.h"
-#include "core/sequences/Assignment.h"
 #include "core/sequences/SceneList.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <cstdint>
 
 // Everything the user works on, as one value: what a project file holds and what a settings
-// file carries. The editor keeps its pages in step with it; the command-line tool uses it
-// alone. Readers build a whole new Work and hand it over only when the file was read without
-// fault, so a damaged file never leaves the work half loaded.
+// file carries, and nothing of the controls that show it (WorkView.h has what the pages show
+// beside it). The editor keeps its pages in step with it; the command-line tool uses it alone.
+// Readers build a whole new Work and hand it over only when the file was read without fault,
+// so a damaged file never leaves the work half loaded.
 struct Work
 {
     static constexpr int SequenceCount = 3;
 
-    QString DeviceName;        // the selected device, as the configuration names its section
-    TBasicSettingsModel Basic; // TBasicSettings and the state of the controls that show it
-    TAssignmentState Assign;   // the Assignment byte, IncludeWhite and the panels' looks
+    QString DeviceName;   // the selected device, as the configuration names its section
+    TBasicSettings Basic; // the driver's basic settings
+    // The Assignment byte (Assignment.h): the sequences of the power-on level and the two
+    // reduction levels, and in bit 7 whether the white LEDs are included (IncludeWhite).
+    uint8_t Assign = 0;
     std::array<TSceneList, SequenceCount> Sequences;
 
-    uint8_t Assignment() const { return Assign.Assignment(); }
-    const TBasicSettings &Settings() const { return Basic.Settings; }
+    uint8_t Assignment() const { return Assign; }
+    const TBasicSettings &Settings() const { return Basic; }
 
     bool operator==(const Work &) const = default;
 };
 
 // The work as New leaves it in an editor that has just been started with `profile` selected:
-// the profile's standard values through the controls, the reduction mode from
-// Feature_Word_Preset, the fresh list on every sequence, no assignment and Assignment 0.
+// the profile's standard values as the controls show them, the reduction mode from
+// Feature_Word_Preset, the fresh list on every sequence, Assignment 0.
 Work NewWork(const tDevices &profile);

@@ -126,7 +126,7 @@ void TFrm_VX_Lum::buildPages()
     connect(pgc1, &QTabBar::currentChanged, this, &TFrm_VX_Lum::pgc1Change);
 
     for (int i = 0; i < 3; ++i) {
-        auto *frame = new TFrame1(CurrentWork(), i, *m_dialogs, m_client);
+        auto *frame = new TFrame1(CurrentWork(), m_document->view(), i, *m_dialogs, m_client);
         frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         frame->hide();
         connect(frame, &TFrame1::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
@@ -140,7 +140,7 @@ void TFrm_VX_Lum::buildPages()
         });
         SequenceFrames[size_t(i)] = frame;
     }
-    BasicFrame = new TFrame2(CurrentWork(), m_client);
+    BasicFrame = new TFrame2(CurrentWork(), m_document->view(), m_client);
     BasicFrame->setObjectName(QStringLiteral("morva_"));
     connect(BasicFrame, &TFrame2::AssignmentChanged, this, &TFrm_VX_Lum::ShowAssignmentPanels);
     connect(BasicFrame, &TFrame2::WorkEdited, this,

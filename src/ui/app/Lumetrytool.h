@@ -4,6 +4,7 @@
 #include "core/config/ConfigFile.h"
 #include "core/config/Device.h"
 #include "core/work/Work.h"
+#include "core/work/WorkView.h"
 #include "ui/files/Document.h"
 
 #include <QMainWindow>
@@ -110,7 +111,8 @@ public:
     const Work &CurrentWork() const { return m_document->work(); }
     TDocument &document() { return *m_document; }
     uint8_t Assignment() const { return CurrentWork().Assignment(); }
-    uint8_t IncludeWhite() const { return CurrentWork().Assign.IncludeWhite() ? 1 : 0; }
+    // The white choice as the include-white panels show it (bit 7, or an older file's flag).
+    uint8_t IncludeWhite() const { return WhiteIncluded(CurrentWork(), m_document->view()); }
     int32_t SequenceIndex() const;
     const tDevices &Device() const { return m_config.Device; }
     QString SelectedDevice() const { return m_config.SelectedDevice; }

@@ -6,6 +6,7 @@
 
 #include "core/captions/Captions.h"
 #include "core/work/Work.h"
+#include "core/work/WorkView.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -33,7 +34,8 @@ QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = {})
 
 } // namespace
 
-TFrame2::TFrame2(Work &work, QWidget *parent) : QFrame(parent), m_work(work)
+TFrame2::TFrame2(Work &work, TWorkView &view, QWidget *parent)
+    : QFrame(parent), m_work(work), m_view(view)
 {
     createLevel(TLevel::PON, "PowerOnLevel", "PON_Level", "lblPON", "edtPON",
                 {"btnPON100", "btnPON75", "btnPON50", "btnPON25", "btnPON0"},
@@ -130,7 +132,7 @@ void TFrame2::createLevel(TLevel level, const char *caption, const char *bar, co
     c.Bar->setTickPosition(QSlider::NoTicks);
     c.Bar->setPageStep(10);
     // The slider's value is the level, so its top end is 100 %, the groove fills up to the
-    // handle and assistive technology reads the level; the model's position is 254 − value.
+    // handle and assistive technology reads the level; the rules' position is 254 − value.
 
     c.Percent = namedLabel(this, percent);
     c.Percent->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
@@ -261,21 +263,21 @@ void TFrame2::ShowWork()
 
 void TFrame2::showLevel(TLevel level)
 {
-    const TBasicSettingsModel &model = m_work.Basic;
     LevelControls &c = controls(level);
-    // The model has already run the change events; the controls only follow it.
+    const int32_t value = LevelField(m_work.Basic, level);
+    // The handlers have already written the field; the controls only follow it.
     const QSignalBlocker barBlocker(c.Bar);
     const QSignalBlocker editBlocker(c.Edit);
-    c.Bar->setValue(LevelFromPosition(model.LevelPosition(level)));
-    if (c.Edit->text() != model.LevelEditText(level))
-        c.Edit->setText(model.LevelEditText(level));
-    c.Percent->setText(model.LevelPercentText(level));
+    c.Bar->setValue(ShownLevel(value));
+    if (c.Edit->text() != QString::number(value))
+        c.Edit->setText(QString::number(value));
+    c.Percent->setText(PercentText(c.Bar->value()));
 }
 
 void TFrame2::showTime(int time)
 {
     TimeControls &c = m_times[size_t(time)];
-    const int position = m_work.Basic.TimePosition(time);
+    const int position = ShownTime(TimeField(m_work.Basic, time));
     const QSignalBlocker blocker(c.Bar);
     c.Bar->setValue(position);
     c.Hours->setText(QString::number(TimeHours(position)));
@@ -288,16 +290,15 @@ void TFrame2::showTime(int time)
 
 void TFrame2::showModeAndEnabling()
 {
-    const TBasicSettingsModel &model = m_work.Basic;
+    const TModeControls &mode = m_view.Mode;
     {
         const QSignalBlocker groupBlocker(rgRedModeItems);
-        QRadioButton *selected = m_modeItems[size_t(model.SelectedMode())];
+        QRadioButton *selected = m_modeItems[size_t(mode.Item)];
         const QSignalBlocker buttonBlocker(selected);
         selected->setChecked(true);
     }
 
-    const std::array<bool, 3> levelsOn{true, model.ReductionLevel1Enabled(),
-                                       model.ReductionLevel2Enabled()};
+    const std::array<bool, 3> levelsOn{true, mode.ReductionLevels[0], mode.ReductionLevels[1]};
     for (size_t i = 0; i < m_levels.size(); ++i) {
         const LevelControls &c = m_levels[i];
         for (QWidget *w : {static_cast<QWidget *>(c.Caption), static_cast<QWidget *>(c.Bar),
@@ -307,54 +308,60 @@ void TFrame2::showModeAndEnabling()
             button->setEnabled(levelsOn[i]);
     }
 
-    const bool timeOn = model.TimeControlsEnabled();
     for (const TimeControls &c : m_times) {
-        c.Bar->setEnabled(timeOn);
+        c.Bar->setEnabled(mode.TimeControls);
         for (QLabel *label : {c.Caption, c.Hours, c.HourUnit, c.Minutes, c.MinuteUnit})
-            label->setEnabled(timeOn);
+            label->setEnabled(mode.TimeControls);
     }
-    img2->setVisible(model.DiagramVisible());
+    img2->setVisible(mode.Diagram);
 }
 
 template <typename Operation> void TFrame2::changeAssignment(Operation operation)
 {
-    const TAssignmentState before = m_work.Assign;
+    const auto panels = [this] {
+        return std::tuple(m_work.Assign, m_view.Mode.ReductionLevels, m_view.OlderFormWhite);
+    };
+    const auto before = panels();
     operation();
-    ShowWork();
-    if (!(m_work.Assign == before))
+    if (panels() != before)
         Q_EMIT AssignmentChanged();
 }
 
 void TFrame2::EnableTimeControls(bool on)
 {
-    m_work.Basic.EnableTimeControls(on);
+    m_view.Mode.TimeControls = on;
     showModeAndEnabling();
 }
 
 void TFrame2::LoadStandardValues(const tDevices &device)
 {
-    changeAssignment([&] { m_work.Basic.LoadStandardValues(device, m_work.Assign); });
+    changeAssignment([&] { ::LoadStandardValues(m_work, m_view, device); });
+    ShowWork();
 }
 
 void TFrame2::ShowFeatureWord(uint8_t fw)
 {
-    changeAssignment([&] { m_work.Basic.ShowFeatureWord(fw, m_work.Assign); });
+    changeAssignment([&] { ::ShowFeatureWord(m_work, m_view, fw); });
+    showModeAndEnabling();
 }
 
 void TFrame2::EnableReductionLevel1(bool on)
 {
-    changeAssignment([&] { m_work.Basic.EnableReductionLevel1(on, m_work.Assign); });
+    changeAssignment([&] { EnableReductionLevel(m_work, m_view, 1, on); });
+    showModeAndEnabling();
 }
 
 void TFrame2::EnableReductionLevel2(bool on)
 {
-    changeAssignment([&] { m_work.Basic.EnableReductionLevel2(on, m_work.Assign); });
+    changeAssignment([&] { EnableReductionLevel(m_work, m_view, 2, on); });
+    showModeAndEnabling();
 }
 
 void TFrame2::rgRedModeClick()
 {
     const int item = rgRedModeItems->checkedId();
-    changeAssignment([&] { m_work.Basic.SelectMode(item, m_work.Assign); });
+    changeAssignment([&] { ChooseReductionMode(m_work, m_view, item); });
+    showModeAndEnabling();
     Q_EMIT WorkEdited({});
 }
 
@@ -390,28 +397,38 @@ void TFrame2::edtRed2Change()
 
 void TFrame2::levelChange(TLevel level)
 {
-    m_work.Basic.SetLevelPosition(level, PositionFromLevel(controls(level).Bar->value()));
+    LevelField(m_work.Basic, level) = controls(level).Bar->value();
     showLevel(level);
     Q_EMIT WorkEdited(controls(level).Bar->objectName());
 }
 
 void TFrame2::editChange(TLevel level)
 {
-    m_work.Basic.SetLevelEditText(level, controls(level).Edit->text());
-    showLevel(level);
-    Q_EMIT WorkEdited(controls(level).Edit->objectName());
+    LevelControls &c = controls(level);
+    const TTypedLevel typed = TypedLevel(c.Bar->value(), c.Edit->text());
+    if (typed.Level != c.Bar->value()) {
+        LevelField(m_work.Basic, level) = typed.Level;
+        showLevel(level);
+    }
+    if (c.Edit->text() != typed.Text) {
+        const QSignalBlocker blocker(c.Edit);
+        c.Edit->setText(typed.Text);
+    }
+    Q_EMIT WorkEdited(c.Edit->objectName());
 }
 
 void TFrame2::percentClick(TLevel level, int button)
 {
-    m_work.Basic.ClickPercentButton(level, button);
+    if (button < 0 || button >= int(PercentButtonLevels.size()))
+        return;
+    LevelField(m_work.Basic, level) = PercentButtonLevels[size_t(button)];
     showLevel(level);
     Q_EMIT WorkEdited({});
 }
 
 void TFrame2::timeChange(int time)
 {
-    m_work.Basic.SetTimePosition(time, m_times[size_t(time)].Bar->value());
+    TimeField(m_work.Basic, time) = m_times[size_t(time)].Bar->value();
     showTime(time);
     Q_EMIT WorkEdited(m_times[size_t(time)].Bar->objectName());
 }

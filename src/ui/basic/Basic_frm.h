@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/basic/BasicSettingsModel.h"
+#include "core/basic/BasicRules.h"
 
 #include <QFrame>
 #include <array>
 #include <cstdint>
 
 struct TCaptions;
+struct TWorkView;
 struct Work;
 struct tDevices;
 class QButtonGroup;
@@ -19,21 +20,22 @@ class QScrollBar;
 class QSlider;
 
 // The basic settings page: power-on level, reduction levels, mode and timer times. A view over
-// the work's basic settings: every handler hands the control's new value to the model and then
-// shows what the model made of it, so the page holds no values of its own.
+// the work's basic settings: every handler writes the control's new value into the work and
+// shows it by the rules of BasicRules.h. What the page shows beyond the work (the selected mode
+// and what it enables) is the shared view's, since it follows what happened before.
 class TFrame2 : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit TFrame2(Work &work, QWidget *parent = nullptr);
+    TFrame2(Work &work, TWorkView &view, QWidget *parent = nullptr);
 
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
     // Places every control by the page's table (BasicLayout.cpp) for a main window of the
     // outer size `outer`; returns the names the table gives that the page lacks.
     QStringList LayOut(QSize outer);
-    // Puts the work's values and control states on the page without running any handler;
-    // for a work that was replaced as a whole (New, Open, Import).
+    // Puts the work's values and the view's control states on the page without running any
+    // handler; for a work that was replaced as a whole (New, Open, Import, undo).
     void ShowWork();
 
     // Operations for the rest of the program.
@@ -153,13 +155,14 @@ private:
     void showLevel(TLevel level);
     void showTime(int time);
     void showModeAndEnabling();
-    // Runs an operation of the model that may touch the assignment state, shows the result
-    // and tells the main window when the assignment state changed.
+    // Runs an operation that may touch the assignments or the levels the panels offer, and
+    // tells the main window when they changed.
     template <typename Operation> void changeAssignment(Operation operation);
 
     LevelControls &controls(TLevel level) { return m_levels[size_t(level)]; }
 
     Work &m_work;
+    TWorkView &m_view;
     std::array<LevelControls, 3> m_levels{};
     std::array<TimeControls, 4> m_times{};
     std::array<QRadioButton *, 4> m_modeItems{};

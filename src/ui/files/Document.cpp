@@ -29,7 +29,8 @@ using Folder = TRecentFiles::Folder;
 } // namespace
 
 TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
-    : QObject(parent), m_host(host), m_dialogs(dialogs), m_history(new TWorkHistory(m_work, this))
+    : QObject(parent), m_host(host), m_dialogs(dialogs),
+      m_history(new TWorkHistory(m_work, m_view, this))
 {
     connect(m_history, &TWorkHistory::WorkRestored, this, &TDocument::workRestored);
     connect(m_history, &TWorkHistory::cleanChanged, this, &TDocument::cleanChanged);
@@ -97,10 +98,11 @@ void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind ki
     m_dialogs.showMessage(m_host.dialogParent(), lines.join(QStringLiteral("\r\n")), kind);
 }
 
-bool TDocument::takeWork(Work work)
+bool TDocument::takeWork(Work work, bool olderFormWhite)
 {
     if (!m_host.selectDevice(work.DeviceName))
         return false;
+    m_view = ReadWorkView(work, m_host.device(), olderFormWhite);
     m_work = std::move(work);
     Q_EMIT workReplaced(false);
     startHistory();
@@ -110,6 +112,7 @@ bool TDocument::takeWork(Work work)
 void TDocument::reset()
 {
     m_work = NewWork(m_host.device());
+    m_view = NewWorkView(m_host.device());
     m_fileName.clear();
     Q_EMIT workReplaced(true);
     startHistory();
@@ -163,7 +166,7 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
     }
     const bool settings = read.kind == WorkFileKind::Settings;
     const QString device = read.result.value->DeviceName;
-    if (!takeWork(std::move(*read.result.value)))
+    if (!takeWork(std::move(*read.result.value), read.olderFormWhite))
         return false;
     m_fileName = fileName;
     m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);

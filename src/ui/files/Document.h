@@ -7,6 +7,7 @@
 #include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
+#include "core/work/WorkView.h"
 #include "ui/common/Dialogs.h"
 
 #include <QObject>
@@ -42,7 +43,8 @@ public:
 // The work being edited, its undo history and the file it belongs to, with the file
 // commands: New, Open, Save, import and export of settings files, the report, and the question
 // before unsaved work is lost. It knows no page: whenever the work is replaced it says so, and
-// the window shows it.
+// the window shows it. Beside the work it keeps the view the pages share (TWorkView), which
+// New, Open and Import set afresh and the history keeps with its steps.
 class TDocument : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ public:
 
     Work &work() { return m_work; }
     const Work &work() const { return m_work; }
+    TWorkView &view() { return m_view; }
+    const TWorkView &view() const { return m_view; }
     TWorkHistory &history() { return *m_history; }
     // The project or settings file the work was last opened from, saved to or imported from;
     // empty after New. The report names it and proposes its name.
@@ -105,7 +109,7 @@ Q_SIGNALS:
     void undoRedoChanged();
 
 private:
-    bool takeWork(Work work);
+    bool takeWork(Work work, bool olderFormWhite);
     // Reads the file as kind (by content when empty) and takes its work; every failure is
     // worded for the user. True when the work was taken.
     bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
@@ -116,6 +120,7 @@ private:
     TDocumentHost &m_host;
     TDialogs &m_dialogs;
     Work m_work;
+    TWorkView m_view;
     TWorkHistory *m_history;
     QString m_fileName;
 };

@@ -6,6 +6,7 @@
 #include "core/sequences/TimeScale.h"
 #include "core/sequences/Timeline.h"
 #include "core/work/Work.h"
+#include "core/work/WorkView.h"
 #include "ui/common/Accessible.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Keyboard.h"
@@ -98,8 +99,8 @@ QPushButton *panel(QWidget *parent, const QString &name, const QRect &bounds)
 
 } // namespace
 
-TFrame1::TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent)
-    : QFrame(parent), m_work(work), m_index(index), m_dialogs(dialogs)
+TFrame1::TFrame1(Work &work, TWorkView &view, int index, TDialogs &dialogs, QWidget *parent)
+    : QFrame(parent), m_work(work), m_view(view), m_index(index), m_dialogs(dialogs)
 {
     static_assert(ChannelCount == sceneedit::ChannelCount && White == sceneedit::WhiteChannel);
 
@@ -112,7 +113,7 @@ TFrame1::TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent)
     fillSelector();
     showScene();
 
-    // Idle, the panels from the assignment state, the playback timer off.
+    // Idle, the panels from the Assignment byte, the playback timer off.
     lblPlayingScene->hide();
     ShowAssignment();
     tmr1->setInterval(TPlayback::TickMs);
@@ -733,7 +734,7 @@ void TFrame1::ApplyImportedSequence()
 
 void TFrame1::showPanel(QPushButton *p, TAssignPanel which)
 {
-    paintPanel(p, m_work.Assign.PanelLook(m_index, which));
+    paintPanel(p, AssignmentPanelLook(m_work, m_view, m_index, which));
 }
 
 void TFrame1::paintPanel(QPushButton *p, TPanelLook look)
@@ -767,9 +768,9 @@ void TFrame1::ShowIncludeWhiteLook(bool included)
     paintPanel(pnlincludeWhite, included ? TPanelLook::On : TPanelLook::Off);
 }
 
-void TFrame1::panelClick(void (TAssignmentState::*click)(int))
+void TFrame1::panelClick(TAssignPanel which)
 {
-    (m_work.Assign.*click)(m_index);
+    ClickAssignmentPanel(m_work, m_view, m_index, which);
     ShowAssignment();
     Q_EMIT AssignmentChanged();
     // A click is the user's also while a sequence plays.
@@ -778,27 +779,27 @@ void TFrame1::panelClick(void (TAssignmentState::*click)(int))
 
 void TFrame1::pnlAss_OffClick()
 {
-    panelClick(&TAssignmentState::pnlAss_OffClick);
+    panelClick(TAssignPanel::Off);
 }
 
 void TFrame1::pnlAss_PONClick()
 {
-    panelClick(&TAssignmentState::pnlAss_PONClick);
+    panelClick(TAssignPanel::PON);
 }
 
 void TFrame1::pnlAss_RedLevel1Click()
 {
-    panelClick(&TAssignmentState::pnlAss_RedLevel1Click);
+    panelClick(TAssignPanel::RedLevel1);
 }
 
 void TFrame1::pnlAss_RedLevel2Click()
 {
-    panelClick(&TAssignmentState::pnlAss_RedLevel2Click);
+    panelClick(TAssignPanel::RedLevel2);
 }
 
 void TFrame1::pnlIncludeWhiteClick()
 {
-    panelClick(&TAssignmentState::pnlIncludeWhiteClick);
+    panelClick(TAssignPanel::IncludeWhite);
 }
 
 // --- playback

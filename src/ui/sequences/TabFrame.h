@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+struct TWorkView;
 struct Work;
 class QButtonGroup;
 class QComboBox;
@@ -28,7 +29,8 @@ class TTimelineWindow;
 class TVL60_Graphic;
 
 // A sequence page: the editor of one colour sequence, a view over its scene list and the
-// assignment state in the work, of which it keeps no copy. Each handler hands the one value
+// Assignment byte in the work, of which it keeps no copy; the panels' looks also follow the
+// view the pages share (which reduction levels the mode offers). Each handler hands the one value
 // its control changed to a rule of the core, which writes it into the shown scene, and then
 // shows the scene again from the work. Showing sets the controls with their signals blocked,
 // so handlers run only for changes made in the user's place; as with any control, setting one
@@ -49,7 +51,7 @@ public:
     static constexpr int PercentButtonCount = 5; // "100%", "75%", "50%", "25%", "0%"
 
     // index 0, 1, 2: sequence 1, 2, 3 of `work`.
-    TFrame1(Work &work, int index, TDialogs &dialogs, QWidget *parent = nullptr);
+    TFrame1(Work &work, TWorkView &view, int index, TDialogs &dialogs, QWidget *parent = nullptr);
 
     int Index() const { return m_index; }
     TSceneList &Scenes();
@@ -60,7 +62,7 @@ public:
     // outer size `outer`; returns the names the table gives that the page lacks.
     QStringList LayOut(QSize outer);
 
-    // The five panels from the work's assignment state.
+    // The five panels from the work's Assignment byte and the shared view.
     void ShowAssignment();
     // The include-white panel alone, as the main window shows the white choice on a page that
     // becomes visible.
@@ -239,14 +241,15 @@ private:
 
     void showPanel(QPushButton *panel, TAssignPanel which);
     void paintPanel(QPushButton *panel, TPanelLook look);
-    // The work decides what a click on a panel does; every page then shows the outcome.
-    void panelClick(void (TAssignmentState::*click)(int));
+    // The core's rules decide what a click on a panel does; every page then shows the outcome.
+    void panelClick(TAssignPanel which);
     TScene &shownScene();
     // Runs the handler of a change of a control and reports the edit, unless the page plays.
     template <class Handler> void userEdit(const QString &controlKey, Handler &&handler);
     void reportEdit(const QString &controlKey = QString());
 
     Work &m_work;
+    TWorkView &m_view;
     int m_index;
     TDialogs &m_dialogs;
     TCaptions m_captions; // of the current language, for the playing label and the overview

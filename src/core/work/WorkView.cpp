@@ -1,0 +1,94 @@
+#include "core/work/WorkView.h"
+
+#include <array>
+
+using namespace basic;
+
+TWorkView NewWorkView(const tDevices &profile)
+{
+    Work scratch;
+    TWorkView view;
+    LoadStandardValues(scratch, view, profile);
+    // The page New resets may have run the mode choice before; a freshly built one has not,
+    // so give the levels the availability of the mode they show now.
+    view.Mode.ReductionLevels = ChosenModeControls(view.Mode.Item).ReductionLevels;
+    return view;
+}
+
+TWorkView ReadWorkView(const Work &work, const tDevices &profile, bool olderFormWhite)
+{
+    TWorkView view = NewWorkView(profile);
+    // The reader ran ShowFeatureWord from New's item; its mode choice left FeatureWord at the
+    // chosen item's code, which selects that same item again.
+    view.Mode = ShownFeatureWordControls(view.Mode, uint8_t(work.Basic.FeatureWord));
+    view.OlderFormWhite = olderFormWhite;
+    return view;
+}
+
+bool WhiteIncluded(const Work &work, const TWorkView &view)
+{
+    return (work.Assign & assignment::WhiteBit) != 0 || view.OlderFormWhite;
+}
+
+TPanelLook AssignmentPanelLook(const Work &work, const TWorkView &view, int page,
+                               TAssignPanel panel)
+{
+    if (panel == TAssignPanel::IncludeWhite)
+        return page >= 0 && page < assignment::PageCount
+                   ? assignment::WhiteLook(WhiteIncluded(work, view))
+                   : TPanelLook::Unavailable;
+    return assignment::PanelLook(work.Assign, view.Mode.ReductionLevels, page, panel);
+}
+
+void ClickAssignmentPanel(Work &work, TWorkView &view, int page, TAssignPanel panel)
+{
+    if (panel != TAssignPanel::IncludeWhite) {
+        work.Assign = assignment::ClickPanel(work.Assign, view.Mode.ReductionLevels, page, panel);
+        return;
+    }
+    if (page < 0 || page >= assignment::PageCount)
+        return;
+    work.Assign = assignment::SwitchWhite(work.Assign, WhiteIncluded(work, view));
+    view.OlderFormWhite = false;
+}
+
+void EnableReductionLevel(Work &work, TWorkView &view, int level, bool on)
+{
+    if (level < 1 || level > 2)
+        return;
+    view.Mode.ReductionLevels[size_t(level - 1)] = on;
+    work.Assign = assignment::WithoutUnavailableLevels(work.Assign, view.Mode.ReductionLevels);
+    // The assignments are reset and the byte applied again: the white choice is bit 7 now.
+    view.OlderFormWhite = false;
+}
+
+void ChooseReductionMode(Work &work, TWorkView &view, int item)
+{
+    if (item < 0 || item >= ModeCount || item == view.Mode.Item)
+        return;
+    const TModeControls chosen = ChosenModeControls(item);
+    work.Basic.FeatureWord = ReductionModes[size_t(item)].Code;
+    view.Mode = chosen;
+    EnableReductionLevel(work, view, 1, chosen.ReductionLevels[0]);
+    EnableReductionLevel(work, view, 2, chosen.ReductionLevels[1]);
+}
+
+void ShowFeatureWord(Work &work, TWorkView &view, uint8_t fw)
+{
+    if (const std::optional<int> item = ModeItemForFeatureWord(fw))
+        ChooseReductionMode(work, view, *item);
+    view.Mode = ShownFeatureWordControls(view.Mode, fw);
+}
+
+void LoadStandardValues(Work &work, TWorkView &view, const tDevices &profile)
+{
+    const std::array<int32_t, 3> levels{profile.Standard_PONLevel, profile.Standard_RedLevel1,
+                                        profile.Standard_RedLevel2};
+    for (size_t i = 0; i < levels.size(); ++i)
+        LevelField(work.Basic, TLevel(i)) = ShownLevel(levels[i]);
+    const std::array<int32_t, 4> times{profile.Standard_TimeA, profile.Standard_TimeB,
+                                       profile.Standard_TimeC, profile.Standard_TimeD};
+    for (size_t t = 0; t < times.size(); ++t)
+        TimeField(work.Basic, int(t)) = ShownTime(times[t]);
+    ShowFeatureWord(work, view, uint8_t(profile.Feature_Word_Preset & 0xFF));
+}
