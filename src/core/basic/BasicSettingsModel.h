@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/basic/BasicRules.h"
-#include "core/basic/BasicSettings.h"
+#include "core/config/BasicSettings.h"
 
 #include <QString>
 #include <array>

@@ -1,5 +1,6 @@
 #include "core/files/ProjectFile.h"
 
+#include "core/config/SettingLines.h"
 #include "core/io/SaveFile.h"
 #include "core/io/TextCodec.h"
 #include "core/sequences/SceneFields.h"
@@ -119,6 +120,36 @@ void checkLineEnds(const QByteArray &bytes, const QStringList &lines, Parser &pa
         parser.fail(int(lines.size()), lines.constLast(), &TCaptions::ProblemProjectLastLineCut);
 }
 
+// Stores a value of the basic settings' line into the work, as the basic settings page takes
+// it.
+void putSetting(Work &work, const SettingLine &line, int32_t value)
+{
+    TBasicSettingsModel &page = work.Basic;
+    switch (line.Kind) {
+    case SettingKind::Level:
+        for (const TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2})
+            if (&page.LevelField(level) == &(page.Settings.*line.Field))
+                page.PutLevel(level, value);
+        break;
+    case SettingKind::Time:
+        for (int time = 0; time < 4; ++time) {
+            if (&page.TimeField(time) != &(page.Settings.*line.Field))
+                continue;
+            page.EnableTimeControls(true);
+            page.PutTime(time, value);
+            page.EnableTimeControls(false);
+        }
+        break;
+    case SettingKind::FeatureWord:
+        page.Settings.*line.Field = value;
+        page.ShowFeatureWord(uint8_t(value), work.Assign);
+        break;
+    case SettingKind::Assignment:
+        work.Assign.ApplyAssignmentByte(uint8_t(value));
+        break;
+    }
+}
+
 } // namespace
 
 QByteArray ProjectFileBytes(const Work &work)
@@ -131,13 +162,11 @@ QByteArray ProjectFileBytes(const Work &work)
 
     out += textcodec::toWindows1252(work.DeviceName);
     out += "\r\n";
-    const TBasicSettings &b = work.Settings();
-    for (int32_t v : {b.PONLevel, b.RedLevel1, b.RedLevel2, b.TimeA, b.TimeB, b.TimeC, b.TimeD,
-                      b.FeatureWord}) {
-        appendNumber(out, v);
-        out += ',';
+    for (const SettingLine &line : SettingLines) {
+        if (&line != &SettingLines.front())
+            out += ',';
+        appendNumber(out, SettingValue(line, work.Settings(), work.Assignment()));
     }
-    appendNumber(out, work.Assignment());
     out += "\r\n";
     for (int k = 0; k < Work::SequenceCount; ++k) {
         const TSceneList &list = work.Sequences[size_t(k)];
@@ -210,7 +239,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     if (lines.size() < 2)
         parser.fail(2, {}, &TCaptions::ProblemBasicLineMissing);
     else
-        parser.numbers(2, lines.at(1), 9, basic);
+        parser.numbers(2, lines.at(1), int(SettingLines.size()), basic);
 
     // A scene line whose sequence differs from the line before starts that sequence anew.
     std::array<std::optional<QList<TScene>>, Work::SequenceCount> sequences;
@@ -245,17 +274,8 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     Work work = std::move(*fresh);
     work.DeviceName = entry->Name;
-    TBasicSettingsModel &page = work.Basic;
-    page.PutLevel(TLevel::PON, basic[0]);
-    page.PutLevel(TLevel::RedLevel1, basic[1]);
-    page.PutLevel(TLevel::RedLevel2, basic[2]);
-    page.EnableTimeControls(true);
-    for (int t = 0; t < 4; ++t)
-        page.PutTime(t, basic[size_t(3 + t)]);
-    page.EnableTimeControls(false);
-    page.Settings.FeatureWord = basic[7];
-    page.ShowFeatureWord(uint8_t(basic[7]), work.Assign);
-    work.Assign.ApplyAssignmentByte(uint8_t(basic[8]));
+    for (size_t i = 0; i < SettingLines.size(); ++i)
+        putSetting(work, SettingLines[i], basic[i]);
     for (int k = 0; k < Work::SequenceCount; ++k)
         if (sequences[size_t(k)])
             work.Sequences[size_t(k)].ReplaceScenes(*sequences[size_t(k)]);
