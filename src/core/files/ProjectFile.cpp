@@ -127,9 +127,12 @@ void putSetting(Work &work, const SettingLine &line, int32_t value)
     TBasicSettingsModel &page = work.Basic;
     switch (line.Kind) {
     case SettingKind::Level:
-        for (const TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2})
-            if (&page.LevelField(level) == &(page.Settings.*line.Field))
+        for (const TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2}) {
+            if (&page.LevelField(level) == &(page.Settings.*line.Field)) {
                 page.PutLevel(level, value);
+                return;
+            }
+        }
         break;
     case SettingKind::Time:
         for (int time = 0; time < 4; ++time) {
@@ -138,16 +141,19 @@ void putSetting(Work &work, const SettingLine &line, int32_t value)
             page.EnableTimeControls(true);
             page.PutTime(time, value);
             page.EnableTimeControls(false);
+            return;
         }
         break;
     case SettingKind::FeatureWord:
         page.Settings.*line.Field = value;
         page.ShowFeatureWord(uint8_t(value), work.Assign);
-        break;
+        return;
     case SettingKind::Assignment:
         work.Assign.ApplyAssignmentByte(uint8_t(value));
-        break;
+        return;
     }
+    // A setting the page has no control for is kept as read.
+    page.Settings.*line.Field = value;
 }
 
 } // namespace

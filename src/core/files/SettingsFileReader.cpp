@@ -68,9 +68,12 @@ void putSetting(Work &work, const SettingLine &line, int32_t value)
     TBasicSettingsModel &page = work.Basic;
     switch (line.Kind) {
     case SettingKind::Level:
-        for (const TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2})
-            if (&page.LevelField(level) == &(page.Settings.*line.Field))
+        for (const TLevel level : {TLevel::PON, TLevel::RedLevel1, TLevel::RedLevel2}) {
+            if (&page.LevelField(level) == &(page.Settings.*line.Field)) {
                 page.PutLevel(level, value);
+                return;
+            }
+        }
         break;
     case SettingKind::Time:
         for (int time = 0; time < 4; ++time) {
@@ -79,18 +82,21 @@ void putSetting(Work &work, const SettingLine &line, int32_t value)
             page.EnableTimeControls(true);
             page.PutTime(time, value);
             page.EnableTimeControls(false);
+            return;
         }
         break;
     case SettingKind::FeatureWord:
         // Shown only at the end, once every line has been read.
         page.Settings.*line.Field = value;
-        break;
+        return;
     case SettingKind::Assignment:
         // A repeated Assignment line replaces the earlier one as a whole.
         work.Assign.ApplyAssignment(TAssignmentState::ResetAll, u"Off");
         work.Assign.ApplyAssignmentByte(uint8_t(value));
-        break;
+        return;
     }
+    // A setting the page has no control for is kept as read.
+    page.Settings.*line.Field = value;
 }
 
 } // namespace
