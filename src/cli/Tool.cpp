@@ -9,6 +9,7 @@
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
+#include "core/config/SettingLines.h"
 #include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
 #include "core/sequences/TimeScale.h"
@@ -250,7 +251,6 @@ int runDescribe(const DeviceCatalog &catalog, const QString &path)
         return InvalidInput;
     }
     const SettingsFileContent &c = *read.result.value;
-    using Kind = SettingsFileContent::Kind;
     out(QStringLiteral("Settings file %1").arg(path));
     out(QStringLiteral("Device: %1 (GTIN %2)").arg(c.DeviceName, c.Identity));
     out(QStringLiteral("Lines, in file order:"));
@@ -258,65 +258,55 @@ int runDescribe(const DeviceCatalog &catalog, const QString &path)
     for (const SettingsFileContent::Item &item : c.Items) {
         const QString where = QStringLiteral("  line %1: ").arg(item.Line);
         const int32_t v = item.Value;
-        switch (item.What) {
-        case Kind::PONLevel:
-        case Kind::RedLevel1:
-        case Kind::RedLevel2: {
-            static const std::array<const char *, 3> names{"Power-on level", "Reduction level 1",
-                                                           "Reduction level 2"};
-            out(where + QStringLiteral("%1 = %2 (%3), %4")
-                            .arg(QLatin1String(names[size_t(item.What)]), hexByte(v))
-                            .arg(v)
-                            .arg(v <= basic::LevelMax ? basic::PercentText(v)
-                                                      : QStringLiteral("above 100%")));
-            break;
-        }
-        case Kind::TimeA:
-        case Kind::TimeB:
-        case Kind::TimeC:
-        case Kind::TimeD: {
-            static const std::array<const char *, 4> names{"Time A red1", "Time B red1",
-                                                           "Time A red2", "Time B red2"};
-            const int t = int(item.What) - int(Kind::TimeA);
-            out(where + QStringLiteral("%1 = %2 (%3), %4 h %5 min")
-                            .arg(QLatin1String(names[size_t(t)]), hexByte(v))
-                            .arg(v)
-                            .arg(v * 5 / 60)
-                            .arg(v * 5 % 60));
-            break;
-        }
-        case Kind::FeatureWord:
-            out(where + QStringLiteral("Feature word = %1: %2").arg(hexByte(v), modeText(v)));
-            break;
-        case Kind::Assignment:
-            out(where + QStringLiteral("Assignment = %1: %2").arg(hexByte(v), assignmentText(v)));
-            break;
-        case Kind::Sequence: {
-            seen[size_t(item.Index)] = true;
-            out(where + QStringLiteral("Sequence %1, %2 scene(s):")
-                            .arg(item.Index + 1)
-                            .arg(item.Scenes.size()));
-            for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
-                const TScene &s = item.Scenes.at(n);
-                out(QStringLiteral("    scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, "
-                                   "white %8 (aux %9)")
-                        .arg(n + 1)
-                        .arg(s.RedLower)
-                        .arg(s.GreenLower)
-                        .arg(s.BlueLower)
-                        .arg(s.RedUpper)
-                        .arg(s.GreenUpper)
-                        .arg(s.BlueUpper)
-                        .arg(s.White)
-                        .arg(s.WhiteAux));
-                out(QStringLiteral("             fade step %1 (%2), hold step %3 (%4)")
-                        .arg(s.FadeStep)
-                        .arg(stepText(s.FadeStep))
-                        .arg(s.HoldStep)
-                        .arg(stepText(s.HoldStep)));
+        if (item.Setting) {
+            const SettingLine &s = *item.Setting;
+            const QLatin1String name(s.Described);
+            switch (s.Kind) {
+            case SettingKind::Level:
+                out(where + QStringLiteral("%1 = %2 (%3), %4")
+                                .arg(name, hexByte(v))
+                                .arg(v)
+                                .arg(v <= basic::LevelMax ? basic::PercentText(v)
+                                                          : QStringLiteral("above 100%")));
+                break;
+            case SettingKind::Time:
+                out(where + QStringLiteral("%1 = %2 (%3), %4 h %5 min")
+                                .arg(name, hexByte(v))
+                                .arg(v)
+                                .arg(v * 5 / 60)
+                                .arg(v * 5 % 60));
+                break;
+            case SettingKind::FeatureWord:
+                out(where + QStringLiteral("%1 = %2: %3").arg(name, hexByte(v), modeText(v)));
+                break;
+            case SettingKind::Assignment:
+                out(where + QStringLiteral("%1 = %2: %3").arg(name, hexByte(v), assignmentText(v)));
+                break;
             }
-            break;
+            continue;
         }
+        seen[size_t(item.Index)] = true;
+        out(where + QStringLiteral("Sequence %1, %2 scene(s):")
+                        .arg(item.Index + 1)
+                        .arg(item.Scenes.size()));
+        for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
+            const TScene &s = item.Scenes.at(n);
+            out(QStringLiteral("    scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, "
+                               "white %8 (aux %9)")
+                    .arg(n + 1)
+                    .arg(s.RedLower)
+                    .arg(s.GreenLower)
+                    .arg(s.BlueLower)
+                    .arg(s.RedUpper)
+                    .arg(s.GreenUpper)
+                    .arg(s.BlueUpper)
+                    .arg(s.White)
+                    .arg(s.WhiteAux));
+            out(QStringLiteral("             fade step %1 (%2), hold step %3 (%4)")
+                    .arg(s.FadeStep)
+                    .arg(stepText(s.FadeStep))
+                    .arg(s.HoldStep)
+                    .arg(stepText(s.HoldStep)));
         }
     }
     for (int k = 0; k < 3; ++k)

@@ -1,3 +1,4 @@
+#include "core/config/Configuration.h"
 #include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
 #include "core/files/SettingsFileReader.h"
@@ -169,6 +170,7 @@ private Q_SLOTS:
 
     // ---- settings file export
     void exportWorkedExample();
+    void settingLinesWorkedExample();
     void exportAddressCarry_data();
     void exportAddressCarry();
     void exportFixedLines();
@@ -525,6 +527,50 @@ void TestFiles::exportWorkedExample()
     QVERIFY(e.ok());
     QVERIFY(e.Warnings.isEmpty());
     QCOMPARE(e.Bytes, crlfLines(exampleSettingsLines()));
+}
+
+void TestFiles::settingLinesWorkedExample()
+{
+    // The worked example's device as a configuration file spells it: the setting lines' keys
+    // fill the profile, the export writes the example's file from it, and the import reads the
+    // same settings back.
+    QByteArray section = "[L1]\r\nGTIN=112233445566\r\nGTIN_ADDR=00F000F100F200F300F400F5\r\n"
+                         "RGB=1\r\nFW=23\r\nFluxConst=1\r\nFeature_Word_Preset=01\r\n";
+    const std::array<std::pair<const char *, const char *>, 16> addresses{{
+        {"FW_addr", "00F6"},
+        {"PON_Level_W1_Addr", "0010"},
+        {"PON_Level_W2_Addr", "0011"},
+        {"Red_Level1_W1_Addr", "0012"},
+        {"Red_Level1_W2_Addr", "0013"},
+        {"Red_Level2_W1_Addr", "0014"},
+        {"Red_Level2_W2_Addr", "0015"},
+        {"Feature_Word_Addr", "0016"},
+        {"TimeA_Addr", "0017"},
+        {"TimeB_Addr", "0018"},
+        {"TimeC_Addr", "0019"},
+        {"TimeD_Addr", "001A"},
+        {"Assignment_Addr", "001B"},
+        {"extMem1_Addr", "1000"},
+        {"extMem2_Addr", "2000"},
+        {"extMem3_Addr", "3000"},
+    }};
+    for (const auto &[key, address] : addresses)
+        section += QByteArray(key) + "_HH=" + QByteArray(address, 2) + "\r\n" + key +
+                   "_LL=" + QByteArray(address + 2) + "\r\n";
+    tDevices profile;
+    QVERIFY(!readDeviceProfile(IniFile::fromBytes(section), u"L1"_s, profile));
+    profile.DeviceName = u"L1"_s;
+
+    const Work work = exampleWork(profile);
+    const SettingsExport e = BuildSettingsFile(work, profile);
+    QVERIFY(e.ok());
+    QCOMPARE(e.Bytes, crlfLines(exampleSettingsLines()));
+
+    const auto read = ReadSettingsFile(e.Bytes, u"L1Seq1.SET"_s, catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    QVERIFY(read.notices.isEmpty());
+    QCOMPARE(read.value->Settings(), work.Settings());
+    QCOMPARE(read.value->Assignment(), work.Assignment());
 }
 
 void TestFiles::exportAddressCarry_data()

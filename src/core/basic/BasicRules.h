@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/basic/BasicSettings.h"
+#include "core/config/BasicSettings.h"
 #include "core/sequences/Assignment.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "core/config/Configuration.h"
 
+#include "core/config/SettingLines.h"
 #include "core/io/FileProblem.h"
 
 namespace {
@@ -102,41 +103,29 @@ void readProfileKeys(ProfileReader &r, tDevices &d)
     r.dec("RGB", "0", d.RGB);
     r.hex("FW", "FF", d.FW);
     r.hex("FluxConst", "0", d.FluxConst);
-    r.hex("Standard_PONLevel", "FF", d.Standard_PONLevel);
-    r.hex("Standard_RedLevel1", "FF", d.Standard_RedLevel1);
-    r.hex("Standard_RedLevel2", "FF", d.Standard_RedLevel2);
-    r.hex("Standard_TimeA", "FF", d.Standard_TimeA);
-    r.hex("Standard_TimeB", "FF", d.Standard_TimeB);
-    r.hex("Standard_TimeC", "FF", d.Standard_TimeC);
-    r.hex("Standard_TimeD", "FF", d.Standard_TimeD);
+    // The numbers in this order, as readDeviceProfile reports the first that fails.
+    for (const SettingLine &line : SettingLines) {
+        const SettingStandard &standard = line.Standard;
+        if (standard.Key)
+            std::visit(
+                [&](auto member) {
+                    r.number(QLatin1String(standard.Key), QLatin1String(standard.Default),
+                             d.*member, true);
+                },
+                standard.Value);
+    }
     r.str("FW_addr_HH", "FF", d.FW_addr_HH);
     r.str("FW_addr_LL", "FF", d.FW_addr_LL);
-    r.str("Feature_Word_Addr_HH", "FF", d.Feature_Word_Addr_HH);
-    r.str("Feature_Word_Addr_LL", "FF", d.Feature_Word_Addr_LL);
-    r.number(QStringLiteral("Feature_Word_Preset"), QStringLiteral("00"), d.Feature_Word_Preset,
-             true);
-    r.str("PON_Level_W1_Addr_HH", "FF", d.PON_Level_W1_Addr_HH);
-    r.str("PON_Level_W1_Addr_LL", "FF", d.PON_Level_W1_Addr_LL);
-    r.str("PON_Level_W2_Addr_HH", "FF", d.PON_Level_W2_Addr_HH);
-    r.str("PON_Level_W2_Addr_LL", "FF", d.PON_Level_W2_Addr_LL);
-    r.str("Red_Level1_W1_Addr_HH", "FF", d.Red_Level1_W1_Addr_HH);
-    r.str("Red_Level1_W1_Addr_LL", "FF", d.Red_Level1_W1_Addr_LL);
-    r.str("Red_Level1_W2_Addr_HH", "FF", d.Red_Level1_W2_Addr_HH);
-    r.str("Red_Level1_W2_Addr_LL", "FF", d.Red_Level1_W2_Addr_LL);
-    r.str("Red_Level2_W1_Addr_HH", "FF", d.Red_Level2_W1_Addr_HH);
-    r.str("Red_Level2_W1_Addr_LL", "FF", d.Red_Level2_W1_Addr_LL);
-    r.str("Red_Level2_W2_Addr_HH", "FF", d.Red_Level2_W2_Addr_HH);
-    r.str("Red_Level2_W2_Addr_LL", "FF", d.Red_Level2_W2_Addr_LL);
-    r.str("TimeA_Addr_HH", "00", d.TimeA_Addr_HH);
-    r.str("TimeA_Addr_LL", "00", d.TimeA_Addr_LL);
-    r.str("TimeB_Addr_HH", "00", d.TimeB_Addr_HH);
-    r.str("TimeB_Addr_LL", "00", d.TimeB_Addr_LL);
-    r.str("TimeC_Addr_HH", "00", d.TimeC_Addr_HH);
-    r.str("TimeC_Addr_LL", "00", d.TimeC_Addr_LL);
-    r.str("TimeD_Addr_HH", "00", d.TimeD_Addr_HH);
-    r.str("TimeD_Addr_LL", "00", d.TimeD_Addr_LL);
-    r.str("Assignment_Addr_HH", "FF", d.Assignment_Addr_HH);
-    r.str("Assignment_Addr_LL", "FF", d.Assignment_Addr_LL);
+    for (const SettingLine &line : SettingLines) {
+        for (const SettingAddress &address : line.Addresses) {
+            if (!address.Key)
+                continue;
+            const QString key = QLatin1String(address.Key);
+            const QString def = QLatin1String(line.AddressDefault);
+            d.*address.High = r.text(key + QStringLiteral("_HH"), def);
+            d.*address.Low = r.text(key + QStringLiteral("_LL"), def);
+        }
+    }
     r.str("extMem1_Addr_HH", "FF", d.extMem1_Addr_HH);
     r.str("extMem1_Addr_LL", "FF", d.extMem1_Addr_LL);
     r.str("extMem2_Addr_HH", "FF", d.extMem2_Addr_HH);

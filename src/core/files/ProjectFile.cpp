@@ -1,5 +1,6 @@
 #include "core/files/ProjectFile.h"
 
+#include "core/config/SettingLines.h"
 #include "core/io/SaveFile.h"
 #include "core/io/TextCodec.h"
 #include "core/sequences/SceneFields.h"
@@ -132,13 +133,11 @@ QByteArray ProjectFileBytes(const Work &work)
 
     out += textcodec::toWindows1252(work.DeviceName);
     out += "\r\n";
-    const TBasicSettings &b = work.Settings();
-    for (int32_t v : {b.PONLevel, b.RedLevel1, b.RedLevel2, b.TimeA, b.TimeB, b.TimeC, b.TimeD,
-                      b.FeatureWord}) {
-        appendNumber(out, v);
-        out += ',';
+    for (const SettingLine &line : SettingLines) {
+        if (&line != &SettingLines.front())
+            out += ',';
+        appendNumber(out, SettingValue(line, work.Settings(), work.Assignment()));
     }
-    appendNumber(out, work.Assignment());
     out += "\r\n";
     for (int k = 0; k < Work::SequenceCount; ++k) {
         const TSceneList &list = work.Sequences[size_t(k)];
@@ -211,7 +210,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
     if (lines.size() < 2)
         parser.fail(2, {}, &TCaptions::ProblemBasicLineMissing);
     else
-        parser.numbers(2, lines.at(1), 9, basic);
+        parser.numbers(2, lines.at(1), int(SettingLines.size()), basic);
 
     // A scene line whose sequence differs from the line before starts that sequence anew.
     std::array<std::optional<QList<TScene>>, Work::SequenceCount> sequences;
@@ -246,16 +245,13 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     Work work = std::move(*fresh);
     work.DeviceName = entry->Name;
-    TBasicSettings &settings = work.Basic;
-    settings.PONLevel = basic::ShownLevel(basic[0]);
-    settings.RedLevel1 = basic::ShownLevel(basic[1]);
-    settings.RedLevel2 = basic::ShownLevel(basic[2]);
-    for (int t = 0; t < 4; ++t)
-        basic::TimeField(settings, t) = basic::ShownTime(basic[size_t(3 + t)]);
-    settings.FeatureWord = basic[7];
     TWorkView view = NewWorkView(std::get<tDevices>(entry->Profile));
-    ShowFeatureWord(work, view, uint8_t(basic[7]));
-    work.Assign = uint8_t(basic[8]);
+    for (size_t i = 0; i < SettingLines.size(); ++i) {
+        PutSetting(work, SettingLines[i], basic[i]);
+        // The mode shows before the Assignment byte is stored, as the pages take a file.
+        if (SettingLines[i].Kind == SettingKind::FeatureWord)
+            ShowFeatureWord(work, view, uint8_t(basic[i]));
+    }
     for (int k = 0; k < Work::SequenceCount; ++k)
         if (sequences[size_t(k)])
             work.Sequences[size_t(k)].ReplaceScenes(*sequences[size_t(k)]);

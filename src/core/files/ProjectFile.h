@@ -10,7 +10,8 @@
 
 // The project file (*.lmt): Windows-1252 text, CR LF after every line.
 //   line 1  the selected device's name
-//   line 2  PONLevel,RedLevel1,RedLevel2,TimeA,TimeB,TimeC,TimeD,FeatureWord,Assignment
+//   line 2  the value of every setting line (SettingLines.h), in the table's order, joined by
+//           commas: the basic settings, then the Assignment byte
 //   line 3… sequence index (0 … 2) followed by the 13 TScene fields, one line per scene,
 //           sequence 1 first
 // The older form, still read, begins with TRUE or FALSE (white LEDs included) and holds only

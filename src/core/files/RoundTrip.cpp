@@ -1,6 +1,7 @@
 #include "core/files/RoundTrip.h"
 
 #include "core/config/IniFile.h"
+#include "core/config/SettingLines.h"
 #include "core/files/ProjectFile.h"
 #include "core/files/SettingsFileReader.h"
 #include "core/files/SettingsFileWriter.h"
@@ -82,9 +83,14 @@ std::optional<QString> checkSettingsFileProperties(const QByteArray &bytes,
     Work expected = work;
     SettleExportedHoldSteps(expected);
     Work got = *back.value;
-    const int32_t fw = expected.Basic.FeatureWord;
-    if (profile.FluxConst == 1 && got.Basic.FeatureWord == (fw | 0x40))
-        got.Basic.FeatureWord = fw;
+    // The export adds the FluxConst bit to the feature word, and the import keeps it.
+    for (const SettingLine &line : SettingLines) {
+        if (line.Kind != SettingKind::FeatureWord || profile.FluxConst != 1)
+            continue;
+        const int32_t fw = expected.Basic.*line.Field;
+        if (got.Basic.*line.Field == (fw | 0x40))
+            got.Basic.*line.Field = fw;
+    }
     // A device without colour sequences exports no Assignment line and no blocks, whatever
     // the imported file carried for them.
     if (profile.RGB != 1) {

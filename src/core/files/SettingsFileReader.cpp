@@ -9,8 +9,6 @@
 
 namespace {
 
-using Kind = SettingsFileContent::Kind;
-
 struct Collected
 {
     int Line;
@@ -109,17 +107,12 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     content.Profile = std::get<tDevices>(profile);
     const tDevices &d = content.Profile;
 
-    const std::array<std::pair<Kind, QString>, 9> settings{{
-        {Kind::PONLevel, d.PON_Level_W1_Addr_HH + d.PON_Level_W1_Addr_LL},
-        {Kind::RedLevel1, d.Red_Level1_W1_Addr_HH + d.Red_Level1_W1_Addr_LL},
-        {Kind::RedLevel2, d.Red_Level2_W1_Addr_HH + d.Red_Level2_W1_Addr_LL},
-        {Kind::TimeA, d.TimeA_Addr_HH + d.TimeA_Addr_LL},
-        {Kind::TimeB, d.TimeB_Addr_HH + d.TimeB_Addr_LL},
-        {Kind::TimeC, d.TimeC_Addr_HH + d.TimeC_Addr_LL},
-        {Kind::TimeD, d.TimeD_Addr_HH + d.TimeD_Addr_LL},
-        {Kind::FeatureWord, d.Feature_Word_Addr_HH + d.Feature_Word_Addr_LL},
-        {Kind::Assignment, d.Assignment_Addr_HH + d.Assignment_Addr_LL},
-    }};
+    // The import reads each setting at its first address, the texts put together as they stand.
+    std::array<QString, SettingLines.size()> settingAddresses;
+    for (size_t i = 0; i < SettingLines.size(); ++i) {
+        const SettingAddress &first = SettingLines[i].Addresses[0];
+        settingAddresses[i] = d.*first.High + d.*first.Low;
+    }
     // An empty HH text finds no block.
     const std::array<QString, 3> blockFirst{d.extMem1_Addr_HH.left(1), d.extMem2_Addr_HH.left(1),
                                             d.extMem3_Addr_HH.left(1)};
@@ -127,23 +120,23 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     // One collection for all three sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
     const auto noHex = &TCaptions::ProblemDataByteNoHex;
-    std::array<bool, 9> settingSeen{};
+    std::array<bool, SettingLines.size()> settingSeen{};
     std::array<bool, 3> blockSeen{};
 
     for (qsizetype i = settingsfile::IdentityLines; i < lines.size(); ++i) {
         const QString &text = lines.at(i);
         const int lineNo = int(i) + 1;
         const QStringView address = QStringView(text).left(4);
-        for (const auto &[kind, settingAddr] : settings) {
-            if (address != settingAddr)
+        for (size_t s = 0; s < SettingLines.size(); ++s) {
+            if (address != settingAddresses[s])
                 continue;
             const auto value = dataByte(text);
             if (!value) {
                 problem(lineNo, text, noHex);
                 continue;
             }
-            content.Items.push_back({kind, lineNo, *value, 0, {}});
-            settingSeen[size_t(kind)] = true;
+            content.Items.push_back({&SettingLines[s], lineNo, *value, 0, {}});
+            settingSeen[s] = true;
         }
         // Scene lines are told by the last digit of their tag (SceneTag, 03) and the end marker
         // by its data as the writer spells it, upper case: the import has always compared text.
@@ -199,7 +192,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
                 values.push_back(*value);
             }
             if (good)
-                content.Items.push_back({Kind::Sequence, lineNo, 0, k, decodeBlock(values)});
+                content.Items.push_back({nullptr, lineNo, 0, k, decodeBlock(values)});
             collection.clear();
         }
     }
@@ -207,14 +200,13 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
         problem(collection.front().Line, collection.front().Text,
                 &TCaptions::ProblemBlockNotClosed);
 
-    static const std::array<const char *, 9> SettingNames{"PONLevel", "RedLevel1",   "RedLevel2",
-                                                          "TimeA",    "TimeB",       "TimeC",
-                                                          "TimeD",    "FeatureWord", "Assignment"};
     const bool rgb = content.Profile.RGB == 1;
-    for (size_t i = 0; i < settingSeen.size(); ++i)
-        if (!settingSeen[i] && (rgb || Kind(i) != Kind::Assignment))
+    for (size_t s = 0; s < SettingLines.size(); ++s) {
+        const SettingLine &line = SettingLines[s];
+        if (!settingSeen[s] && (rgb || line.Kind != SettingKind::Assignment))
             content.Missing << CaptionPart{&TCaptions::NoticeSettingLine,
-                                           {QLatin1String(SettingNames[i])}};
+                                           {QLatin1String(line.Name)}};
+    }
     for (int k = 0; rgb && k < 3; ++k)
         if (!blockSeen[size_t(k)])
             content.Missing << CaptionPart{&TCaptions::NoticeSequenceBlock,
@@ -228,40 +220,15 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 Work ApplySettingsFile(const SettingsFileContent &content)
 {
     Work work = NewWork(content.Profile);
-    TBasicSettings &settings = work.Basic;
     for (const SettingsFileContent::Item &item : content.Items) {
-        switch (item.What) {
-        case Kind::PONLevel:
-            settings.PONLevel = basic::ShownLevel(item.Value);
-            break;
-        case Kind::RedLevel1:
-            settings.RedLevel1 = basic::ShownLevel(item.Value);
-            break;
-        case Kind::RedLevel2:
-            settings.RedLevel2 = basic::ShownLevel(item.Value);
-            break;
-        case Kind::TimeA:
-        case Kind::TimeB:
-        case Kind::TimeC:
-        case Kind::TimeD:
-            basic::TimeField(settings, int(item.What) - int(Kind::TimeA)) =
-                basic::ShownTime(item.Value);
-            break;
-        case Kind::FeatureWord:
-            // Shown only at the end, once every line has been read.
-            settings.FeatureWord = item.Value;
-            break;
-        case Kind::Assignment:
-            // A repeated Assignment line replaces the earlier one as a whole.
-            work.Assign = uint8_t(item.Value);
-            break;
-        case Kind::Sequence:
+        if (item.Setting)
+            PutSetting(work, *item.Setting, item.Value);
+        else
             work.Sequences[size_t(item.Index)].ReplaceScenes(item.Scenes);
-            break;
-        }
     }
+    // The reduction mode shows once every line has been read.
     TWorkView view = NewWorkView(content.Profile);
-    ShowFeatureWord(work, view, uint8_t(settings.FeatureWord));
+    ShowFeatureWord(work, view, uint8_t(work.Basic.FeatureWord));
     return work;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/DeviceCatalog.h"
+#include "core/config/SettingLines.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
@@ -16,26 +17,13 @@
 // What a settings file says, checked as a whole, before anything is applied.
 struct SettingsFileContent
 {
-    enum class Kind
-    {
-        PONLevel,
-        RedLevel1,
-        RedLevel2,
-        TimeA,
-        TimeB,
-        TimeC,
-        TimeD,
-        FeatureWord,
-        Assignment,
-        Sequence, // a closed block handed to sequence Index (0 … 2)
-    };
     struct Item
     {
-        Kind What;
-        int Line;             // 1-based line of the setting, or of the block's end marker
-        int32_t Value;        // the data byte; unused for Sequence
-        int Index = 0;        // the sequence of a block
-        QList<TScene> Scenes; // a block's scenes with FadeMs, HoldMs and ColourRange set
+        const SettingLine *Setting; // the setting the line carries; null for a sequence block
+        int Line;                   // 1-based line of the setting, or of the block's end marker
+        int32_t Value;              // the data byte; unused for a block
+        int Index = 0;              // the sequence of a block (0 … 2)
+        QList<TScene> Scenes;       // a block's scenes with FadeMs, HoldMs and ColourRange set
     };
 
     QString Identity; // the data bytes of the first six lines, joined

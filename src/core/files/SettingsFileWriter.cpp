@@ -1,10 +1,12 @@
 #include "core/files/SettingsFileWriter.h"
 
 #include "core/config/Configuration.h"
+#include "core/config/SettingLines.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/io/TextCodec.h"
 
-#include <string_view>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -70,9 +72,45 @@ int addressValue(const QString &text)
     return v ? int(*v) : -1;
 }
 
+// The setting lines in the order the file has always had them: kind by kind, each kind's rows
+// in table order.
+template <typename F> void forEachSettingInFileOrder(F &&f)
+{
+    for (const SettingKind kind :
+         {SettingKind::Level, SettingKind::FeatureWord, SettingKind::Time, SettingKind::Assignment})
+        for (const SettingLine &line : SettingLines)
+            if (line.Kind == kind)
+                f(line);
+}
+
+// The configuration texts of sequence k's start address.
+std::pair<const QString &, const QString &> blockStartTexts(const tDevices &profile, int k)
+{
+    switch (k) {
+    case 0:
+        return {profile.extMem1_Addr_HH, profile.extMem1_Addr_LL};
+    case 1:
+        return {profile.extMem2_Addr_HH, profile.extMem2_Addr_LL};
+    default:
+        return {profile.extMem3_Addr_HH, profile.extMem3_Addr_LL};
+    }
+}
+
+// Sequence k's 16-bit start address: the low eight bits of each text read as hex, or nothing
+// when either is no hex number.
+std::optional<int> blockStart(const tDevices &profile, int k)
+{
+    const auto [hh, ll] = blockStartTexts(profile, k);
+    const auto h = convertHex(hh);
+    const auto l = convertHex(ll);
+    if (!h || !l)
+        return std::nullopt;
+    return ((*h & 0xFF) << 8) | (*l & 0xFF);
+}
+
 } // namespace
 
-SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
+SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
 {
     SettingsExport result;
     auto refuse = [&](QString TCaptions::*message, const QStringList &args) {
@@ -83,157 +121,113 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
     };
     auto number = [](int v) { return QString::number(v); };
 
-    const TBasicSettings &b = work.Settings();
-    const bool rgb = profile.RGB == 1;
-    int32_t featureWord = b.FeatureWord;
-
-    struct Setting
-    {
-        const char *Name;
-        const char *AddressKey;
-        QString Address;
-        int32_t Value;
-    };
-    const std::array<Setting, 11> settings{{
-        {"PONLevel", "PON_Level_W1_Addr",
-         settingAddress(profile.PON_Level_W1_Addr_HH, profile.PON_Level_W1_Addr_LL), b.PONLevel},
-        {"PONLevel", "PON_Level_W2_Addr",
-         settingAddress(profile.PON_Level_W2_Addr_HH, profile.PON_Level_W2_Addr_LL), b.PONLevel},
-        {"RedLevel1", "Red_Level1_W1_Addr",
-         settingAddress(profile.Red_Level1_W1_Addr_HH, profile.Red_Level1_W1_Addr_LL), b.RedLevel1},
-        {"RedLevel1", "Red_Level1_W2_Addr",
-         settingAddress(profile.Red_Level1_W2_Addr_HH, profile.Red_Level1_W2_Addr_LL), b.RedLevel1},
-        {"RedLevel2", "Red_Level2_W1_Addr",
-         settingAddress(profile.Red_Level2_W1_Addr_HH, profile.Red_Level2_W1_Addr_LL), b.RedLevel2},
-        {"RedLevel2", "Red_Level2_W2_Addr",
-         settingAddress(profile.Red_Level2_W2_Addr_HH, profile.Red_Level2_W2_Addr_LL), b.RedLevel2},
-        {"FeatureWord", "Feature_Word_Addr",
-         settingAddress(profile.Feature_Word_Addr_HH, profile.Feature_Word_Addr_LL), featureWord},
-        {"TimeA", "TimeA_Addr", settingAddress(profile.TimeA_Addr_HH, profile.TimeA_Addr_LL),
-         b.TimeA},
-        {"TimeB", "TimeB_Addr", settingAddress(profile.TimeB_Addr_HH, profile.TimeB_Addr_LL),
-         b.TimeB},
-        {"TimeC", "TimeC_Addr", settingAddress(profile.TimeC_Addr_HH, profile.TimeC_Addr_LL),
-         b.TimeC},
-        {"TimeD", "TimeD_Addr", settingAddress(profile.TimeD_Addr_HH, profile.TimeD_Addr_LL),
-         b.TimeD},
-    }};
-
     // Values the line format cannot hold.
     if (profile.FW < 0 || profile.FW > 255)
         refuse(&TCaptions::ProblemFirmwareRange, {number(profile.FW)});
-    for (size_t i = 0; i < settings.size(); i += (i < 6 ? 2 : 1)) {
-        const Setting &s = settings[i];
-        if (s.Value < 0 || s.Value > 255)
+    forEachSettingInFileOrder([&](const SettingLine &line) {
+        const int32_t v = SettingValue(line, work.Settings(), work.Assignment());
+        if (v < 0 || v > 255)
             refuse(&TCaptions::ProblemSettingRange,
-                   {QLatin1String(s.Name).toString(), number(s.Value)});
-    }
-    if (profile.FluxConst == 1)
-        featureWord |= 0x40;
-
-    std::array<Block, Work::SequenceCount> blocks;
-    if (rgb) {
-        for (int k = 0; k < Work::SequenceCount; ++k) {
-            const TSceneList &list = work.Sequences[size_t(k)];
-            for (int n = 1; n <= list.Count(); ++n) {
-                const TScene &scene = list.Scene(n);
-                for (const std::size_t f : settingsfile::BlockFields) {
-                    const int32_t v = scene.*SceneFields[f].Member;
-                    if (v >= 0 && v <= 254)
-                        continue;
-                    refuse(v == 255 ? &TCaptions::ProblemSceneValue255
-                                    : &TCaptions::ProblemSceneValueRange,
-                           {number(k + 1), number(n), QLatin1String(SceneFields[f].Name).toString(),
-                            number(v)});
-                }
-            }
-        }
-
-        // Start addresses and the room each block takes.
-        const std::array<std::pair<const QString *, const QString *>, 3> starts{{
-            {&profile.extMem1_Addr_HH, &profile.extMem1_Addr_LL},
-            {&profile.extMem2_Addr_HH, &profile.extMem2_Addr_LL},
-            {&profile.extMem3_Addr_HH, &profile.extMem3_Addr_LL},
-        }};
-        for (int k = 0; k < Work::SequenceCount; ++k) {
-            const QString &hh = *starts[size_t(k)].first;
-            const QString &ll = *starts[size_t(k)].second;
-            const auto h = convertHex(hh);
-            const auto l = convertHex(ll);
-            if (!h || !l) {
-                refuse(&TCaptions::ProblemStartAddress, {number(k + 1), hh, ll});
-                continue;
-            }
-            Block &bl = blocks[size_t(k)];
-            bl.Start = ((*h & 0xFF) << 8) | (*l & 0xFF);
-            bl.Length =
-                int(settingsfile::BlockFields.size()) * work.Sequences[size_t(k)].Count() + 1;
-            bl.Valid = true;
-            const QChar digit = QLatin1Char(HexDigits[bl.Start >> 12]);
-            if ((bl.last() >> 12) != (bl.Start >> 12))
-                warn(&TCaptions::ProblemBlockCrossesDigit,
-                     {number(k + 1), hex4(bl.Start), hex4(bl.last()), digit});
-            // The import finds a block by the first character of the HH text as it stands.
-            if (hh.isEmpty() || hh.at(0) != digit)
-                warn(&TCaptions::ProblemStartDigit, {number(k + 1), hh, digit});
-        }
-
-        // Blocks against each other.
-        for (int i = 0; i < Work::SequenceCount; ++i) {
-            for (int j = i + 1; j < Work::SequenceCount; ++j) {
-                const Block &a = blocks[size_t(i)];
-                const Block &c = blocks[size_t(j)];
-                if (!a.Valid || !c.Valid)
-                    continue;
-                for (int d = 0; d < a.Length; ++d) {
-                    const int address = (a.Start + d) & 0xFFFF;
-                    if (c.contains(address)) {
-                        refuse(&TCaptions::ProblemBlocksOverlap,
-                               {number(i + 1), blockRange(a), number(j + 1), blockRange(c),
-                                hex4(address)});
-                        break;
-                    }
-                }
-                if ((a.Start >> 12) == (c.Start >> 12))
-                    warn(&TCaptions::ProblemBlocksSameDigit,
-                         {number(i + 1), number(j + 1),
-                          QString(QLatin1Char(HexDigits[a.Start >> 12]))});
-            }
-        }
-
-        // Blocks against every other address the file writes.
-        std::vector<NamedAddress> named;
-        for (size_t i = 0; i < settingsfile::IdentityLines; ++i)
-            named.push_back(
-                {&TCaptions::ProblemBlockOverlapsGtin, {number(int(i) + 1)}, profile.GTIN_ADDR[i]});
-        named.push_back({&TCaptions::ProblemBlockOverlapsFirmware,
-                         {},
-                         settingAddress(profile.FW_addr_HH, profile.FW_addr_LL)});
-        for (const Setting &s : settings)
-            named.push_back(
-                {&TCaptions::ProblemBlockOverlapsSetting,
-                 {QLatin1String(s.Name).toString(), QLatin1String(s.AddressKey).toString()},
-                 s.Address});
-        named.push_back({&TCaptions::ProblemBlockOverlapsSetting,
-                         {QStringLiteral("Assignment"), QStringLiteral("Assignment_Addr")},
-                         settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL)});
-        for (const NamedAddress &n : named) {
-            const int address = addressValue(n.Text);
-            if (address < 0)
-                continue;
-            for (int k = 0; k < Work::SequenceCount; ++k) {
-                const Block &bl = blocks[size_t(k)];
-                if (bl.contains(address))
-                    refuse(n.Overlap, QStringList{number(k + 1), blockRange(bl)} + n.Name +
-                                          QStringList{hex4(address)});
-            }
-        }
-    }
-
-    if (!result.Errors.isEmpty())
+                   {QLatin1String(line.Name).toString(), number(v)});
+    });
+    if (profile.RGB != 1)
         return result;
 
-    QByteArray &out = result.Bytes;
+    for (int k = 0; k < Work::SequenceCount; ++k) {
+        const TSceneList &list = work.Sequences[size_t(k)];
+        for (int n = 1; n <= list.Count(); ++n) {
+            const TScene &scene = list.Scene(n);
+            for (const std::size_t f : settingsfile::BlockFields) {
+                const int32_t v = scene.*SceneFields[f].Member;
+                if (v >= 0 && v <= 254)
+                    continue;
+                refuse(v == 255 ? &TCaptions::ProblemSceneValue255
+                                : &TCaptions::ProblemSceneValueRange,
+                       {number(k + 1), number(n), QLatin1String(SceneFields[f].Name).toString(),
+                        number(v)});
+            }
+        }
+    }
+
+    // Start addresses and the room each block takes.
+    std::array<Block, Work::SequenceCount> blocks;
+    for (int k = 0; k < Work::SequenceCount; ++k) {
+        const auto [hh, ll] = blockStartTexts(profile, k);
+        const auto start = blockStart(profile, k);
+        if (!start) {
+            refuse(&TCaptions::ProblemStartAddress, {number(k + 1), hh, ll});
+            continue;
+        }
+        Block &bl = blocks[size_t(k)];
+        bl.Start = *start;
+        bl.Length = int(settingsfile::BlockFields.size()) * work.Sequences[size_t(k)].Count() + 1;
+        bl.Valid = true;
+        const QChar digit = QLatin1Char(HexDigits[bl.Start >> 12]);
+        if ((bl.last() >> 12) != (bl.Start >> 12))
+            warn(&TCaptions::ProblemBlockCrossesDigit,
+                 {number(k + 1), hex4(bl.Start), hex4(bl.last()), digit});
+        // The import finds a block by the first character of the HH text as it stands.
+        if (hh.isEmpty() || hh.at(0) != digit)
+            warn(&TCaptions::ProblemStartDigit, {number(k + 1), hh, digit});
+    }
+
+    // Blocks against each other.
+    for (int i = 0; i < Work::SequenceCount; ++i) {
+        for (int j = i + 1; j < Work::SequenceCount; ++j) {
+            const Block &a = blocks[size_t(i)];
+            const Block &c = blocks[size_t(j)];
+            if (!a.Valid || !c.Valid)
+                continue;
+            for (int d = 0; d < a.Length; ++d) {
+                const int address = (a.Start + d) & 0xFFFF;
+                if (c.contains(address)) {
+                    refuse(&TCaptions::ProblemBlocksOverlap,
+                           {number(i + 1), blockRange(a), number(j + 1), blockRange(c),
+                            hex4(address)});
+                    break;
+                }
+            }
+            if ((a.Start >> 12) == (c.Start >> 12))
+                warn(
+                    &TCaptions::ProblemBlocksSameDigit,
+                    {number(i + 1), number(j + 1), QString(QLatin1Char(HexDigits[a.Start >> 12]))});
+        }
+    }
+
+    // Blocks against every other address the file writes.
+    std::vector<NamedAddress> named;
+    for (size_t i = 0; i < settingsfile::IdentityLines; ++i)
+        named.push_back(
+            {&TCaptions::ProblemBlockOverlapsGtin, {number(int(i) + 1)}, profile.GTIN_ADDR[i]});
+    named.push_back({&TCaptions::ProblemBlockOverlapsFirmware,
+                     {},
+                     settingAddress(profile.FW_addr_HH, profile.FW_addr_LL)});
+    forEachSettingInFileOrder([&](const SettingLine &line) {
+        for (const SettingAddress &a : line.Addresses)
+            if (a.Key)
+                named.push_back(
+                    {&TCaptions::ProblemBlockOverlapsSetting,
+                     {QLatin1String(line.Name).toString(), QLatin1String(a.Key).toString()},
+                     settingAddress(profile.*a.High, profile.*a.Low)});
+    });
+    for (const NamedAddress &n : named) {
+        const int address = addressValue(n.Text);
+        if (address < 0)
+            continue;
+        for (int k = 0; k < Work::SequenceCount; ++k) {
+            const Block &bl = blocks[size_t(k)];
+            if (bl.contains(address))
+                refuse(n.Overlap, QStringList{number(k + 1), blockRange(bl)} + n.Name +
+                                      QStringList{hex4(address)});
+        }
+    }
+    return result;
+}
+
+QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
+{
+    const bool rgb = profile.RGB == 1;
+    QByteArray out;
     int sceneTotal = 0;
     for (const TSceneList &list : work.Sequences)
         sceneTotal += list.Count();
@@ -253,20 +247,25 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         head += profile.GTIN_ADDR[i] + profile.GTIN[i] + gtinTag + lineEnd;
     head += settingAddress(profile.FW_addr_HH, profile.FW_addr_LL) + hexText(profile.FW) +
             hexText(settingsfile::FirmwareTag) + lineEnd;
-    for (const Setting &s : settings)
-        head += s.Address +
-                hexText(s.Name == std::string_view("FeatureWord") ? featureWord : s.Value) +
-                settingTag + lineEnd;
-    if (rgb)
-        head += settingAddress(profile.Assignment_Addr_HH, profile.Assignment_Addr_LL) +
-                hexText(work.Assignment()) + settingTag + lineEnd;
+    forEachSettingInFileOrder([&](const SettingLine &line) {
+        // The Assignment byte belongs to the colour sequences.
+        if (line.Kind == SettingKind::Assignment && !rgb)
+            return;
+        int32_t value = SettingValue(line, work.Settings(), work.Assignment());
+        if (line.Kind == SettingKind::FeatureWord && profile.FluxConst == 1)
+            value |= 0x40;
+        for (const SettingAddress &a : line.Addresses)
+            if (a.Key)
+                head += settingAddress(profile.*a.High, profile.*a.Low) + hexText(value) +
+                        settingTag + lineEnd;
+    });
     out += textcodec::toWindows1252(head);
     if (!rgb)
-        return result;
+        return out;
 
     for (int k = 0; k < Work::SequenceCount; ++k) {
         const TSceneList &list = work.Sequences[size_t(k)];
-        int address = blocks[size_t(k)].Start;
+        int address = blockStart(profile, k).value_or(0);
         auto line = [&](int value) {
             appendHexByte(out, address >> 8);
             appendHexByte(out, address & 0xFF);
@@ -281,6 +280,14 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
         }
         line(settingsfile::EndMarker);
     }
+    return out;
+}
+
+SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
+{
+    SettingsExport result = CheckSettingsExport(work, profile);
+    if (result.ok())
+        result.Bytes = EncodeSettingsFile(work, profile);
     return result;
 }
 

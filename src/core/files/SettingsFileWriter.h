@@ -19,10 +19,17 @@ struct SettingsExport
     bool ok() const { return Errors.isEmpty(); }
 };
 
-// Builds the file for `work` on the device `profile`. Refused: a value the file cannot hold
-// (outside 0 … 255, or a scene value of 255, which would read back as an end marker), a start
-// address that is no hex number, and sequence blocks that overlap each other or a GTIN,
-// firmware or setting address. The work is not changed; see SettleExportedHoldSteps.
+// What the export of `work` on the device `profile` refuses (Errors) and warns of (Warnings);
+// Bytes stays empty. Refused: a value the file cannot hold (outside 0 … 255, or a scene value
+// of 255, which would read back as an end marker), a start address that is no hex number, and
+// sequence blocks that overlap each other or a GTIN, firmware or setting address.
+SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile);
+
+// The file's bytes, for a work the check accepts (of any other the bytes mean nothing).
+QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile);
+
+// The check and, when it refuses nothing, the file. The work is not changed; see
+// SettleExportedHoldSteps.
 SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
 
 // What an export leaves in the work once its file is written: every HoldStep 0 is 1.

@@ -2,6 +2,7 @@
 
 #include "core/basic/BasicRules.h"
 #include "core/config/Configuration.h"
+#include "core/config/SettingLines.h"
 #include "core/files/SettingsFileWriter.h"
 #include "core/sequences/Assignment.h"
 #include "core/sequences/TimeScale.h"
@@ -151,30 +152,40 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
         r.Header.append({i == 0 ? t.ReportWarnings : QString(), r.Warnings.at(i)});
 
     // ---- basic settings
+    // Levels, the reduction mode, times and the feature word's byte, each from its setting.
     const TBasicSettings &b = work.Settings();
     r.BasicTitle = t.BasicSettingsTab;
-    r.Basic = {
-        {t.AssignPowerOn.trimmed(), levelText(b.PONLevel), !inRange(b.PONLevel, 0, 254)},
-        {t.RedLevel1Label.trimmed(), levelText(b.RedLevel1), !inRange(b.RedLevel1, 0, 254)},
-        {t.RedLevel2Label.trimmed(), levelText(b.RedLevel2), !inRange(b.RedLevel2, 0, 254)},
-        {t.ReductionMode, modeText(b.FeatureWord, t)},
+    auto settingsOf = [](SettingKind kind) {
+        std::vector<const SettingLine *> lines;
+        for (const SettingLine &line : SettingLines)
+            if (line.Kind == kind)
+                lines.push_back(&line);
+        return lines;
     };
-    const std::array<std::pair<const QString *, int32_t>, 4> times{{{&t.TimeARed1, b.TimeA},
-                                                                    {&t.TimeBRed1, b.TimeB},
-                                                                    {&t.TimeARed2, b.TimeC},
-                                                                    {&t.TimeBRed2, b.TimeD}}};
-    for (const auto &[label, value] : times)
-        r.Basic.append({*label, timeText(value, t), !inRange(value, 0, basic::TimePosMax)});
-    const bool featureOut = !inRange(b.FeatureWord, 0, 255);
-    QString feature = marked(hexByte(b.FeatureWord), featureOut);
-    if (!featureOut && profile.FluxConst == 1 && !(b.FeatureWord & 0x40))
-        feature = t.ReportFeatureWordWritten.arg(hexByte(b.FeatureWord | 0x40), feature);
-    // Hex digits alone in the digits' font; the sentence that explains bit 6 in the text's.
-    r.Basic.append({t.ReportFeatureWord, feature, featureOut, !feature.contains(u' ')});
+    for (const SettingLine *line : settingsOf(SettingKind::Level)) {
+        const int32_t v = b.*line->Field;
+        r.Basic.append({(t.*line->Caption).trimmed(), levelText(v), !inRange(v, 0, 254)});
+    }
+    for (const SettingLine *line : settingsOf(SettingKind::FeatureWord))
+        r.Basic.append({t.ReductionMode, modeText(b.*line->Field, t)});
+    for (const SettingLine *line : settingsOf(SettingKind::Time)) {
+        const int32_t v = b.*line->Field;
+        r.Basic.append({t.*line->Caption, timeText(v, t), !inRange(v, 0, basic::TimePosMax)});
+    }
+    for (const SettingLine *line : settingsOf(SettingKind::FeatureWord)) {
+        const int32_t v = b.*line->Field;
+        const bool out = !inRange(v, 0, 255);
+        QString feature = marked(hexByte(v), out);
+        if (!out && profile.FluxConst == 1 && !(v & 0x40))
+            feature = t.ReportFeatureWordWritten.arg(hexByte(v | 0x40), feature);
+        // Hex digits alone in the digits' font; the sentence that explains bit 6 in the text's.
+        r.Basic.append({t.*line->Caption, feature, out, !feature.contains(u' ')});
+    }
 
     // ---- assignment and sequences, for a device that runs colour sequences
     if (profile.RGB == 1) {
-        r.AssignmentTitle = t.ReportAssignment;
+        for (const SettingLine *line : settingsOf(SettingKind::Assignment))
+            r.AssignmentTitle = t.*line->Caption;
         const std::array<std::pair<TAssignKind, QString>, 3> states{
             {{TAssignKind::PON, t.AssignPowerOn.trimmed()},
              {TAssignKind::RED_1, t.AssignRedLevel1.trimmed()},

@@ -11,3 +11,21 @@ Work NewWork(const tDevices &profile)
     work.Assign = 0;
     return work;
 }
+
+void PutSetting(Work &work, const SettingLine &line, int32_t value)
+{
+    switch (line.Kind) {
+    case SettingKind::Level:
+        work.Basic.*line.Field = basic::ShownLevel(value);
+        return;
+    case SettingKind::Time:
+        work.Basic.*line.Field = basic::ShownTime(value);
+        return;
+    case SettingKind::FeatureWord:
+        work.Basic.*line.Field = value;
+        return;
+    case SettingKind::Assignment:
+        work.Assign = uint8_t(value);
+        return;
+    }
+}

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/basic/BasicSettings.h"
+#include "core/config/BasicSettings.h"
 #include "core/config/Device.h"
+#include "core/config/SettingLines.h"
 #include "core/sequences/SceneList.h"
 
 #include <QString>
@@ -34,3 +35,7 @@ struct Work
 // the profile's standard values as the controls show them, the reduction mode from
 // Feature_Word_Preset, the fresh list on every sequence, Assignment 0.
 Work NewWork(const tDevices &profile);
+
+// Stores a value a file holds for one setting line into the work, as the basic settings page
+// shows it.
+void PutSetting(Work &work, const SettingLine &line, int32_t value);
