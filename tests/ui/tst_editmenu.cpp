@@ -98,7 +98,7 @@ private Q_SLOTS:
     void moveAndApplyFadeHold_data();
     void moveAndApplyFadeHold();
     void editBoxesKeepTheirKeys();
-    void editingCanBeSwitchedOff();
+    void playbackSwitchesEditingOff();
     void editingStaysOffWhileAnotherPagePlays();
     void typedFadeAndHoldIsOneStep();
     void newAndOpenLeaveTheShownScenes();
@@ -759,23 +759,18 @@ void TestEditMenu::editBoxesKeepTheirKeys()
     QVERIFY(m_dialogs->rangeQuestions.isEmpty());
 }
 
-void TestEditMenu::editingCanBeSwitchedOff()
+void TestEditMenu::playbackSwitchesEditingOff()
 {
     TFrame1 *p = page(0);
     p->SlidRed->setValue(9);
-    m_window->EnableEditing(false);
-    QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
-    QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
-    QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
-    m_window->mnuUndoClick();
-    QCOMPARE(list(0).CurrentScene().RedUpper, 9);
-    m_window->EnableEditing(true);
     QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
 
-    // Playback switches them off like the File menu, and Stop back on.
+    // Playback switches them off like the File menu, and Stop back on; copying stays.
     click(p->btnPlay);
     QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
+    QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
     QVERIFY(!windowtest::action(*m_window, "mnuSceneLater")->isEnabled());
+    QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
     m_window->mnuUndoClick();
     QCOMPARE(list(0).CurrentScene().RedUpper, 9);
     click(p->btnStop);

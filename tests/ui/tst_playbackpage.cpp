@@ -94,7 +94,7 @@ void TestPlaybackPage::playFadesFromBlackAndHolds()
 
     // Nothing on the page reaches the scenes while it plays.
     QCOMPARE(list(0).Scenes(), before.Scenes());
-    QCOMPARE(p->StoreEnabled, 0);
+    QVERIFY(p->Playing());
 }
 
 void TestPlaybackPage::stopDuringAFadeRestoresScene1AndTheControls()
@@ -128,7 +128,7 @@ void TestPlaybackPage::stopDuringAFadeRestoresScene1AndTheControls()
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     QVERIFY(!p->txtfade->isEnabled());
     QVERIFY(!p->txtHold->isEnabled());
-    QCOMPARE(p->StoreEnabled, 1);
+    QVERIFY(!p->Playing());
     QCOMPARE(list(1).Current(), 1);
     QCOMPARE(p->comboScenes->currentText(), u"1"_s);
     QCOMPARE(p->TxtRed->text(), u"200"_s);
@@ -177,11 +177,13 @@ void TestPlaybackPage::newStopsTheTimerOnly()
     QCOMPARE(p1->tmr1->interval(), 25);
     QVERIFY(!p1->btnPlay->isEnabled());
     QVERIFY(p1->lblPlayingScene->isVisibleTo(p1));
-    QCOMPARE(p1->StoreEnabled, 0);
+    QVERIFY(p1->Playing()); // its controls still edit nothing
+    p1->SlidRed->setValue(9);
+    QCOMPARE(list(0).CurrentScene().RedUpper, 0);
     QTest::mouseClick(p1->btnStop, Qt::LeftButton);
     QVERIFY(p1->btnPlay->isEnabled());
     QVERIFY(!p1->lblPlayingScene->isVisibleTo(p1));
-    QCOMPARE(p1->StoreEnabled, 1);
+    QVERIFY(!p1->Playing());
 }
 
 void TestPlaybackPage::overviewOnePerPageAndClickSelects()

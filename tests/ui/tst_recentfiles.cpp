@@ -28,13 +28,13 @@ QStringList recentEntries(const TFrm_VX_Lum &window)
     return paths;
 }
 
-void drop(TFrm_VX_Lum &window, const QString &file)
+void drop(TFrm_VX_Lum &window, const QString &file, bool taken = true)
 {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(file)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &enter);
-    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.isAccepted(), taken);
     QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);
 }
@@ -60,6 +60,7 @@ private Q_SLOTS:
     void droppedFiles_data();
     void droppedFiles();
     void droppedFileAsksAboutUnsavedWork();
+    void droppedFilesFollowTheFileMenu();
     void longSettingsName_data();
     void longSettingsName();
     void userManual();
@@ -280,6 +281,26 @@ void TestRecentFiles::droppedFileAsksAboutUnsavedWork()
     writeFile(path(u"x.txt"_s), "hello\r\n");
     drop(*window, path(u"x.txt"_s));
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
+}
+
+void TestRecentFiles::droppedFilesFollowTheFileMenu()
+{
+    auto window = start();
+    TFrm_VX_Lum &w = *window;
+    w.pgc1->setCurrentIndex(1);
+    w.SequenceFrames[0]->btnPlayClick();
+    // Dropping opens as File, Open does: not while a playing page keeps that menu closed.
+    drop(w, m_project, false);
+    QCOMPARE(w.SelectedDevice(), u"VL60_RGBW"_s);
+    QVERIFY(recentEntries(w).isEmpty());
+
+    // Stop on any page opens the menu again, even while another page still plays.
+    w.SequenceFrames[1]->btnPlayClick();
+    w.SequenceFrames[1]->btnStopClick();
+    QVERIFY(w.SequenceFrames[0]->Playing());
+    drop(w, m_project);
+    QCOMPARE(w.SelectedDevice(), u"VL60_W"_s);
+    QVERIFY(!w.SequenceFrames[0]->Playing());
 }
 
 void TestRecentFiles::longSettingsName_data()

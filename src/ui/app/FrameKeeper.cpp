@@ -3,6 +3,7 @@
 #include "core/app/WindowPlacement.h"
 #include "ui/app/WindowRules.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +24,29 @@ TFrameKeeper::TFrameKeeper(QWidget &window, std::function<QMargins()> margins)
 QRect TFrameKeeper::outerGeometry() const
 {
     return m_window.geometry().marginsAdded(m_margins());
+}
+
+void TFrameKeeper::windowEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+        frameMaybeChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+QMargins TFrameKeeper::frameOf(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void TFrameKeeper::placeSaved(const QRect &outer)

@@ -30,6 +30,10 @@ public:
     void watchAfterShow();
     // The frame may have changed: call on move, resize, show, activation and state changes.
     void frameMaybeChanged();
+    // Every event of the window, after the window handled it: runs frameMaybeChanged on those.
+    void windowEvent(const QEvent *event);
+    // The window manager's frame around a window's client area, as far as Qt knows it.
+    static QMargins frameOf(const QWidget &window);
     // From the window's resize event: puts the outer size back within the rule. True when it
     // resized the window (another resize event follows).
     bool keepSizeRule();

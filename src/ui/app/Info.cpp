@@ -1,9 +1,13 @@
 #include "ui/app/Info.h"
 
+#include "core/captions/Captions.h"
 #include "core/config/Configuration.h"
 #include "ui/common/Dialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -115,4 +119,21 @@ bool TFrm_Info::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
+                    const QString &fileName)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList places{program.filePath(fileName),
+                             program.filePath(QStringLiteral("../share/lumetrytool/") + fileName)};
+    for (const QString &place : places) {
+        if (QFileInfo::exists(place)) {
+            dialogs.openDocument(QDir::cleanPath(place));
+            return;
+        }
+    }
+    dialogs.showMessage(
+        parent, fillIn(captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}),
+        TMessageKind::Warning);
 }

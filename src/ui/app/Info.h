@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class TDialogs;
+struct TCaptions;
 
 // The about box of the Help menu.
 class TFrm_Info : public QDialog
@@ -36,3 +37,9 @@ protected:
 private:
     TDialogs &m_dialogs;
 };
+
+// Opens the user manual fileName with the desktop's viewer, from beside the program or from
+// where an installed program keeps its shared files; says where it belongs when neither has
+// it.
+void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
+                    const QString &fileName);

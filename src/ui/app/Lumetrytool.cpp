@@ -1,8 +1,11 @@
 #include "ui/app/Lumetrytool.h"
 
 #include "core/history/WorkHistory.h"
+#include "ui/app/ChoiceMenus.h"
+#include "ui/app/Commands.h"
 #include "ui/app/FrameKeeper.h"
 #include "ui/app/Info.h"
+#include "ui/app/QtTranslations.h"
 #include "ui/app/Question.h"
 #include "ui/app/Splashsceen.h"
 #include "ui/app/WidgetDialogs.h"
@@ -14,21 +17,20 @@
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -39,23 +41,11 @@ const char *const TabNames[] = {"tsGeneral", "tsSequence1", "tsSequence2", "tsSe
 
 const QString ProgramTitle = QStringLiteral("Halvor Vantix Lumetry Tool");
 
-QString withoutHotkeys(QString caption)
-{
-    return caption.remove(u'&');
-}
-
-// Menu texts show "&" literally; the real name travels in the action's data.
-QString menuText(const QString &name)
-{
-    QString text = name;
-    return text.replace(u'&', QStringLiteral("&&"));
-}
-
 } // namespace
 
 TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath,
                          std::shared_ptr<TDialogs> dialogs, QWidget *parent)
-    : QMainWindow(parent), m_configPath(configPath), m_dialogs(std::move(dialogs))
+    : QMainWindow(parent), m_config(configPath), m_dialogs(std::move(dialogs))
 {
     if (!m_dialogs)
         m_dialogs = std::make_shared<WidgetDialogs>();
@@ -76,11 +66,12 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     resize(795, 1008);
 
     m_frame = new TFrameKeeper(*this, [this] { return windowFrameMargins(); });
+    m_qtTranslations = std::make_unique<TQtTranslations>(this);
     m_document = new TDocument(*this, *m_dialogs, this);
     connect(m_document, &TDocument::workReplaced, this, &TFrm_VX_Lum::showWork);
     connect(m_document, &TDocument::workRestored, this, &TFrm_VX_Lum::showRestoredWork);
     connect(m_document, &TDocument::cleanChanged, this, &TFrm_VX_Lum::updateTitle);
-    connect(m_document, &TDocument::undoRedoChanged, this, &TFrm_VX_Lum::updateEditActions);
+    connect(m_document, &TDocument::undoRedoChanged, this, &TFrm_VX_Lum::updateCommands);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -134,7 +125,6 @@ void TFrm_VX_Lum::buildPages()
                 [this, i](const QString &controlKey) { m_document->record(i, controlKey); });
         connect(frame, &TFrame1::PlaybackChanged, this, [this, i](bool playing) {
             EnableFileMenus(!playing);
-            EnableEditing(!playing && !AnyPagePlays());
             if (!playing)
                 m_document->record(i); // Stop shows scene 1: where an undo comes back to
         });
@@ -149,137 +139,38 @@ void TFrm_VX_Lum::buildPages()
 
 void TFrm_VX_Lum::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    Datei1 = namedMenu(bar, "Datei1");
-    mnuNeu = namedAction(Datei1, "mnuNeu", QStringLiteral("New"));
-    ffnen2 = namedAction(Datei1, "ffnen2", QStringLiteral("Open"));
-    mnuRecent = namedMenu(Datei1, "mnuRecent");
-    Datei1->addMenu(mnuRecent);
-    Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
-    mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
-    Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
-    connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
-    connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
-    connect(Speichern1, &QAction::triggered, this, &TFrm_VX_Lum::Speichern1Click);
-    connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
-    connect(Beenden1, &QAction::triggered, this, &TFrm_VX_Lum::Beenden1Click);
-    bar->addMenu(Datei1);
-
-    buildEditMenu();
-    bar->addMenu(mnuEdit);
-    buildPlaybackMenu();
-    bar->addMenu(mnuPlayback);
-
-    mniDevice = namedMenu(bar, "mniDevice");
-    bar->addMenu(mniDevice);
-
-    ImportExport1 = namedMenu(bar, "ImportExport1");
-    Importfrom1 = namedMenu(ImportExport1, "Importfrom1");
-    Vantix1 = namedAction(Importfrom1, "Vantix1", QStringLiteral("Vantix"));
-    ImportFurther = {Importfrom1->addAction(QStringLiteral("Vantix Lite")),
-                     Importfrom1->addAction(QStringLiteral("Vantix Net"))};
-    connect(Vantix1, &QAction::triggered, this, &TFrm_VX_Lum::Vantix1Click);
-    ImportExport1->addMenu(Importfrom1);
-    Exportierennach1 = namedMenu(ImportExport1, "Exportierennach1");
-    Vantix2 = namedAction(Exportierennach1, "Vantix2", QStringLiteral("Vantix"));
-    ExportFurther = {Exportierennach1->addAction(QStringLiteral("Vantix Lite")),
-                     Exportierennach1->addAction(QStringLiteral("Vantix Net"))};
-    connect(Vantix2, &QAction::triggered, this, &TFrm_VX_Lum::Vantix2Click);
-    ImportExport1->addMenu(Exportierennach1);
-    for (QAction *a : ImportFurther)
-        a->setEnabled(false);
-    for (QAction *a : ExportFurther)
-        a->setEnabled(false);
-    bar->addMenu(ImportExport1);
-
-    mnuLanguage = namedMenu(bar, "mnuLanguage");
-    bar->addMenu(mnuLanguage);
-
-    Hilfe1 = namedMenu(bar, "Hilfe1");
-    About1 = namedAction(Hilfe1, "About1", QStringLiteral("Information"));
-    Bedienungsanleitung1 =
-        namedAction(Hilfe1, "Bedienungsanleitung1", QStringLiteral("User manual"));
-    connect(About1, &QAction::triggered, this, &TFrm_VX_Lum::About1Click);
-    connect(Bedienungsanleitung1, &QAction::triggered, this,
-            &TFrm_VX_Lum::Bedienungsanleitung1Click);
-    bar->addMenu(Hilfe1);
-}
-
-void TFrm_VX_Lum::buildEditMenu()
-{
-    mnuEdit = namedMenu(menuBar(), "mnuEdit");
-    mnuUndo = namedAction(mnuEdit, "mnuUndo", QStringLiteral("Undo"));
-    mnuRedo = namedAction(mnuEdit, "mnuRedo", QStringLiteral("Redo"));
-    mnuEdit->addSeparator();
-    mnuCopyScenes = namedAction(mnuEdit, "mnuCopyScenes", QStringLiteral("Copy scenes"));
-    mnuPasteScenes = namedAction(mnuEdit, "mnuPasteScenes", QStringLiteral("Paste scenes"));
-    mnuEdit->addSeparator();
-    mnuSceneEarlier = namedAction(mnuEdit, "mnuSceneEarlier", QStringLiteral("Move scene earlier"));
-    mnuSceneLater = namedAction(mnuEdit, "mnuSceneLater", QStringLiteral("Move scene later"));
-    mnuApplyFadeHold = namedAction(mnuEdit, "mnuApplyFadeHold",
-                                   QStringLiteral("Apply fade and hold to all scenes"));
-
-    // In an edit box the box itself takes these keys first (Qt's shortcut override), so
-    // Ctrl+Z, Ctrl+C and Ctrl+V act on its text there.
-    mnuUndo->setShortcuts(QKeySequence::Undo);
-    mnuRedo->setShortcuts(QKeySequence::Redo);
-    mnuCopyScenes->setShortcuts(QKeySequence::Copy);
-    mnuPasteScenes->setShortcuts(QKeySequence::Paste);
-
-    connect(mnuUndo, &QAction::triggered, this, &TFrm_VX_Lum::mnuUndoClick);
-    connect(mnuRedo, &QAction::triggered, this, &TFrm_VX_Lum::mnuRedoClick);
-    connect(mnuCopyScenes, &QAction::triggered, this, &TFrm_VX_Lum::mnuCopyScenesClick);
-    connect(mnuPasteScenes, &QAction::triggered, this, &TFrm_VX_Lum::mnuPasteScenesClick);
-    connect(mnuSceneEarlier, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneEarlierClick);
-    connect(mnuSceneLater, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneLaterClick);
-    connect(mnuApplyFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuApplyFadeHoldClick);
-    mnuSetFadeHold =
-        namedAction(mnuEdit, "mnuSetFadeHold", QStringLiteral("Set fade and hold\u2026"));
-    connect(mnuSetFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuSetFadeHoldClick);
-    updateEditActions();
-}
-
-void TFrm_VX_Lum::buildPlaybackMenu()
-{
-    mnuPlayback = namedMenu(menuBar(), "mnuPlayback");
-    mnuPlay = namedAction(mnuPlayback, "mnuPlay", QStringLiteral("Play"));
-    mnuStop = namedAction(mnuPlayback, "mnuStop", QStringLiteral("Stop"));
-    mnuPlay->setShortcut(QKeySequence(Qt::Key_F5));
-    mnuStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    connect(mnuPlay, &QAction::triggered, this, &TFrm_VX_Lum::mnuPlayClick);
-    connect(mnuStop, &QAction::triggered, this, &TFrm_VX_Lum::mnuStopClick);
-    mnuPlayback->addSeparator();
-    auto *speeds = new QActionGroup(mnuPlayback);
-    const int speedValues[] = {1, 10, 60};
-    for (size_t k = 0; k < mnuSpeed.size(); ++k) {
-        const int speed = speedValues[k];
-        QAction *a = namedAction(mnuPlayback, QByteArray("mnuSpeed" + QByteArray::number(speed)),
-                                 QStringLiteral("Speed \u00d7%1").arg(speed));
-        a->setCheckable(true);
-        a->setChecked(speed == 1);
-        speeds->addAction(a);
-        connect(a, &QAction::triggered, this, [this, speed] { mnuSpeedClick(speed); });
-        mnuSpeed[k] = a;
-    }
-    mnuPlayback->addSeparator();
-    mnuTimeline = namedAction(mnuPlayback, "mnuTimeline", QStringLiteral("Timeline\u2026"));
-    mnuSceneSummary = namedAction(mnuPlayback, "mnuSceneSummary", QStringLiteral("Scene summary"));
-    connect(mnuTimeline, &QAction::triggered, this, &TFrm_VX_Lum::mnuTimelineClick);
-    connect(mnuSceneSummary, &QAction::triggered, this, &TFrm_VX_Lum::mnuSceneSummaryClick);
-    // Play, Stop and the summary follow the shown page's state as the menu opens.
-    connect(mnuPlayback, &QMenu::aboutToShow, this, &TFrm_VX_Lum::updatePlaybackActions);
-    updatePlaybackActions();
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    m_menus = std::make_unique<commands::TCommandMenus>(
+        menuBar(), commands::MainMenu(), *this,
+        [this](const commands::TCommand &command) { return commandOpen(command); });
+    // The entries the window's design names, for the window and for those who drive it.
+    const auto entry = [this](const char *name) { return m_menus->action(name); };
+    const auto menu = [this](const char *name) { return m_menus->menu(name); };
+    Datei1 = menu("Datei1");
+    mnuNeu = entry("mnuNeu");
+    ffnen2 = entry("ffnen2");
+    Speichern1 = entry("Speichern1");
+    Beenden1 = entry("Beenden1");
+    mnuRecent = menu("mnuRecent");
+    mniDevice = menu("mniDevice");
+    ImportExport1 = menu("ImportExport1");
+    Importfrom1 = menu("Importfrom1");
+    Vantix1 = entry("Vantix1");
+    Exportierennach1 = menu("Exportierennach1");
+    Vantix2 = entry("Vantix2");
+    mnuLanguage = menu("mnuLanguage");
+    Hilfe1 = menu("Hilfe1");
+    About1 = entry("About1");
+    Bedienungsanleitung1 = entry("Bedienungsanleitung1");
+    const QList<QAction *> imports = m_menus->entriesOf("Importfrom1");
+    const QList<QAction *> exports = m_menus->entriesOf("Exportierennach1");
+    ImportFurther = {imports.at(1), imports.at(2)};
+    ExportFurther = {exports.at(1), exports.at(2)};
+    updateCommands();
 }
 
 void TFrm_VX_Lum::buildShortcuts()
 {
-    mnuNeu->setShortcut(QKeySequence::New);
-    ffnen2->setShortcut(QKeySequence::Open);
-    Speichern1->setShortcut(QKeySequence::Save);
-    Beenden1->setShortcut(QKeySequence::Quit);
-    Bedienungsanleitung1->setShortcut(QKeySequence(Qt::Key_F1));
     auto *next = new QShortcut(this);
     next->setObjectName(QStringLiteral("NextTab"));
     next->setKey(QKeySequence(Qt::CTRL | Qt::Key_Tab));
@@ -321,12 +212,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
     const tDevices &saved = Device();
     m_frame->placeSaved(QRect(saved.PosX, saved.PosY, saved.Width, saved.Height));
     show();
-    mnuNeu->setEnabled(true);
-    Importfrom1->setEnabled(true);
-    for (QAction *a : ImportFurther)
-        a->setEnabled(false);
-    for (QAction *a : ExportFurther)
-        a->setEnabled(false);
+    updateCommands(); // "New" and "Import from" open, the further import and export entries not
     m_frame->watchAfterShow();
 
     for (TFrame1 *frame : SequenceFrames)
@@ -342,128 +228,66 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
 void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
 {
+    TConfigKeeper::TProblems problems;
     if (mode == u"Read") {
-        const ConfigReadResult result =
-            readConfiguration(m_configPath, m_config, [this](const QStringList &languages) {
-                return m_dialogs->askLanguage(QuestionForm, languages);
-            });
-        rebuildLanguageMenu();
-        rebuildDeviceMenu();
+        problems = m_config.read([this](const QStringList &languages) {
+            return m_dialogs->askLanguage(QuestionForm, languages);
+        });
+        const ConfigState &config = m_config.state();
+        FillLanguageMenu(mnuLanguage, Device().Available_Languages, config.Language,
+                         [this](const QString &language) { mnuLanguageClick(language); });
+        FillDeviceMenu(mniDevice, config.DeviceNames,
+                       [this](const QString &name) { mniDeviceClick(name); });
         rebuildRecentMenu();
-        commonTail();
-        if (result.unreadable)
-            m_dialogs->showMessage(this,
-                                   m_captions.ConfigUnreadable.arg(
-                                       m_configPath, result.unreadable->messageIn(m_captions)),
-                                   TMessageKind::Warning);
-        if (result.writeError)
-            m_dialogs->showMessage(this,
-                                   m_captions.ConfigWriteError.arg(
-                                       m_configPath, result.writeError->messageIn(m_captions)),
-                                   TMessageKind::Warning);
-        if (!result.conversionErrors.isEmpty()) {
-            QStringList lines;
-            for (const ConfigError &e : result.conversionErrors)
-                lines << m_captions.ConfigValueError.arg(e.file, e.section, e.key, e.text);
-            m_dialogs->showMessage(this, lines.join(QStringLiteral("\r\n\r\n")),
-                                   TMessageKind::Warning);
-        }
-        return;
+    } else {
+        problems = m_config.write();
     }
-    const auto error = writeConfiguration(m_configPath, m_config);
     commonTail();
-    if (error)
-        m_dialogs->showMessage(
-            this, m_captions.ConfigWriteError.arg(m_configPath, error->messageIn(m_captions)),
-            TMessageKind::Warning);
+    showConfigProblems(problems);
+}
+
+void TFrm_VX_Lum::showConfigProblems(const TConfigKeeper::TProblems &problems)
+{
+    for (const QString &message : problems.messages(m_captions, m_config.path()))
+        m_dialogs->showMessage(this, message, TMessageKind::Warning);
 }
 
 void TFrm_VX_Lum::commonTail()
 {
-    ApplyCaptions(m_config.Language);
-    loadQtTranslations(m_config.Language);
+    ApplyCaptions(Language());
+    m_qtTranslations->follow(Language());
     pgc1->setVisible(Device().RGB == 1);
     layoutPages();
 }
 
-void TFrm_VX_Lum::rebuildLanguageMenu()
-{
-    mnuLanguage->clear();
-    for (const QString &language : std::as_const(Device().Available_Languages)) {
-        QAction *action = mnuLanguage->addAction(menuText(language));
-        action->setData(language);
-        action->setCheckable(true);
-        action->setChecked(withoutHotkeys(language).compare(withoutHotkeys(m_config.Language),
-                                                            Qt::CaseInsensitive) == 0);
-        connect(action, &QAction::triggered, this,
-                [this, language] { mnuLanguageClick(language); });
-    }
-    GiveMnemonics(mnuLanguage);
-}
-
-void TFrm_VX_Lum::rebuildDeviceMenu()
-{
-    mniDevice->clear();
-    for (const QString &name : std::as_const(m_config.DeviceNames)) {
-        QAction *action = mniDevice->addAction(menuText(name));
-        action->setData(name);
-        connect(action, &QAction::triggered, this, [this, name] { mniDeviceClick(name); });
-    }
-    GiveMnemonics(mniDevice);
-}
-
 void TFrm_VX_Lum::rebuildRecentMenu()
 {
-    mnuRecent->clear();
-    const QStringList &files = m_config.Recent.Files;
-    for (qsizetype n = 0; n < files.size(); ++n) {
-        const QString path = files.at(n);
-        // "&1 name.lmt": a digit to choose it by, and the folder where it is.
-        QAction *action = mnuRecent->addAction(
-            QStringLiteral("&%1 %2").arg(n + 1).arg(menuText(QFileInfo(path).fileName())));
-        action->setData(path);
-        action->setToolTip(QDir::toNativeSeparators(path));
-        action->setStatusTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { m_document->openRecent(path); });
-    }
-    mnuRecent->addSeparator();
-    QAction *clear = namedAction(mnuRecent, "mnuClearRecent", m_captions.MenuClearRecent);
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] {
-        m_config.Recent.Files.clear();
-        storeRecent();
-    });
-    mnuRecent->setEnabled(true);
-    GiveMnemonics(mnuRecent);
+    FillRecentMenu(
+        mnuRecent, m_config.state().Recent.Files, m_captions.MenuClearRecent,
+        [this](const QString &path) { m_document->openRecent(path); },
+        [this] {
+            m_config.clearRecentFiles();
+            rebuildRecentMenu();
+        });
 }
 
 void TFrm_VX_Lum::fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed)
 {
-    const QFileInfo info(path);
-    m_config.Recent.setFolder(kind, info.absolutePath());
-    if (listed)
-        m_config.Recent.add(info.absoluteFilePath());
-    storeRecent();
+    m_config.fileUsed(path, kind, listed);
+    rebuildRecentMenu();
 }
 
 void TFrm_VX_Lum::forgetFile(const QString &path)
 {
-    m_config.Recent.remove(path);
-    storeRecent();
-}
-
-void TFrm_VX_Lum::storeRecent()
-{
-    // Not worth a message when the configuration cannot be written: the lists still serve
-    // this run, and the next writing of the configuration reports the file.
-    storeRecentFiles(m_configPath, m_config);
+    m_config.forget(path);
     rebuildRecentMenu();
 }
 
 void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 {
     m_captions = captionsFor(language);
-    m_config.UserGuideFile = userGuideName(m_config.UserGuideFile, language);
+    ConfigState &config = m_config.state();
+    config.UserGuideFile = userGuideName(config.UserGuideFile, language);
     const QString deviceText = m_captions.SelectedDeviceLabel + SelectedDevice() + u' ';
     for (int i = 0; i < 3; ++i) {
         SequenceFrames[size_t(i)]->ApplyCaptions(m_captions, deviceText);
@@ -471,42 +295,10 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     }
     BasicFrame->ApplyCaptions(m_captions, deviceText);
     pgc1->setTabText(0, m_captions.BasicSettingsTab);
-
-    Datei1->setTitle(m_captions.MenuFile);
-    mnuNeu->setText(m_captions.MenuNew);
-    ffnen2->setText(m_captions.MenuOpen);
-    Speichern1->setText(m_captions.MenuSave);
-    mnuReport->setText(m_captions.MenuReport);
-    mnuRecent->setTitle(m_captions.MenuRecentFiles);
     rebuildRecentMenu();
-    Beenden1->setText(m_captions.MenuQuit);
-    mniDevice->setTitle(m_captions.MenuDevice);
-    ImportExport1->setTitle(m_captions.MenuImportExport);
-    Importfrom1->setTitle(m_captions.MenuImportFrom);
-    Exportierennach1->setTitle(m_captions.MenuExportTo);
-    mnuLanguage->setTitle(m_captions.MenuLanguage);
-    Hilfe1->setTitle(m_captions.MenuHelp);
-    About1->setText(m_captions.MenuInfo);
-    Bedienungsanleitung1->setText(m_captions.MenuUserManual);
-    mnuEdit->setTitle(m_captions.MenuEdit);
-    mnuUndo->setText(m_captions.MenuUndo);
-    mnuRedo->setText(m_captions.MenuRedo);
-    mnuCopyScenes->setText(m_captions.MenuCopyScenes);
-    mnuPasteScenes->setText(m_captions.MenuPasteScenes);
-    mnuSceneEarlier->setText(m_captions.MenuSceneEarlier);
-    mnuSceneLater->setText(m_captions.MenuSceneLater);
-    mnuApplyFadeHold->setText(m_captions.MenuApplyFadeHold);
-    mnuSetFadeHold->setText(m_captions.MenuSetFadeHold);
-    mnuPlayback->setTitle(m_captions.MenuPlayback);
-    mnuPlay->setText(m_captions.MenuPlay);
-    mnuStop->setText(m_captions.MenuStop);
-    for (size_t k = 0; k < mnuSpeed.size(); ++k)
-        mnuSpeed[k]->setText(m_captions.MenuSpeed[k]);
-    mnuTimeline->setText(m_captions.MenuTimeline);
-    mnuSceneSummary->setText(m_captions.SceneSummary);
 
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
-    GiveMnemonics(menuBar());
+    m_menus->applyCaptions(m_captions);
     BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
     for (int i = 0; i < 3; ++i)
         SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));
@@ -514,18 +306,11 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 
 bool TFrm_VX_Lum::SelectDevice(const QString &name)
 {
-    const QString previous = m_config.SelectedDevice;
-    m_config.SelectedDevice = name;
-    if (const auto error = writeConfiguration(m_configPath, m_config)) {
-        // Not stored, so not selected: the next reading would bring the old device back.
-        m_config.SelectedDevice = previous;
-        commonTail();
-        m_dialogs->showMessage(
-            this, m_captions.ConfigWriteError.arg(m_configPath, error->messageIn(m_captions)),
-            TMessageKind::Warning);
-        return false;
-    }
+    const TConfigKeeper::TProblems problems = m_config.selectDevice(name);
     commonTail();
+    showConfigProblems(problems);
+    if (!problems.stored())
+        return false;
     ConfigReadWrite(QStringLiteral("Read"));
     return true;
 }
@@ -550,9 +335,7 @@ void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 
 void TFrm_VX_Lum::mnuLanguageClick(const QString &language)
 {
-    m_config.Language = withoutHotkeys(language);
-    for (QAction *action : mnuLanguage->actions())
-        action->setChecked(withoutHotkeys(action->data().toString()) == m_config.Language);
+    m_config.state().Language = CheckLanguage(mnuLanguage, language);
     ConfigReadWrite(QStringLiteral("Write"));
 }
 
@@ -563,7 +346,7 @@ int32_t TFrm_VX_Lum::SequenceIndex() const
 
 void TFrm_VX_Lum::pgc1Change(int index)
 {
-    updateEditActions();
+    updateCommands();
     for (TFrame1 *frame : SequenceFrames)
         frame->hide();
     if (index <= 0) {
@@ -577,11 +360,8 @@ void TFrm_VX_Lum::pgc1Change(int index)
 
 void TFrm_VX_Lum::EnableFileMenus(bool on)
 {
-    Datei1->menuAction()->setEnabled(on);
-    ImportExport1->menuAction()->setEnabled(on);
-    // A closed menu must not be reachable through its shortcuts either.
-    for (QAction *action : {mnuNeu, ffnen2, Speichern1, mnuReport, Beenden1, Vantix1, Vantix2})
-        action->setEnabled(on);
+    m_fileMenusClosed = !on;
+    updateCommands();
 }
 
 void TFrm_VX_Lum::ShowAssignmentPanels()
@@ -628,18 +408,6 @@ void TFrm_VX_Lum::showRestoredWork(int page)
     }
 }
 
-// ---- File and Import/Export menus: the document does the work.
-
-void TFrm_VX_Lum::mnuNeuClick()
-{
-    m_document->newWork();
-}
-
-void TFrm_VX_Lum::oeffnen2Click()
-{
-    m_document->open();
-}
-
 void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 {
     m_document->openFile(fileName);
@@ -648,80 +416,6 @@ void TFrm_VX_Lum::OpenProjectFile(const QString &fileName)
 void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
 {
     m_document->openStartFile(fileName);
-}
-
-void TFrm_VX_Lum::Speichern1Click()
-{
-    m_document->save();
-}
-
-void TFrm_VX_Lum::mnuReportClick()
-{
-    m_document->writeReport();
-}
-
-void TFrm_VX_Lum::Vantix1Click()
-{
-    m_document->importSettings();
-}
-
-void TFrm_VX_Lum::Vantix2Click()
-{
-    m_document->exportSettings(Device().Header + QStringLiteral("Seq1.SET"));
-}
-
-void TFrm_VX_Lum::Beenden1Click()
-{
-    if (!m_document->askSaveChanges())
-        return;
-    m_quitting = true;
-    Terminate();
-}
-
-void TFrm_VX_Lum::About1Click()
-{
-    InfoForm->ShowInfo(UserGuideFile(), Device().Built);
-}
-
-void TFrm_VX_Lum::Bedienungsanleitung1Click()
-{
-    // Beside the program, or where an installed program keeps its shared files.
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QStringList places{
-        program.filePath(UserGuideFile()),
-        program.filePath(QStringLiteral("../share/lumetrytool/") + UserGuideFile())};
-    for (const QString &place : places) {
-        if (QFileInfo::exists(place)) {
-            m_dialogs->openDocument(QDir::cleanPath(place));
-            return;
-        }
-    }
-    m_dialogs->showMessage(
-        this, fillIn(m_captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}),
-        TMessageKind::Warning);
-}
-
-// ---- Edit menu
-
-void TFrm_VX_Lum::updateEditActions()
-{
-    if (!mnuEdit || !m_document)
-        return;
-    const TWorkHistory &history = m_document->history();
-    mnuUndo->setEnabled(m_editingEnabled && history.CanUndo());
-    mnuRedo->setEnabled(m_editingEnabled && history.CanRedo());
-    const bool scenes = currentSequencePage() != nullptr;
-    mnuCopyScenes->setEnabled(scenes);
-    for (QAction *a :
-         {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold, mnuSetFadeHold})
-        a->setEnabled(scenes && m_editingEnabled);
-    updatePlaybackActions();
-}
-
-void TFrm_VX_Lum::EnableEditing(bool on)
-{
-    m_editingEnabled = on;
-    updateEditActions();
 }
 
 void TFrm_VX_Lum::updateTitle()
@@ -737,102 +431,11 @@ TFrame1 *TFrm_VX_Lum::currentSequencePage() const
     return SequenceFrames[size_t(index)];
 }
 
-void TFrm_VX_Lum::mnuUndoClick()
-{
-    if (m_editingEnabled)
-        m_document->history().Undo();
-}
-
-void TFrm_VX_Lum::mnuRedoClick()
-{
-    if (m_editingEnabled)
-        m_document->history().Redo();
-}
-
-void TFrm_VX_Lum::mnuCopyScenesClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (!page)
-        return;
-    const TSceneList &list = page->Scenes();
-    const auto range = m_dialogs->askSceneRange(
-        this, m_captions.CopyScenesTitle, m_captions.CopyFromLabel, m_captions.CopyToLabel,
-        m_captions.CancelButton, list.Count(), list.Current());
-    if (range)
-        SceneClipboard::Put(list.Range(range->first, range->second));
-}
-
-void TFrm_VX_Lum::mnuPasteScenesClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (!page || !m_editingEnabled)
-        return;
-    const ReadResult<QList<TScene>> read = SceneClipboard::Take();
-    if (!read.ok()) {
-        m_dialogs->showMessage(
-            this, m_captions.PasteNoScenes.arg(read.problems.first().toString(m_captions)),
-            TMessageKind::Warning);
-        return;
-    }
-    TSceneList &list = page->Scenes();
-    if (!list.InsertAfterCurrent(*read.value)) {
-        m_dialogs->showMessage(this,
-                               m_captions.PasteTooMany.arg(list.Count()).arg(read.value->size()),
-                               TMessageKind::Warning);
-        return;
-    }
-    sceneOperationDone(page);
-}
-
-void TFrm_VX_Lum::mnuSceneEarlierClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (page && m_editingEnabled && page->Scenes().MoveCurrentEarlier())
-        sceneOperationDone(page);
-}
-
-void TFrm_VX_Lum::mnuSceneLaterClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (page && m_editingEnabled && page->Scenes().MoveCurrentLater())
-        sceneOperationDone(page);
-}
-
-void TFrm_VX_Lum::mnuApplyFadeHoldClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (page && m_editingEnabled && page->Scenes().ApplyStepsToAll())
-        sceneOperationDone(page);
-}
-
-void TFrm_VX_Lum::mnuSetFadeHoldClick()
-{
-    TFrame1 *page = currentSequencePage();
-    if (!page || !m_editingEnabled)
-        return;
-    TSceneList &list = page->Scenes();
-    const TScene &shown = list.CurrentScene();
-    const auto choice = m_dialogs->askFadeHold(this, m_captions, list.Count(), list.Current(),
-                                               shown.FadeStep, shown.HoldStep);
-    if (choice &&
-        list.SetStepsOfRange(choice->From, choice->To, choice->FadeStep, choice->HoldStep))
-        sceneOperationDone(page);
-}
-
-void TFrm_VX_Lum::sceneOperationDone(TFrame1 *page)
-{
-    page->ApplyImportedSequence(); // the list anew, its current scene shown
-    m_document->record(page->Index());
-}
-
-// ---- Window frame, layout, language and closing
+// ---- Window frame, layout, dropped files and closing
 
 QMargins TFrm_VX_Lum::windowFrameMargins() const
 {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    return TFrameKeeper::frameOf(*this);
 }
 
 QRect TFrm_VX_Lum::outerGeometry() const
@@ -843,18 +446,8 @@ QRect TFrm_VX_Lum::outerGeometry() const
 bool TFrm_VX_Lum::event(QEvent *e)
 {
     const bool handled = QMainWindow::event(e);
-    switch (e->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::ActivationChange:
-    case QEvent::WindowStateChange:
-        if (m_frame)
-            m_frame->frameMaybeChanged();
-        break;
-    default:
-        break;
-    }
+    if (m_frame)
+        m_frame->windowEvent(e);
     return handled;
 }
 
@@ -895,23 +488,6 @@ void TFrm_VX_Lum::switchTab(int step)
     pgc1->setCurrentIndex((pgc1->currentIndex() + step + pgc1->count()) % pgc1->count());
 }
 
-void TFrm_VX_Lum::loadQtTranslations(const QString &language)
-{
-    if (m_qtTranslator) {
-        QCoreApplication::removeTranslator(m_qtTranslator);
-        delete m_qtTranslator;
-        m_qtTranslator = nullptr;
-    }
-    if (isEnglish(language))
-        return;
-    auto translator = std::make_unique<QTranslator>(this);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        m_qtTranslator = translator.release();
-        QCoreApplication::installTranslator(m_qtTranslator);
-    }
-}
-
 namespace {
 
 // The first local file among what is dragged, if any.
@@ -929,15 +505,15 @@ QString droppedFile(const QMimeData *mime)
 
 void TFrm_VX_Lum::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Not while a page plays: the File menu is closed then too.
-    if (Datei1->menuAction()->isEnabled() && !droppedFile(event->mimeData()).isEmpty())
+    // Not while the File menu is closed by a playing page.
+    if (!m_fileMenusClosed && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TFrm_VX_Lum::dropEvent(QDropEvent *event)
 {
     const QString file = droppedFile(event->mimeData());
-    if (file.isEmpty() || !Datei1->menuAction()->isEnabled())
+    if (file.isEmpty() || m_fileMenusClosed)
         return;
     event->acceptProposedAction();
     m_document->openDropped(file);
@@ -953,64 +529,19 @@ void TFrm_VX_Lum::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const QRect outer = outerGeometry();
-    m_config.Device.PosY = outer.top();
-    m_config.Device.PosX = outer.left();
-    m_config.Device.Height = outer.height();
-    m_config.Device.Width = outer.width();
+    m_config.keepGeometry(outerGeometry());
     ConfigReadWrite(QStringLiteral("Write"));
     event->accept();
     m_quitting = true;
     Terminate();
 }
 
-// ---- Playback menu: the shown page does the work.
+// ---- Playback on the pages
 
 bool TFrm_VX_Lum::AnyPagePlays() const
 {
     return std::any_of(SequenceFrames.cbegin(), SequenceFrames.cend(),
                        [](const TFrame1 *page) { return page && page->Playing(); });
-}
-
-void TFrm_VX_Lum::updatePlaybackActions()
-{
-    if (!mnuPlayback)
-        return;
-    const TFrame1 *page = currentSequencePage();
-    mnuPlay->setEnabled(page && page->btnPlay->isEnabled());
-    mnuStop->setEnabled(page != nullptr);
-    mnuTimeline->setEnabled(page != nullptr);
-    mnuSceneSummary->setEnabled(page && page->btnOverview->isEnabled());
-}
-
-void TFrm_VX_Lum::mnuPlayClick()
-{
-    if (TFrame1 *page = currentSequencePage(); page && page->btnPlay->isEnabled())
-        page->btnPlayClick();
-}
-
-void TFrm_VX_Lum::mnuStopClick()
-{
-    if (TFrame1 *page = currentSequencePage())
-        page->btnStopClick();
-}
-
-void TFrm_VX_Lum::mnuSpeedClick(int speed)
-{
-    for (TFrame1 *page : SequenceFrames)
-        page->SetSpeed(speed);
-}
-
-void TFrm_VX_Lum::mnuTimelineClick()
-{
-    if (TFrame1 *page = currentSequencePage())
-        page->TimelineClick();
-}
-
-void TFrm_VX_Lum::mnuSceneSummaryClick()
-{
-    if (TFrame1 *page = currentSequencePage(); page && page->btnOverview->isEnabled())
-        page->btnOverviewClick();
 }
 
 void TFrm_VX_Lum::leaveShownScenes(bool stopPlayback)
@@ -1020,8 +551,6 @@ void TFrm_VX_Lum::leaveShownScenes(bool stopPlayback)
         if (stopPlayback)
             page->StopPlayback();
     }
-    if (stopPlayback) {
+    if (stopPlayback)
         EnableFileMenus(true);
-        EnableEditing(true);
-    }
 }

@@ -5,6 +5,7 @@
 #include "core/config/Device.h"
 #include "core/work/Work.h"
 #include "core/work/WorkView.h"
+#include "ui/app/ConfigKeeper.h"
 #include "ui/files/Document.h"
 
 #include <QMainWindow>
@@ -18,18 +19,25 @@ class QAction;
 class QMenu;
 class QTabBar;
 class QTimer;
-class QTranslator;
 class TDialogs;
 class TFrame1;
 class TFrame2;
 class TFrameKeeper;
 class TFrm_Info;
 class TFrm_Question;
+class TQtTranslations;
+class TSceneList;
 class TSplashscreen;
+
+namespace commands {
+struct TCommand;
+class TCommandMenus;
+} // namespace commands
 
 // The program's one working window. It owns the menus, the tab bar, the four pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
-// the handlers below only hand on to them.
+// the handlers below only hand on to them. The menus are made from the command table
+// (ui/app/Commands.h), where each entry names its handler here.
 class TFrm_VX_Lum : public QMainWindow, private TDocumentHost
 {
     Q_OBJECT
@@ -57,7 +65,7 @@ public:
     void ShowIncludeWhite(uint8_t flag);
     // The assignment and include-white panels of the three pages from the work.
     void ShowAssignmentPanels();
-    // The File and Import/Export menus, closed while a page plays; Stop on any page opens them.
+    // The File and Import/Export menus, closed by Play on a page; Stop on any page opens them.
     void EnableFileMenus(bool on);
 
     // Handlers of the menus and the tab bar.
@@ -90,8 +98,6 @@ public:
     void mnuSceneLaterClick();
     void mnuApplyFadeHoldClick();
     void mnuSetFadeHoldClick();
-    // Undo, redo and the entries that change scenes; playback turns them off while it runs.
-    void EnableEditing(bool on);
 
     // Playback menu, on the shown Memory page.
     void mnuPlayClick();
@@ -99,7 +105,8 @@ public:
     void mnuSpeedClick(int speed);
     void mnuTimelineClick();
     void mnuSceneSummaryClick();
-    // Whether any page plays: its scene list must then stay as it is.
+    // Whether any page plays: the one answer to whether the work may be edited now. Nothing
+    // that changes the work runs while one does.
     bool AnyPagePlays() const;
 
     // What ends the program; tests replace it.
@@ -114,14 +121,14 @@ public:
     // The white choice as the include-white panels show it (bit 7, or an older file's flag).
     uint8_t IncludeWhite() const { return WhiteIncluded(CurrentWork(), m_document->view()); }
     int32_t SequenceIndex() const;
-    const tDevices &Device() const { return m_config.Device; }
-    QString SelectedDevice() const { return m_config.SelectedDevice; }
-    QString Language() const { return m_config.Language; }
-    QString UserGuideFile() const { return m_config.UserGuideFile; }
-    const QStringList &DeviceNames() const { return m_config.DeviceNames; }
-    const QStringList &DeviceGTINs() const { return m_config.DeviceGTINs; }
+    const tDevices &Device() const { return m_config.state().Device; }
+    QString SelectedDevice() const { return m_config.state().SelectedDevice; }
+    QString Language() const { return m_config.state().Language; }
+    QString UserGuideFile() const { return m_config.state().UserGuideFile; }
+    const QStringList &DeviceNames() const { return m_config.state().DeviceNames; }
+    const QStringList &DeviceGTINs() const { return m_config.state().DeviceGTINs; }
     const TCaptions &Captions() const { return m_captions; }
-    QString configPath() const { return m_configPath; }
+    QString configPath() const { return m_config.path(); }
     TDialogs &dialogs() { return *m_dialogs; }
 
     // The window with its frame, title bar included: what the configuration file stores.
@@ -170,73 +177,51 @@ private:
     // TDocumentHost
     QWidget *dialogParent() override { return this; }
     const TCaptions &captions() const override { return m_captions; }
-    QString language() const override { return m_config.Language; }
-    const tDevices &device() const override { return m_config.Device; }
-    const DeviceCatalog &devices() const override { return m_config.Devices; }
+    QString language() const override { return Language(); }
+    const tDevices &device() const override { return Device(); }
+    const DeviceCatalog &devices() const override { return m_config.state().Devices; }
     bool selectDevice(const QString &name) override { return SelectDevice(name); }
-    const TRecentFiles &recent() const override { return m_config.Recent; }
+    const TRecentFiles &recent() const override { return m_config.state().Recent; }
     void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override;
     void forgetFile(const QString &path) override;
 
     void buildPages();
     void buildMenus();
-    void buildEditMenu();
-    void buildPlaybackMenu();
-    void updatePlaybackActions();
+    void buildShortcuts();
+    // Whether the command may run now, by what it needs and what locks it.
+    bool commandOpen(const commands::TCommand &command) const;
+    // Every menu entry enabled as it may run now.
+    void updateCommands();
     // The scenes the pages and their windows show are about to go (Open, Import, a device
     // change; New only closes the overviews).
     void leaveShownScenes(bool stopPlayback);
-    void buildShortcuts();
-    void rebuildLanguageMenu();
-    void rebuildDeviceMenu();
     void rebuildRecentMenu();
-    // The recent files and folders changed: into the configuration file and the menu.
-    void storeRecent();
+    void showConfigProblems(const TConfigKeeper::TProblems &problems);
     void commonTail();
     void layoutPages();
     void switchTab(int step);
-    // Qt's own texts (standard buttons, file dialogs) in the language of the captions.
-    void loadQtTranslations(const QString &language);
     // Shows the work on every page; fresh: as New leaves it, otherwise as a file gave it.
     void showWork(bool fresh);
     // An undo or redo replaced the work: every page shows it, and `page` comes to the front.
     void showRestoredWork(int page);
-    void updateEditActions();
     void updateTitle();
     TFrame1 *currentSequencePage() const;
-    // A scene operation of the Edit menu on the shown sequence page: re-show it, one step.
-    void sceneOperationDone(TFrame1 *page);
+    // A change of the Edit menu to the shown sequence's scenes: unless a page plays, it runs
+    // and, when it changed the list, the page shows it anew and it becomes one undo step.
+    void editScenes(const std::function<bool(TSceneList &)> &change);
 
-    QString m_configPath;
+    TConfigKeeper m_config;
     QString m_configNotKept;
     std::shared_ptr<TDialogs> m_dialogs;
-    // The configuration as last read: language, selected device and its profile, the devices.
-    ConfigState m_config;
     TCaptions m_captions;
     TDocument *m_document = nullptr;
     TFrameKeeper *m_frame = nullptr;
     QWidget *m_client = nullptr;
     bool m_quitting = false;
     bool m_started = false;
-    bool m_editingEnabled = true;
-    QTranslator *m_qtTranslator = nullptr;
-
-    QAction *mnuReport = nullptr;
+    // Play on a page closes the File and Import/Export menus, Stop on any page opens them.
+    bool m_fileMenusClosed = false;
+    std::unique_ptr<TQtTranslations> m_qtTranslations;
+    std::unique_ptr<commands::TCommandMenus> m_menus;
     QMenu *mnuRecent = nullptr;
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuUndo = nullptr;
-    QAction *mnuRedo = nullptr;
-    QAction *mnuCopyScenes = nullptr;
-    QAction *mnuPasteScenes = nullptr;
-    QAction *mnuSceneEarlier = nullptr;
-    QAction *mnuSceneLater = nullptr;
-    QAction *mnuApplyFadeHold = nullptr;
-    QAction *mnuSetFadeHold = nullptr;
-
-    QMenu *mnuPlayback = nullptr;
-    QAction *mnuPlay = nullptr;
-    QAction *mnuStop = nullptr;
-    std::array<QAction *, 3> mnuSpeed{};
-    QAction *mnuTimeline = nullptr;
-    QAction *mnuSceneSummary = nullptr;
 };

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -290,8 +291,8 @@ void TFrame1::createControls()
 template <class Handler> void TFrame1::userEdit(const QString &controlKey, Handler &&handler)
 {
     // While the page plays, its editing controls are closed; a change that the program makes
-    // to one of them then edits nothing.
-    if (!StoreEnabled)
+    // to one of them then edits nothing, nor does one while the page fills its controls.
+    if (!StoreEnabled || Playing())
         return;
     handler();
     reportEdit(controlKey);
@@ -473,6 +474,7 @@ void TFrame1::SetSliderPosition(TChannel channel, int position)
 
 void TFrame1::fillSelector()
 {
+    const QScopedValueRollback filling(StoreEnabled, uint8_t(0));
     const QSignalBlocker blocker(comboScenes);
     comboScenes->clear();
     comboScenes->addItems(Scenes().SelectorItems());
@@ -497,6 +499,7 @@ void TFrame1::comboScenesChange()
 
 void TFrame1::showScene()
 {
+    const QScopedValueRollback filling(StoreEnabled, uint8_t(0));
     // A range that is none of the three (only from a hand-edited file) acts as "All bars" and
     // shows so. Setting the item runs no click, so the scene stays as it is.
     const int range = shownScene().ColourRange;
@@ -716,12 +719,14 @@ void TFrame1::btnDown_click()
         comboScenesChange();
 }
 
-void TFrame1::GotoScene(int n)
+bool TFrame1::GotoScene(int n)
 {
-    if (Scenes().GotoScene(n)) {
-        comboScenesChange();
-        reportEdit(); // the overview's click: the scene an undo comes back to
-    }
+    // While the page plays, its picture belongs to the playback.
+    if (Playing() || !Scenes().GotoScene(n))
+        return false;
+    comboScenesChange();
+    reportEdit(); // the scene an undo comes back to
+    return true;
 }
 
 void TFrame1::ApplyImportedSequence()
@@ -825,14 +830,13 @@ void TFrame1::enableEditing(bool on)
 void TFrame1::btnPlayClick()
 {
     enableEditing(false);
-    Q_EMIT PlaybackChanged(true);
-    StoreEnabled = 0;
     Graphic->SetUpperColour(0);
     Graphic->SetLowerColour(0);
     Graphic->SetWhiteColour(0);
     ShowPlaybackView(Playback.Play(Scenes()), Graphic, lblPlayingScene, m_captions);
     Phase = TPhase::Fade;
     tmr1->start(TPlayback::TickMs);
+    Q_EMIT PlaybackChanged(true); // once the page plays, so that Playing() says so
 }
 
 void TFrame1::tmr1Timer()
@@ -856,7 +860,6 @@ void TFrame1::endPlayback()
     Playback.Stop();
     enableEditing(true);
     pnlincludeWhite->setEnabled(true);
-    StoreEnabled = 1;
     if (Overview)
         Overview->MarkScene(0);
     Scenes().GotoScene(1);
@@ -875,15 +878,7 @@ void TFrame1::btnOverviewClick()
         return;
     btnOverview->setEnabled(false);
     Overview = new TFrm_Overview(
-        this, m_captions,
-        [this](int n) {
-            // While the page plays, its picture belongs to the playback.
-            if (Playing() || !Scenes().GotoScene(n))
-                return false;
-            comboScenesChange();
-            reportEdit(); // the scene an undo comes back to
-            return true;
-        },
+        this, m_captions, [this](int n) { return GotoScene(n); },
         [this] { btnOverview->setEnabled(!Playing()); });
     Overview->BuildOverview(Scenes().Scenes(), Scenes().Count());
     Overview->setWindowTitle(btnOverview->text());
@@ -923,14 +918,7 @@ void TFrame1::SetSpeed(int speed)
 void TFrame1::TimelineClick()
 {
     if (!Timeline) {
-        Timeline = new TTimelineWindow(this, [this](int n) {
-            // While the page plays, its picture belongs to the playback.
-            if (Playing() || !Scenes().GotoScene(n))
-                return false;
-            comboScenesChange();
-            reportEdit(); // the scene an undo comes back to
-            return true;
-        });
+        Timeline = new TTimelineWindow(this, [this](int n) { return GotoScene(n); });
         showSequenceTimes();
     }
     Timeline->show();
@@ -946,6 +934,6 @@ void TFrame1::CloseOverview()
 
 void TFrame1::StopPlayback()
 {
-    if (Playing() || tmr1->isActive())
+    if (Playing())
         endPlayback();
 }

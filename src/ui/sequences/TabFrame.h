@@ -71,8 +71,10 @@ public:
     // After the list was replaced or changed from outside the page (New, Open, Import, undo,
     // the Edit menu): the selector lists "1" … "N" and the current scene is shown.
     void ApplyImportedSequence();
-    // Scene n becomes current and is shown; n outside 1 … N changes nothing.
-    void GotoScene(int n);
+    // Scene n becomes current and is shown, as the user's choice from outside the page (the
+    // overview, the timeline): an undo comes back to it. False, changing nothing, for n outside
+    // 1 … N and while the page plays.
+    bool GotoScene(int n);
 
     // --- handlers
     void comboScenesChange(); // shows the current scene on the page
@@ -141,7 +143,9 @@ public:
     QLabel *lblCycleTime = nullptr;
 
     // --- page state
-    uint8_t StoreEnabled = 0; // 0 while the page plays: its controls then edit nothing
+    // 0 while the page fills its controls from the scene: their changes then edit nothing.
+    // Whether the page plays is Playing() alone.
+    uint8_t StoreEnabled = 0;
     TPhase Phase = TPhase::Fade;
     TPlayback Playback;
     QPointer<TFrm_Overview> Overview;

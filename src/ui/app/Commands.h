@@ -1,0 +1,150 @@
+#pragma once
+
+#include "core/captions/Captions.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TFrm_VX_Lum;
+
+// The main window's menus as one table: a row per menu and per entry, in the order the menu bar
+// shows them. The menus, their captions in either language, their mnemonics and their enabling
+// are all made from it, so a new command is one row, its handler and its captions.
+namespace commands {
+
+// How a row shows.
+enum class TShape : uint8_t
+{
+    Entry,
+    Line, // a separator line
+    Menu,
+    Choice, // one of a group of entries of which one is chosen
+    Chosen, // the group's choice at start-up
+};
+
+// What closes an entry while a sequence plays.
+enum class TLock : uint8_t
+{
+    None,
+    Editing, // it changes the work: closed while any page plays
+    // The File and Import/Export menus and their entries: closed by Play on a page and opened
+    // again by Stop on any page, as all pages share these menus.
+    FileMenus,
+};
+
+// What else an entry needs to be open.
+enum class TNeed : uint8_t
+{
+    Nothing,
+    SequencePage, // a sequence page is shown
+    UndoStep,
+    RedoStep,
+    IdlePage,    // the shown sequence page does not play
+    SummaryFree, // the shown sequence page can open its scene summary
+    Never,       // listed, but not offered
+};
+
+// A row's caption: an entry of the caption table, or a text the same in both languages.
+class TCaption
+{
+public:
+    TCaption(QString TCaptions::*entry);
+    TCaption(const char16_t *sameInBothLanguages);
+    // One of a caption entry's texts.
+    template <size_t N> static TCaption At(std::array<QString, N> TCaptions::*entries, size_t index)
+    {
+        TCaption caption(u"");
+        caption.m_text = [entries, index](const TCaptions &c) { return (c.*entries).at(index); };
+        caption.m_translated = true;
+        return caption;
+    }
+
+    QString operator()(const TCaptions &captions) const { return m_text(captions); }
+    // False for a text that is the same in both languages.
+    bool translated() const { return m_translated; }
+
+private:
+    std::function<QString(const TCaptions &)> m_text;
+    bool m_translated = true;
+};
+
+// A row's shortcut: a standard key (with every binding the platform gives it) or one key.
+class TKeys
+{
+public:
+    TKeys() = default;
+    TKeys(QKeySequence::StandardKey standard) : m_standard(standard) {}
+    TKeys(QKeyCombination key) : m_keys{QKeySequence(key)} {}
+    TKeys(Qt::Key key) : m_keys{QKeySequence(key)} {}
+
+    QList<QKeySequence> keys() const;
+
+private:
+    std::optional<QKeySequence::StandardKey> m_standard;
+    QList<QKeySequence> m_keys;
+};
+
+inline const TKeys NoKeys;
+
+struct TCommand
+{
+    // The object name: tests and the accessibility scripts find entries by it. Empty for the
+    // entries that only stand in the menu.
+    const char *Name;
+    const char *In; // the menu the row belongs to; nullptr: the menu bar
+    TShape Shape;
+    TCaption Caption = u"";
+    TKeys Keys = NoKeys;
+    TLock Lock = TLock::None;
+    TNeed Need = TNeed::Nothing;
+    std::function<void(TFrm_VX_Lum &)> Handler = {}; // empty: a menu, or an entry without action
+};
+
+// The main window's menus: File, Edit, Playback, Device, Import/Export, Language and Help.
+// Device and Language list what the configuration offers and Recent files what was used
+// lately; their entries are made where they are read.
+const std::vector<TCommand> &MainMenu();
+
+// The menus and entries of a table, built into a menu bar.
+class TCommandMenus
+{
+public:
+    // Builds every row into `bar` and connects each entry to its handler on `window`.
+    // `open` says whether a row may run now; update() enables the rows by it.
+    TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table, TFrm_VX_Lum &window,
+                  std::function<bool(const TCommand &)> open);
+
+    QMenu *menu(std::string_view name) const;
+    QAction *action(std::string_view name) const;
+    // The entries of a menu row, separators left out, in table order.
+    QList<QAction *> entriesOf(std::string_view menuName) const;
+
+    // Every row's caption in the language of `captions`, then the mnemonics of the whole bar.
+    void applyCaptions(const TCaptions &captions);
+    // Every row enabled as `open` says now.
+    void update() const;
+
+private:
+    struct TBuilt
+    {
+        const TCommand *Command;
+        QAction *Action; // the entry, or the menu's own action
+        QMenu *Menu;     // a menu row's menu
+    };
+    const TBuilt *find(std::string_view name) const;
+
+    QMenuBar *m_bar;
+    std::vector<TBuilt> m_built;
+    std::function<bool(const TCommand &)> m_open;
+};
+
+} // namespace commands
