@@ -24,6 +24,7 @@ class TFrame2;
 class TFrameKeeper;
 class TFrm_Info;
 class TFrm_Question;
+class TRecovery;
 class TSplashscreen;
 
 // The program's one working window. It owns the menus, the tab bar, the four pages and the
@@ -46,6 +47,9 @@ public:
 
     // Start-up, run by the splash timer; public so tests need not wait two seconds.
     void SplashTimerTimer();
+    // Keeps a recovery copy of unsaved work in folder, and offers the copies left there at the
+    // end of start-up.
+    TRecovery &keepRecoveryCopies(const QString &folder);
 
     void ConfigReadWrite(const QString &mode);
     // False when the choice could not be stored; the old device then stays selected.
@@ -212,6 +216,7 @@ private:
     ConfigState m_config;
     TCaptions m_captions;
     TDocument *m_document = nullptr;
+    TRecovery *m_recovery = nullptr;
     TFrameKeeper *m_frame = nullptr;
     QWidget *m_client = nullptr;
     bool m_quitting = false;
