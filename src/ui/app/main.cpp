@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
     if (location.How == ConfigLocation::Kind::ReadOnly)
         window.setConfigurationNotKept(location.UnwritableFolder);
 
-    // Unsaved work survives the end of the program that nobody asked about: a logout writes the
-    // recovery copy, and SIGTERM or SIGHUP write it and end the program without a question.
+    // Unsaved work outlives an end the user was not asked about: a logout writes the recovery
+    // copy, and SIGTERM or SIGHUP write it and end the program without a question.
     TRecovery &recovery = window.keepRecoveryCopies(RecoveryFolder());
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &recovery,
                      [&recovery](QSessionManager &) { recovery.writeNow(); });
