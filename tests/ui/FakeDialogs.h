@@ -83,6 +83,15 @@ public:
         return saveAnswer;
     }
 
+    QStringList recoveryQuestions;
+    TRecoveryChoice recoveryAnswer = TRecoveryChoice::Restore;
+    TRecoveryChoice askRecovery(QWidget *, const QString &text,
+                                const std::array<QString, 2> &) override
+    {
+        recoveryQuestions << text;
+        return recoveryAnswer;
+    }
+
     struct RangeQuestion
     {
         int count;

@@ -260,6 +260,10 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Message, ProblemListCut),
     LUMETRY_CAPTION(Screen, SceneListFull),
     LUMETRY_CAPTION(Assistive, PictureDescription),
+    LUMETRY_CAPTION(Message, RecoveryQuestion),
+    LUMETRY_CAPTION(Message, RecoveryNewWork),
+    LUMETRY_CAPTION(Message, RecoveryDamaged),
+    LUMETRY_CAPTION(Screen, RestoreButton),
 });
 
 #undef LUMETRY_CAPTION

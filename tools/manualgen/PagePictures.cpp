@@ -47,6 +47,10 @@ public:
     {
         return TSaveChoice::Discard;
     }
+    TRecoveryChoice askRecovery(QWidget *, const QString &, const std::array<QString, 2> &) override
+    {
+        return TRecoveryChoice::Unanswered;
+    }
     std::optional<std::pair<int, int>> askSceneRange(QWidget *, const QString &, const QString &,
                                                      const QString &, const QString &, int,
                                                      int) override

@@ -275,6 +275,13 @@ TCaptions english()
     c.SceneListFull = u"A sequence holds at most 100 scenes."_s;
     c.PictureDescription = u"Upper bars: red %1 %, green %2 %, blue %3 %; lower bars: red "
                            u"%4 %, green %5 %, blue %6 %; white %7 %"_s;
+    c.RecoveryQuestion = u"Work that was not saved when the editor last ended has been kept:\r\n"
+                         u"%1, as it stood at %2.\r\n"
+                         u"Restore it? \u201cDiscard\u201d deletes it for good."_s;
+    c.RecoveryNewWork = u"a new work"_s;
+    c.RecoveryDamaged = u"A kept copy of unsaved work cannot be read, so it was not loaded; it "
+                        u"has been put aside as %1."_s;
+    c.RestoreButton = u"Restore"_s;
     return c;
 }
 
@@ -556,6 +563,13 @@ TCaptions german()
     c.SceneListFull = u"Eine Sequenz fasst höchstens 100 Szenen."_s;
     c.PictureDescription = u"Obere Streifen: Rot %1 %, Grün %2 %, Blau %3 %; untere Streifen: "
                            u"Rot %4 %, Grün %5 %, Blau %6 %; Weiß %7 %"_s;
+    c.RecoveryQuestion = u"Arbeit, die beim letzten Beenden des Editors nicht gespeichert war, "
+                         u"wurde aufbewahrt:\r\n%1, Stand %2.\r\n"
+                         u"Wiederherstellen? \u201eVerwerfen\u201c löscht sie endgültig."_s;
+    c.RecoveryNewWork = u"eine neue Arbeit"_s;
+    c.RecoveryDamaged = u"Eine aufbewahrte Kopie ungesicherter Arbeit ist nicht lesbar und wurde "
+                        u"darum nicht geladen; sie liegt jetzt als %1 beiseite."_s;
+    c.RestoreButton = u"Wiederherstellen"_s;
     return c;
 }
 

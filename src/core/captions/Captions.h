@@ -235,6 +235,11 @@ struct TCaptions
     // What the luminaire picture shows, for assistive technology: %1 … %3 red, green, blue of
     // the upper bars, %4 … %6 of the lower bars, %7 white, all in percent.
     QString PictureDescription;
+    // The recovery copy of unsaved work, offered back at the next start.
+    QString RecoveryQuestion; // %1 the file the work came from (or RecoveryNewWork), %2 when
+    QString RecoveryNewWork;
+    QString RecoveryDamaged; // %1 the file the copy was put aside as
+    QString RestoreButton;
 
     bool operator==(const TCaptions &) const = default;
 };

@@ -14,6 +14,7 @@
 #include "ui/common/Keyboard.h"
 #include "ui/common/PageLayout.h"
 #include "ui/common/Widgets.h"
+#include "ui/files/Recovery.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -224,6 +225,15 @@ void TFrm_VX_Lum::SplashTimerTimer()
     if (!StartFile.isEmpty())
         OpenStartFile(StartFile);
     m_document->startHistory();
+    if (m_recovery)
+        m_recovery->offer();
+}
+
+TRecovery &TFrm_VX_Lum::keepRecoveryCopies(const QString &folder)
+{
+    if (!m_recovery)
+        m_recovery = new TRecovery(*m_document, *this, *m_dialogs, folder, m_document);
+    return *m_recovery;
 }
 
 void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)

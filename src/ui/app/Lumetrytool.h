@@ -26,6 +26,7 @@ class TFrameKeeper;
 class TFrm_Info;
 class TFrm_Question;
 class TQtTranslations;
+class TRecovery;
 class TSceneList;
 class TSplashscreen;
 
@@ -55,6 +56,9 @@ public:
 
     // Start-up, run by the splash timer; public so tests need not wait two seconds.
     void SplashTimerTimer();
+    // Keeps a recovery copy of unsaved work in folder, and offers the copies left there at the
+    // end of start-up.
+    TRecovery &keepRecoveryCopies(const QString &folder);
 
     void ConfigReadWrite(const QString &mode);
     // False when the choice could not be stored; the old device then stays selected.
@@ -215,6 +219,7 @@ private:
     std::shared_ptr<TDialogs> m_dialogs;
     TCaptions m_captions;
     TDocument *m_document = nullptr;
+    TRecovery *m_recovery = nullptr;
     TFrameKeeper *m_frame = nullptr;
     QWidget *m_client = nullptr;
     bool m_quitting = false;

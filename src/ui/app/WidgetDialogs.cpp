@@ -106,6 +106,24 @@ TSaveChoice WidgetDialogs::askSaveChanges(QWidget *parent, const QString &text,
     }
 }
 
+TRecoveryChoice WidgetDialogs::askRecovery(QWidget *parent, const QString &text,
+                                           const std::array<QString, 2> &buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("RecoveryQuestion"));
+    QPushButton *restore = box.addButton(buttons[0], QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(buttons[1], QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    // No escape button: neither Esc nor the title bar can close it without an answer.
+    box.exec();
+    if (box.clickedButton() == restore)
+        return TRecoveryChoice::Restore;
+    if (box.clickedButton() == discard)
+        return TRecoveryChoice::Discard;
+    return TRecoveryChoice::Unanswered;
+}
+
 namespace {
 
 // A scene number 1 … count on a form, starting at current; the range dialogs' "from" and "to".

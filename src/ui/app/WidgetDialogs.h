@@ -18,6 +18,8 @@ public:
     std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
     TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
                                const std::array<QString, 3> &buttons) override;
+    TRecoveryChoice askRecovery(QWidget *parent, const QString &text,
+                                const std::array<QString, 2> &buttons) override;
     std::optional<std::pair<int, int>> askSceneRange(QWidget *parent, const QString &title,
                                                      const QString &fromLabel,
                                                      const QString &toLabel,

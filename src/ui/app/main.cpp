@@ -1,9 +1,13 @@
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
+#include "core/recovery/RecoveryStore.h"
+#include "ui/app/EndSignals.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/files/Recovery.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -28,5 +32,16 @@ int main(int argc, char *argv[])
     TFrm_VX_Lum window(arguments, location.Path);
     if (location.How == ConfigLocation::Kind::ReadOnly)
         window.setConfigurationNotKept(location.UnwritableFolder);
+
+    // Unsaved work outlives an end the user was not asked about: a logout writes the recovery
+    // copy, and SIGTERM or SIGHUP write it and end the program without a question.
+    TRecovery &recovery = window.keepRecoveryCopies(RecoveryFolder());
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &recovery,
+                     [&recovery](QSessionManager &) { recovery.writeNow(); });
+    TEndSignals endSignals;
+    QObject::connect(&endSignals, &TEndSignals::received, &recovery, [&recovery] {
+        recovery.endKeepingCopy();
+        QCoreApplication::exit(0);
+    });
     return app.exec();
 }

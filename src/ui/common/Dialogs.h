@@ -28,6 +28,14 @@ enum class TSaveChoice
     Cancel,
 };
 
+// The answer to the question whether to restore the work a recovery copy holds.
+enum class TRecoveryChoice
+{
+    Restore,
+    Discard,
+    Unanswered, // the question went without an answer (the program is ending): keep the copy
+};
+
 // How grave a message is; it chooses the icon the user sees.
 enum class TMessageKind
 {
@@ -63,6 +71,10 @@ public:
     // counts as Cancel.
     virtual TSaveChoice askSaveChanges(QWidget *parent, const QString &text,
                                        const std::array<QString, 3> &buttons) = 0;
+    // Restore / Discard, with the buttons' texts in that order; Restore is the default, and the
+    // question cannot be closed without an answer.
+    virtual TRecoveryChoice askRecovery(QWidget *parent, const QString &text,
+                                        const std::array<QString, 2> &buttons) = 0;
     // A range of scenes from … to, each 1 … count, both starting at current; nothing when the
     // user cancels.
     virtual std::optional<std::pair<int, int>>

@@ -33,6 +33,7 @@ TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
       m_history(new TWorkHistory(m_work, m_view, this))
 {
     connect(m_history, &TWorkHistory::WorkRestored, this, &TDocument::workRestored);
+    connect(m_history, &TWorkHistory::WorkRestored, this, &TDocument::workChanged);
     connect(m_history, &TWorkHistory::cleanChanged, this, &TDocument::cleanChanged);
     connect(m_history, &TWorkHistory::canUndoChanged, this, &TDocument::undoRedoChanged);
     connect(m_history, &TWorkHistory::canRedoChanged, this, &TDocument::undoRedoChanged);
@@ -50,6 +51,8 @@ void TDocument::startHistory(bool keepModified)
     m_history->Start(keepModified);
     Q_EMIT cleanChanged(m_history->IsClean());
     Q_EMIT undoRedoChanged();
+    if (!m_history->IsClean())
+        Q_EMIT workChanged();
 }
 
 void TDocument::record(int page, const QString &controlKey)
@@ -57,7 +60,8 @@ void TDocument::record(int page, const QString &controlKey)
     QString key = controlKey;
     if (!key.isEmpty() && page >= 0)
         key += u'@' + QString::number(m_work.Sequences[size_t(page)].Current());
-    m_history->Record(page, key);
+    if (m_history->Record(page, key))
+        Q_EMIT workChanged();
 }
 
 void TDocument::showWriteProblem(const FileProblem &problem)
@@ -341,6 +345,16 @@ void TDocument::writeReport()
                           m_host.captions().ReportWrittenAs + QStringLiteral("\r\n") +
                               QFileInfo(fileName).absoluteFilePath(),
                           TMessageKind::Information);
+}
+
+bool TDocument::restoreWork(Work work, const QString &fileName)
+{
+    if (!takeWork(std::move(work)))
+        return false;
+    m_fileName = fileName;
+    // It differs from every file there is, the one it came from included.
+    m_history->Stack().resetClean();
+    return true;
 }
 
 bool TDocument::askSaveChanges()

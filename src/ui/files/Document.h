@@ -96,6 +96,10 @@ public:
     // A file dropped on the window: as a recent file, but anything that is neither a project
     // nor a settings file is refused before any question.
     void openDropped(const QString &fileName);
+    // The work of a recovery copy becomes the work, marked unsaved; fileName (empty for a new
+    // work) is the file it came from, proposed by Save. False when its device could not be
+    // selected (then nothing changed).
+    bool restoreWork(Work work, const QString &fileName);
     // Before unsaved work would be lost: asks Save / Discard / Cancel. True when the caller may
     // go on (saved or discarded), false to keep everything as it is.
     bool askSaveChanges();
@@ -107,6 +111,9 @@ Q_SIGNALS:
     void workRestored(int page);
     void cleanChanged(bool clean);
     void undoRedoChanged();
+    // The work's content changed while it stays unsaved: an edit, an undo or redo, or a device
+    // change of unsaved work. Sent for every slider tick; receivers coalesce.
+    void workChanged();
 
 private:
     bool takeWork(Work work, bool olderFormWhite);
