@@ -58,6 +58,11 @@ public:
     {
         return {};
     }
+    std::optional<TGenerateSettings> askGenerate(QWidget *, const TCaptions &,
+                                                 const TGenerateSettings &) override
+    {
+        return {};
+    }
 
 private:
     QString m_language;

@@ -275,6 +275,16 @@ TCaptions english()
     c.SceneListFull = u"A sequence holds at most 100 scenes."_s;
     c.PictureDescription = u"Upper bars: red %1 %, green %2 %, blue %3 %; lower bars: red "
                            u"%4 %, green %5 %, blue %6 %; white %7 %"_s;
+    c.MenuGenerate = u"Generate scenes\u2026"_s;
+    c.GenerateTitle = u"Generate scenes"_s;
+    c.GeneratePattern = u"Pattern"_s;
+    c.GeneratePatterns = {u"Colour wheel"_s, u"Gradient"_s, u"Pulse"_s};
+    c.GenerateCount = u"Scenes"_s;
+    c.GenerateFrom = u"From"_s;
+    c.GenerateTo = u"To"_s;
+    c.GenerateFade = u"Fade"_s;
+    c.GenerateHold = u"Hold"_s;
+    c.GenerateBars = u"Bars"_s;
     return c;
 }
 
@@ -556,6 +566,16 @@ TCaptions german()
     c.SceneListFull = u"Eine Sequenz fasst höchstens 100 Szenen."_s;
     c.PictureDescription = u"Obere Streifen: Rot %1 %, Grün %2 %, Blau %3 %; untere Streifen: "
                            u"Rot %4 %, Grün %5 %, Blau %6 %; Weiß %7 %"_s;
+    c.MenuGenerate = u"Szenen erzeugen\u2026"_s;
+    c.GenerateTitle = u"Szenen erzeugen"_s;
+    c.GeneratePattern = u"Muster"_s;
+    c.GeneratePatterns = {u"Farbkreis"_s, u"Verlauf"_s, u"Pulsieren"_s};
+    c.GenerateCount = u"Szenen"_s;
+    c.GenerateFrom = u"Von"_s;
+    c.GenerateTo = u"Nach"_s;
+    c.GenerateFade = u"Überblendzeit"_s;
+    c.GenerateHold = u"Haltezeit"_s;
+    c.GenerateBars = u"Farbstreifen"_s;
     return c;
 }
 

@@ -235,6 +235,18 @@ struct TCaptions
     // What the luminaire picture shows, for assistive technology: %1 … %3 red, green, blue of
     // the upper bars, %4 … %6 of the lower bars, %7 white, all in percent.
     QString PictureDescription;
+    // Edit › Generate scenes: the dialog writing a sequence from a pattern. The labels stand
+    // without a colon, since they also name the controls for assistive technology.
+    QString MenuGenerate;
+    QString GenerateTitle;
+    QString GeneratePattern;
+    std::array<QString, 3> GeneratePatterns; // colour wheel, gradient, pulse
+    QString GenerateCount;
+    QString GenerateFrom;
+    QString GenerateTo;
+    QString GenerateFade;
+    QString GenerateHold;
+    QString GenerateBars;
 
     bool operator==(const TCaptions &) const = default;
 };

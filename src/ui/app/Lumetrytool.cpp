@@ -10,6 +10,7 @@
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Keyboard.h"
 #include "ui/common/Widgets.h"
+#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -284,6 +285,8 @@ void TFrm_VX_Lum::buildEditMenu()
     mnuSetFadeHold =
         namedAction(mnuEdit, "mnuSetFadeHold", QStringLiteral("Set fade and hold\u2026"));
     connect(mnuSetFadeHold, &QAction::triggered, this, &TFrm_VX_Lum::mnuSetFadeHoldClick);
+    mnuGenerate = namedAction(mnuEdit, "mnuGenerate", QStringLiteral("Generate scenes\u2026"));
+    connect(mnuGenerate, &QAction::triggered, this, &TFrm_VX_Lum::mnuGenerateClick);
     updateEditActions();
 }
 
@@ -543,6 +546,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     mnuSceneLater->setText(m_captions.MenuSceneLater);
     mnuApplyFadeHold->setText(m_captions.MenuApplyFadeHold);
     mnuSetFadeHold->setText(m_captions.MenuSetFadeHold);
+    mnuGenerate->setText(m_captions.MenuGenerate);
     mnuPlayback->setTitle(m_captions.MenuPlayback);
     mnuPlay->setText(m_captions.MenuPlay);
     mnuStop->setText(m_captions.MenuStop);
@@ -758,8 +762,8 @@ void TFrm_VX_Lum::updateEditActions()
     mnuRedo->setEnabled(m_editingEnabled && history.CanRedo());
     const bool scenes = currentSequencePage() != nullptr;
     mnuCopyScenes->setEnabled(scenes);
-    for (QAction *a :
-         {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold, mnuSetFadeHold})
+    for (QAction *a : {mnuPasteScenes, mnuSceneEarlier, mnuSceneLater, mnuApplyFadeHold,
+                       mnuSetFadeHold, mnuGenerate})
         a->setEnabled(scenes && m_editingEnabled);
     updatePlaybackActions();
 }
@@ -862,6 +866,14 @@ void TFrm_VX_Lum::mnuSetFadeHoldClick()
                                                shown.FadeStep, shown.HoldStep);
     if (choice &&
         list.SetStepsOfRange(choice->From, choice->To, choice->FadeStep, choice->HoldStep))
+        sceneOperationDone(page);
+}
+
+void TFrm_VX_Lum::mnuGenerateClick()
+{
+    TFrame1 *page = currentSequencePage();
+    if (page && m_editingEnabled &&
+        GenerateScenesInto(page->Scenes(), *m_dialogs, this, m_captions))
         sceneOperationDone(page);
 }
 

@@ -89,6 +89,7 @@ public:
     void mnuSceneLaterClick();
     void mnuApplyFadeHoldClick();
     void mnuSetFadeHoldClick();
+    void mnuGenerateClick();
     // Undo, redo and the entries that change scenes; playback turns them off while it runs.
     void EnableEditing(bool on);
 
@@ -230,6 +231,7 @@ private:
     QAction *mnuSceneLater = nullptr;
     QAction *mnuApplyFadeHold = nullptr;
     QAction *mnuSetFadeHold = nullptr;
+    QAction *mnuGenerate = nullptr;
 
     QMenu *mnuPlayback = nullptr;
     QAction *mnuPlay = nullptr;
