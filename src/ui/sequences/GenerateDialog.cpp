@@ -29,7 +29,7 @@ TGeneratePreview::TGeneratePreview(QWidget *parent, SceneChosenFn chosen)
       m_timeline(std::make_unique<TTimeline>(TSceneList()))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(480, 170);
+    setMinimumSize(600, 170);
 }
 
 TGeneratePreview::~TGeneratePreview() = default;
