@@ -89,7 +89,7 @@ private:
     void showColour(int which);
     void showScene(int n);
 
-    const TCaptions &m_captions;
+    const TCaptions m_captions; // a copy: callers may hand a temporary
     TDialogs &m_dialogs;
     std::array<TBarColour, 2> m_colours;
     std::array<int32_t, 2> m_steps; // the last fade and hold steps read
