@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Stands in for every message box, question and file dialog: records what the window asked
 // and answers from a script.
@@ -126,5 +127,18 @@ public:
         if (given && given->From == 0)
             given->From = given->To = current;
         return given;
+    }
+
+    // The generate question: what it started with, and the answer made from that (unset:
+    // cancelled).
+    QList<TGenerateSettings> generateQuestions;
+    std::function<std::optional<TGenerateSettings>(const TGenerateSettings &)> generateAnswer;
+    std::optional<TGenerateSettings> askGenerate(QWidget *, const TCaptions &,
+                                                 const TGenerateSettings &initial) override
+    {
+        generateQuestions << initial;
+        if (!generateAnswer)
+            return std::nullopt;
+        return generateAnswer(initial);
     }
 };

@@ -5,11 +5,13 @@
 #include "ui/app/Lumetrytool.h"
 #include "ui/basic/Basic_frm.h"
 #include "ui/preview/Overview.h"
+#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +104,8 @@ private Q_SLOTS:
     void playbackSwitchesEditingOff();
     void editingStaysOffWhileAnotherPagePlays();
     void typedFadeAndHoldIsOneStep();
+    void generatedScenesAreOneStep();
+    void cancelledGenerateChangesNothing();
     void newAndOpenLeaveTheShownScenes();
 
 private:
@@ -159,10 +164,10 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     for (QAction *a : windowtest::menu(*m_window, "mnuEdit")->actions())
         if (!a->isSeparator())
             english << windowtest::shown(a);
-    QCOMPARE(english,
-             (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
-                          u"Move scene earlier"_s, u"Move scene later"_s,
-                          u"Apply fade and hold to all scenes"_s, u"Set fade and hold\u2026"_s}));
+    QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
+                                   u"Move scene earlier"_s, u"Move scene later"_s,
+                                   u"Apply fade and hold to all scenes"_s,
+                                   u"Set fade and hold\u2026"_s, u"Generate scenes\u2026"_s}));
     QCOMPARE(windowtest::action(*m_window, "mnuUndo")->shortcut(),
              QKeySequence(QKeySequence::Undo));
     QCOMPARE(windowtest::action(*m_window, "mnuCopyScenes")->shortcut(),
@@ -174,6 +179,8 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     m_window->mnuLanguageClick(u"Deutsch"_s);
     QCOMPARE(windowtest::shown(windowtest::menu(*m_window, "mnuEdit")), u"Bearbeiten"_s);
     QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuUndo")), u"Rückgängig"_s);
+    QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuGenerate")),
+             u"Szenen erzeugen\u2026"_s);
     QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->text() !=
             m_window->Captions().InsertScene);
 
@@ -788,10 +795,13 @@ void TestEditMenu::editingStaysOffWhileAnotherPagePlays()
     click(second->btnPlay);
     click(second->btnStop);
     // Page 2 is shown and idle, but page 1 still plays: nothing may change a scene list.
-    for (const char *name :
-         {"mnuUndo", "mnuPasteScenes", "mnuSceneLater", "mnuApplyFadeHold", "mnuSetFadeHold"})
+    for (const char *name : {"mnuUndo", "mnuPasteScenes", "mnuSceneLater", "mnuApplyFadeHold",
+                             "mnuSetFadeHold", "mnuGenerate"})
         QVERIFY2(!windowtest::action(*m_window, name)->isEnabled(), name);
     m_window->mnuSceneLaterClick();
+    m_dialogs->generateAnswer = [](const TGenerateSettings &s) { return s; };
+    m_window->mnuGenerateClick();
+    QVERIFY(m_dialogs->generateQuestions.isEmpty());
     QCOMPARE(list(1).Count(), 1);
     QVERIFY(first->Playing());
 
@@ -830,6 +840,73 @@ void TestEditMenu::typedFadeAndHoldIsOneStep()
     m_dialogs->fadeHoldAnswer.reset(); // cancelled: nothing changes
     m_window->mnuSetFadeHoldClick();
     QCOMPARE(list(0).Scene(1).FadeStep, 40);
+}
+
+void TestEditMenu::generatedScenesAreOneStep()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    givePage(0, numberedScenes(3), 2);
+    const int stepsBefore = history().Steps();
+    // The user keeps the defaults but for the times, typed into the real dialog, and clicks OK.
+    m_dialogs->generateAnswer = [this](const TGenerateSettings &initial) {
+        TGenerateDialog dialog(m_window.get(), m_window->Captions(), *m_dialogs, initial);
+        typeInto(dialog.edtTime[0], u"2 s"_s);
+        typeInto(dialog.edtTime[1], u"5 s"_s);
+        return dialog.Settings();
+    };
+    windowtest::action(*m_window, "mnuGenerate")->trigger();
+    // It starts from the shown scene's times.
+    QCOMPARE(m_dialogs->generateQuestions.size(), 1);
+    QCOMPARE(m_dialogs->generateQuestions.at(0).FadeStep, 11);
+    QCOMPARE(m_dialogs->generateQuestions.at(0).Count, 12);
+
+    QCOMPARE(history().Steps(), stepsBefore + 1);
+    QVERIFY(titleMarked());
+    QCOMPARE(list(0).Current(), 1);
+    QCOMPARE(page(0)->comboScenes->currentText(), u"1"_s);
+    QCOMPARE(page(0)->comboScenes->count(), 12);
+
+    m_dialogs->fileAnswer = path(u"wheel.lmt"_s);
+    m_window->Speichern1->trigger();
+    const QStringList lines = QString::fromLatin1(readFile(path(u"wheel.lmt"_s))).split(u"\r\n"_s);
+    QStringList memory1;
+    for (const QString &line : lines.mid(2))
+        if (line.startsWith(u"0,"_s))
+            memory1 << line;
+    const ReadResult<QList<TScene>> saved = ReadSceneLines(memory1.join(u"\r\n"_s));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value->size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const TScene &s = saved.value->at(i);
+        const QColor upper(s.RedUpper, s.GreenUpper, s.BlueUpper);
+        QCOMPARE(upper.hue(), 30 * i);
+        QCOMPARE(std::max({s.RedUpper, s.GreenUpper, s.BlueUpper}), 254);
+        QCOMPARE(std::min({s.RedUpper, s.GreenUpper, s.BlueUpper}), 0);
+        QCOMPARE(QColor(s.RedLower, s.GreenLower, s.BlueLower), upper);
+        QCOMPARE(s.FadeMs, 2000);
+        QCOMPARE(s.HoldMs, 5000);
+    }
+
+    // One Ctrl+Z brings the old sequence back, with the scene it showed.
+    page(0)->btnadd->setFocus();
+    QTest::keyClick(page(0)->btnadd, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(reds(list(0)), (QList<int>{1, 2, 3}));
+    QCOMPARE(list(0).Current(), 2);
+    QCOMPARE(page(0)->comboScenes->currentText(), u"2"_s);
+}
+
+void TestEditMenu::cancelledGenerateChangesNothing()
+{
+    givePage(0, numberedScenes(3), 2);
+    m_dialogs->generateAnswer = nullptr; // Cancel
+    m_window->mnuGenerateClick();
+    QCOMPARE(m_dialogs->generateQuestions.size(), 1);
+    QCOMPARE(reds(list(0)), (QList<int>{1, 2, 3}));
+    QCOMPARE(list(0).Current(), 2);
+    QCOMPARE(history().Steps(), 0);
+    QVERIFY(!titleMarked());
 }
 
 void TestEditMenu::newAndOpenLeaveTheShownScenes()

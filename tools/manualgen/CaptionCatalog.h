@@ -264,6 +264,18 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Message, RecoveryNewWork),
     LUMETRY_CAPTION(Message, RecoveryDamaged),
     LUMETRY_CAPTION(Screen, RestoreButton),
+    LUMETRY_CAPTION(Screen, MenuGenerate),
+    LUMETRY_CAPTION(Screen, GenerateTitle),
+    LUMETRY_CAPTION(Screen, GeneratePattern),
+    LUMETRY_CAPTION_AT(Screen, GeneratePatterns, 0),
+    LUMETRY_CAPTION_AT(Screen, GeneratePatterns, 1),
+    LUMETRY_CAPTION_AT(Screen, GeneratePatterns, 2),
+    LUMETRY_CAPTION(Screen, GenerateCount),
+    LUMETRY_CAPTION(Screen, GenerateFrom),
+    LUMETRY_CAPTION(Screen, GenerateTo),
+    LUMETRY_CAPTION(Screen, GenerateFade),
+    LUMETRY_CAPTION(Screen, GenerateHold),
+    LUMETRY_CAPTION(Screen, GenerateBars),
 });
 
 #undef LUMETRY_CAPTION

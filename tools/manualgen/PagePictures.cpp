@@ -9,6 +9,7 @@
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Dialogs.h"
 #include "ui/preview/Overview.h"
+#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
@@ -59,6 +60,11 @@ public:
     }
     std::optional<TFadeHoldChoice> askFadeHold(QWidget *, const TCaptions &, int, int, int,
                                                int) override
+    {
+        return {};
+    }
+    std::optional<TGenerateSettings> askGenerate(QWidget *, const TCaptions &,
+                                                 const TGenerateSettings &) override
     {
         return {};
     }
@@ -169,6 +175,16 @@ QHash<QString, QImage> RenderPagePictures(const QString &config, const QString &
             evening->Overview->close();
         } else {
             *errors << u"the scene summary did not open"_s;
+        }
+
+        // Edit › Generate scenes as it opens, with the times of a slow colour wheel typed in.
+        {
+            TGenerateSettings wheel;
+            wheel.FadeStep = 42; // 2 s
+            wheel.HoldStep = 48; // 5 s
+            TGenerateDialog generate(&window, window.Captions(), *dialogs, wheel);
+            generate.show();
+            pictures.insert(u"page:generate"_s, grabbed(&generate));
         }
 
         const TCommissioningReport report =

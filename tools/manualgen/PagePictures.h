@@ -13,6 +13,7 @@ namespace manual {
 //   page:basic     the main window on the basic settings page
 //   page:memory    the main window on the first "Memory" page, several scenes
 //   page:summary   the scene summary of that sequence
+//   page:generate  the dialog of Edit › Generate scenes, a colour wheel of 12 scenes
 //   page:report    page 1 of the commissioning report of that work
 //   page:question  the language question of the first start
 // Messages the windows would have shown are added to errors.

@@ -282,6 +282,16 @@ TCaptions english()
     c.RecoveryDamaged = u"A kept copy of unsaved work cannot be read, so it was not loaded; it "
                         u"has been put aside as %1."_s;
     c.RestoreButton = u"Restore"_s;
+    c.MenuGenerate = u"Generate scenes\u2026"_s;
+    c.GenerateTitle = u"Generate scenes"_s;
+    c.GeneratePattern = u"Pattern"_s;
+    c.GeneratePatterns = {u"Colour wheel"_s, u"Gradient"_s, u"Pulse"_s};
+    c.GenerateCount = u"Scenes"_s;
+    c.GenerateFrom = u"From"_s;
+    c.GenerateTo = u"To"_s;
+    c.GenerateFade = u"Fade"_s;
+    c.GenerateHold = u"Hold"_s;
+    c.GenerateBars = u"Bars"_s;
     return c;
 }
 
@@ -570,6 +580,16 @@ TCaptions german()
     c.RecoveryDamaged = u"Eine aufbewahrte Kopie ungesicherter Arbeit ist nicht lesbar und wurde "
                         u"darum nicht geladen; sie liegt jetzt als %1 beiseite."_s;
     c.RestoreButton = u"Wiederherstellen"_s;
+    c.MenuGenerate = u"Szenen erzeugen\u2026"_s;
+    c.GenerateTitle = u"Szenen erzeugen"_s;
+    c.GeneratePattern = u"Muster"_s;
+    c.GeneratePatterns = {u"Farbkreis"_s, u"Verlauf"_s, u"Pulsieren"_s};
+    c.GenerateCount = u"Szenen"_s;
+    c.GenerateFrom = u"Von"_s;
+    c.GenerateTo = u"Nach"_s;
+    c.GenerateFade = u"Überblendzeit"_s;
+    c.GenerateHold = u"Haltezeit"_s;
+    c.GenerateBars = u"Farbstreifen"_s;
     return c;
 }
 

@@ -240,6 +240,18 @@ struct TCaptions
     QString RecoveryNewWork;
     QString RecoveryDamaged; // %1 the file the copy was put aside as
     QString RestoreButton;
+    // Edit › Generate scenes: the dialog writing a sequence from a pattern. The labels stand
+    // without a colon, since they also name the controls for assistive technology.
+    QString MenuGenerate;
+    QString GenerateTitle;
+    QString GeneratePattern;
+    std::array<QString, 3> GeneratePatterns; // colour wheel, gradient, pulse
+    QString GenerateCount;
+    QString GenerateFrom;
+    QString GenerateTo;
+    QString GenerateFade;
+    QString GenerateHold;
+    QString GenerateBars;
 
     bool operator==(const TCaptions &) const = default;
 };

@@ -102,6 +102,7 @@ public:
     void mnuSceneLaterClick();
     void mnuApplyFadeHoldClick();
     void mnuSetFadeHoldClick();
+    void mnuGenerateClick();
 
     // Playback menu, on the shown Memory page.
     void mnuPlayClick();

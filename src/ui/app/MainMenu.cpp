@@ -4,6 +4,7 @@
 #include "ui/app/Commands.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -51,6 +52,8 @@ const std::vector<TCommand> &MainMenu()
          &W::mnuApplyFadeHoldClick},
         {"mnuSetFadeHold", "mnuEdit", Entry, &C::MenuSetFadeHold, NoKeys, Editing, SequencePage,
          &W::mnuSetFadeHoldClick},
+        {"mnuGenerate", "mnuEdit", Entry, &C::MenuGenerate, NoKeys, Editing, SequencePage,
+         &W::mnuGenerateClick},
 
         // On the shown sequence page.
         {"mnuPlayback", nullptr, Menu, &C::MenuPlayback},
@@ -215,6 +218,13 @@ void TFrm_VX_Lum::mnuSetFadeHoldClick()
 {
     editScenes([this](TSceneList &list) {
         return scenecommands::SetFadeHold(list, {this, *m_dialogs, m_captions});
+    });
+}
+
+void TFrm_VX_Lum::mnuGenerateClick()
+{
+    editScenes([this](TSceneList &list) {
+        return GenerateScenesInto(list, *m_dialogs, this, m_captions);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/captions/Captions.h"
 #include "core/sequences/TimeScale.h"
 #include "ui/app/Question.h"
+#include "ui/sequences/GenerateDialog.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -230,4 +231,14 @@ std::optional<TFadeHoldChoice> WidgetDialogs::askFadeHold(QWidget *parent,
     if (!fade || !hold)
         return std::nullopt;
     return TFadeHoldChoice{*fade, *hold, from->value(), to->value()};
+}
+
+std::optional<TGenerateSettings> WidgetDialogs::askGenerate(QWidget *parent,
+                                                            const TCaptions &captions,
+                                                            const TGenerateSettings &initial)
+{
+    TGenerateDialog dialog(parent, captions, *this, initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Settings();
 }

@@ -28,4 +28,6 @@ public:
     std::optional<TFadeHoldChoice> askFadeHold(QWidget *parent, const TCaptions &captions,
                                                int count, int current, int fadeStep,
                                                int holdStep) override;
+    std::optional<TGenerateSettings> askGenerate(QWidget *parent, const TCaptions &captions,
+                                                 const TGenerateSettings &initial) override;
 };

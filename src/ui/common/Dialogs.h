@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sequences/SceneGenerator.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -85,4 +87,9 @@ public:
     virtual std::optional<TFadeHoldChoice> askFadeHold(QWidget *parent, const TCaptions &captions,
                                                        int count, int current, int fadeStep,
                                                        int holdStep) = 0;
+    // The pattern, colours, times, bars and white of Edit › Generate scenes, starting as
+    // `initial`; the From and To colours are chosen through pickColour. Nothing when the user
+    // cancels.
+    virtual std::optional<TGenerateSettings> askGenerate(QWidget *parent, const TCaptions &captions,
+                                                         const TGenerateSettings &initial) = 0;
 };
