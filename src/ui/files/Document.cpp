@@ -349,7 +349,7 @@ void TDocument::writeReport()
 
 bool TDocument::restoreWork(Work work, const QString &fileName)
 {
-    if (!takeWork(std::move(work)))
+    if (!takeWork(std::move(work), false))
         return false;
     m_fileName = fileName;
     // It differs from every file there is, the one it came from included.
