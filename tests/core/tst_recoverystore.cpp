@@ -75,7 +75,7 @@ Work TestRecoveryStore::work(int redOfScene2) const
     Work w = NewWork(m_profile);
     w.Sequences[0].Add();
     w.Sequences[0].Scene(2).RedLower = redOfScene2;
-    w.Basic.PutLevel(TLevel::PON, 180);
+    w.Basic.PONLevel = 180;
     return w;
 }
 

@@ -88,7 +88,7 @@ private:
         work.Sequences[0].Add();
         work.Sequences[0].Add();
         work.Sequences[0].Scene(3).RedLower = work.Sequences[0].Scene(3).RedUpper = 200;
-        work.Basic.PutLevel(TLevel::PON, 150);
+        work.Basic.PONLevel = 150;
         return work;
     }
 
