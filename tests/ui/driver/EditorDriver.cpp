@@ -121,9 +121,9 @@ class EditorDriverPlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "EditorDriver.json")
 
 public:
-    QObject *create(const QString &, const QString &specification) override
+    QObject *create(const QString &, const QString &task) override
     {
-        return new Driver(specification);
+        return new Driver(task);
     }
 };
 
