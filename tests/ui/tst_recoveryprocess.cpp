@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,6 +107,14 @@ void TestRecoveryProcess::endedEditorLeavesItsWork()
     const QString folder = home.filePath(u"data/Lumetrytool/recovery"_s);
 
     QProcess editor;
+    QProcess next;
+    // An editor a failed step left running goes with the test.
+    const auto stopEditors = qScopeGuard([&] {
+        for (QProcess *p : {&editor, &next}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    });
     startEditor(editor, home.path(), u"compose"_s);
     QVERIFY2(waitForLine(editor, "composed"), m_output.constData());
     const qint64 pid = editor.processId();
@@ -136,7 +145,6 @@ void TestRecoveryProcess::endedEditorLeavesItsWork()
     QCOMPARE(memory1.Scene(3).RedLower, 200);
     const QByteArray composed = readFile(its.workPath());
 
-    QProcess next;
     const QString saved = home.filePath(u"saved.lmt"_s);
     startEditor(next, home.path(), u"restore="_s + saved);
     QVERIFY2(waitForLine(next, "saved"), m_output.constData());

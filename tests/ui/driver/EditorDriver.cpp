@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -97,7 +98,12 @@ private:
             QTimer::singleShot(0, save, &QAction::trigger);
         } else if (m_step == 2) {
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(file);
+                // Typed into the name box, as a user does: selectFile() leaves the box alone
+                // while it has the focus.
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return;
+                name->setText(file);
                 static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
             } else if (!modal && !window->windowTitle().endsWith(QLatin1String(" *"))) {
                 say("saved");
@@ -121,10 +127,7 @@ class EditorDriverPlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "EditorDriver.json")
 
 public:
-    QObject *create(const QString &, const QString &specification) override
-    {
-        return new Driver(specification);
-    }
+    QObject *create(const QString &, const QString &task) override { return new Driver(task); }
 };
 
 #include "EditorDriver.moc"
