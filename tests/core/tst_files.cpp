@@ -186,6 +186,8 @@ private Q_SLOTS:
     void importEdgeCases();
     void importDamaged_data();
     void importDamaged();
+    void valuesBeyondTheControlsSurvive_data();
+    void valuesBeyondTheControlsSurvive();
 
     // ---- the one path between the work and a file
     void readWorkFile_data();
@@ -958,6 +960,106 @@ void TestFiles::importDamaged()
     QCOMPARE(read.problems.first().text, text);
     QCOMPARE(read.problems.first().file, QStringLiteral("bad.SET"));
     checkBothLanguages(read.problems.first());
+}
+
+void TestFiles::valuesBeyondTheControlsSurvive_data()
+{
+    QTest::addColumn<bool>("settingsFile"); // else a project file
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TBasicSettings>("settings"); // what the work holds once read
+
+    // The worked example's settings file with other bytes on its setting lines (line number,
+    // text), each value written at both addresses of its setting.
+    auto settingsFile = [](const QList<std::pair<int, const char *>> &changes) {
+        QStringList lines = exampleSettingsLines();
+        for (const auto &[line, text] : changes)
+            lines[line - 1] = QLatin1String(text);
+        return crlfLines(lines);
+    };
+    // FF is the driver's "keep the last level"; times run to FF too. The feature word 44 is
+    // the 0 V mode (4) with the FluxConst bit the export adds.
+    QTest::newRow("import, power-on level FF")
+        << true << settingsFile({{8, "0010FF02"}, {9, "0011FF02"}})
+        << TBasicSettings{255, 127, 50, 30, 60, 20, 90, 4};
+    QTest::newRow("import, every level FF") << true
+                                            << settingsFile({{8, "0010FF02"},
+                                                             {9, "0011FF02"},
+                                                             {10, "0012FF02"},
+                                                             {11, "0013FF02"},
+                                                             {12, "0014FF02"},
+                                                             {13, "0015FF02"}})
+                                            << TBasicSettings{255, 255, 255, 30, 60, 20, 90, 4};
+    QTest::newRow("import, times 103, ED and FF")
+        << true << settingsFile({{15, "00176702"}, {16, "0018ED02"}, {18, "001AFF02"}})
+        << TBasicSettings{254, 127, 50, 103, 237, 20, 255, 4};
+    QTest::newRow("import, the controls' ends")
+        << true << settingsFile({{15, "00176602"}}) // 102, 8 h 30 min
+        << TBasicSettings{254, 127, 50, 102, 60, 20, 90, 4};
+
+    auto projectFile = [](const char *basicLine) {
+        return crlfLines({QStringLiteral("VL60_RGBW"), QLatin1String(basicLine),
+                          QStringLiteral("0,254,254,0,0,100,100,0,0,40,4,1000,100,0"),
+                          QStringLiteral("1,0,0,0,0,0,0,0,0,0,1,0,25,0"),
+                          QStringLiteral("2,0,0,0,0,0,0,0,0,0,1,0,25,0")});
+    };
+    QTest::newRow("open, levels 255") << false << projectFile("255,255,255,30,60,20,90,1,1")
+                                      << TBasicSettings{255, 255, 255, 30, 60, 20, 90, 1};
+    QTest::newRow("open, times above 102") << false << projectFile("254,127,50,103,200,255,102,1,1")
+                                           << TBasicSettings{254, 127, 50, 103, 200, 255, 102, 1};
+}
+
+void TestFiles::valuesBeyondTheControlsSurvive()
+{
+    // A value the page's controls cannot show (a level of 255, a time beyond 8 h 30 min) stays
+    // in the work as the file holds it: the same file written again is the same file, and the
+    // other kind of file carries the same values.
+    QFETCH(bool, settingsFile);
+    QFETCH(QByteArray, file);
+    QFETCH(TBasicSettings, settings);
+    const tDevices profile = exampleProfile();
+    const auto read = settingsFile
+                          ? ReadSettingsFile(file, QStringLiteral("in.SET"), catalogOf(profile))
+                          : ReadProjectFile(file, QStringLiteral("in.lmt"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    Work work = *read.value;
+    QCOMPARE(work.Settings(), settings);
+
+    const SettingsExport exported = BuildSettingsFile(work, profile);
+    QVERIFY2(exported.ok(), qPrintable(exported.Errors.value(0).toString()));
+    const QByteArray project = ProjectFileBytes(work);
+    QCOMPARE(settingsFile ? exported.Bytes : project, file);
+
+    const QList<QByteArray> exportedLines = splitFileLines(exported.Bytes);
+    const QList<QByteArray> projectLines = splitFileLines(project);
+    for (const SettingLine &line : SettingLines) {
+        if (line.Kind == SettingKind::Level || line.Kind == SettingKind::Time) {
+            const int32_t v = settings.*line.Field;
+            for (const SettingAddress &a : line.Addresses)
+                if (a.Key)
+                    QVERIFY2(
+                        exportedLines.contains((profile.*a.High + profile.*a.Low +
+                                                u"%1"_s.arg(v, 2, 16, QLatin1Char('0')) + u"02"_s)
+                                                   .toUpper()
+                                                   .toLatin1()),
+                        line.Name);
+        }
+    }
+    QCOMPARE(projectLines.value(1).split(',').mid(0, 7),
+             (QList<QByteArray>{
+                 QByteArray::number(settings.PONLevel), QByteArray::number(settings.RedLevel1),
+                 QByteArray::number(settings.RedLevel2), QByteArray::number(settings.TimeA),
+                 QByteArray::number(settings.TimeB), QByteArray::number(settings.TimeC),
+                 QByteArray::number(settings.TimeD)}));
+
+    // And back through the other kind of file: the values are still there.
+    const auto again =
+        settingsFile
+            ? ReadProjectFile(project, QStringLiteral("p.lmt"), catalogOf(profile))
+            : ReadSettingsFile(exported.Bytes, QStringLiteral("e.SET"), catalogOf(profile));
+    QVERIFY2(again.ok(), qPrintable(again.problems.value(0).toString()));
+    for (const SettingLine &line : SettingLines)
+        if (line.Kind == SettingKind::Level || line.Kind == SettingKind::Time)
+            QCOMPARE(again.value->Settings().*line.Field, settings.*line.Field);
 }
 
 void TestFiles::readWorkFile_data()

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +127,7 @@ private Q_SLOTS:
     void openShowsTheModeAsReadFromNew_data();
     void openShowsTheModeAsReadFromNew();
     void undoShowsTheLevelsAsTheyWere();
+    void fileValuesBeyondTheControlsStayUntilMoved();
     void captionsAndAccessibleNames_data();
     void captionsAndAccessibleNames();
 
@@ -781,6 +783,60 @@ void TestBasicPage::undoShowsTheLevelsAsTheyWere()
     redo->trigger();
     QCOMPARE(snapshot(page), chosenOff);
     QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+}
+
+void TestBasicPage::fileValuesBeyondTheControlsStayUntilMoved()
+{
+    // A power-on level of 255 (the driver's "keep the last level") and times beyond the scroll
+    // bars' 8 h 30 min: the page shows them at its controls' ends and the work keeps them
+    // through everything but a move of that very control.
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    const QByteArray file = "VL60_RGBW\r\n255,255,127,200,103,30,255,1,0\r\n";
+    writeFile(path(u"beyond.lmt"_s), file);
+    window->OpenProjectFile(path(u"beyond.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    const TBasicSettings read{255, 255, 127, 200, 103, 30, 255, 1};
+    QCOMPARE(window->CurrentWork().Settings(), read);
+    QCOMPARE(page->PON_Level->value(), 254);
+    QCOMPARE(page->edtPON->text(), u"254"_s);
+    QCOMPARE(page->lblPON->text(), u"100%"_s);
+    QCOMPARE(page->scrlTimeA->value(), 102);
+    QCOMPARE(page->lblTimeA_H->text(), u"8"_s);
+    QCOMPARE(page->lblTimeA_min->text(), u"30"_s);
+
+    // Showing other pages and coming back, another language, another control's edit and its
+    // undo and redo: none of them writes the fields.
+    for (int tab = 1; tab < window->pgc1->count(); ++tab)
+        window->pgc1->setCurrentIndex(tab);
+    window->pgc1->setCurrentIndex(0);
+    window->mnuLanguageClick(u"Deutsch"_s);
+    window->mnuLanguageClick(u"English"_s);
+    page->Red_Level_2->setValue(10);
+    windowtest::action(*window, "mnuUndo")->trigger();
+    QCOMPARE(window->CurrentWork().Settings(), read);
+    windowtest::action(*window, "mnuRedo")->trigger();
+    QCOMPARE(window->CurrentWork().Settings().RedLevel2, 10);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 255);
+    QCOMPARE(window->CurrentWork().Settings().TimeA, 200);
+
+    // Saved, the file holds them as it did.
+    m_dialogs->fileAnswer = path(u"again.lmt"_s);
+    window->Speichern1->trigger();
+    QVERIFY(readFile(path(u"again.lmt"_s)).contains("\r\n255,255,10,200,103,30,255,1,0\r\n"));
+
+    // Moved, a control stores what it shows, and moved back, its end: the file's value is gone.
+    page->PON_Level->setFocus();
+    QTest::keyClick(page->PON_Level, Qt::Key_Down);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 253);
+    QTest::keyClick(page->PON_Level, Qt::Key_Up);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 254);
+    QVERIFY(page->scrlTimeA->isEnabled()); // the timer mode
+    QTest::keyClick(page->scrlTimeA, Qt::Key_Left);
+    QCOMPARE(window->CurrentWork().Settings().TimeA, 101);
+    // The others keep theirs.
+    QCOMPARE(window->CurrentWork().Settings().RedLevel1, 255);
+    QCOMPARE(window->CurrentWork().Settings().TimeD, 255);
 }
 
 void TestBasicPage::captionsAndAccessibleNames_data()
