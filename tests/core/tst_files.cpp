@@ -210,10 +210,11 @@ void TestFiles::newWork_data()
                               << false;
     QTest::newRow("230 V mode") << 0 << 0x02 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 2} << true
                                 << false;
+    // "Reduction Off" is the item a fresh page shows: no mode choice runs, the levels stay.
     QTest::newRow("reduction off")
-        << 0 << 0x00 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
+        << 0 << 0x00 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << true << true;
     QTest::newRow("no mode in bits 0-2")
-        << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
+        << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << true << true;
 }
 
 void TestFiles::newWork()
@@ -231,7 +232,7 @@ void TestFiles::newWork()
     QCOMPARE(w.DeviceName, QStringLiteral("VL60_RGBW"));
     QCOMPARE(w.Settings(), expected);
     QCOMPARE(w.Assignment(), uint8_t(0));
-    // The pages show New's work with the levels of the mode it selects.
+    // The pages show New's work with the levels start-up shows.
     const TWorkView view = NewWorkView(d);
     QVERIFY(!WhiteIncluded(w, view));
     QCOMPARE(view.Mode.ReductionLevels, (assignment::TLevels{level1, level2}));

@@ -121,7 +121,7 @@ private Q_SLOTS:
     void showFeatureWord();
     void standardValuesAllMissing();
     void deviceSelectionShowsTheNewStandardValues();
-    void newFollowsThePresetMode();
+    void newOpenAndImportShowTheLevelsAsStartUp();
     void deviceChangeKeepingTheModeKeepsTheBits();
     void saveAndOpenGiveThePageBack();
     void openShowsTheModeAsReadFromNew_data();
@@ -630,37 +630,67 @@ void TestBasicPage::deviceSelectionShowsTheNewStandardValues()
     QCOMPARE(page->lblDevice->text(), u"Selected Device: VL60_W "_s);
 }
 
-void TestBasicPage::newFollowsThePresetMode()
+void TestBasicPage::newOpenAndImportShowTheLevelsAsStartUp()
 {
+    // With the preset "Reduction Off", start-up selects the item the page shows anyway: no
+    // mode choice runs, so both reduction levels stay enabled. New, and Open and Import, which
+    // begin with it, show them the same, whatever mode was chosen before; only the mode choice
+    // disables them.
     editConfig({{"Feature_Word_Preset=01", "Feature_Word_Preset=00"}});
     auto window = start();
     TFrame2 *page = window->BasicFrame;
+    auto levels = [&] {
+        QStringList shown;
+        for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
+                                           page->Red_Level_2, page->edtRed2, page->btnRed2_100})
+            shown << w->objectName() + u'=' + QString::number(w->isEnabled());
+        for (const TFrame1 *p : window->SequenceFrames)
+            for (const QPushButton *panel : {p->pnlAss_RedLevel1, p->pnlAss_RedLevel2})
+                shown << panel->objectName() + u'=' + QString::number(panel->isEnabled()) + u'/' +
+                             QString::number(int(look(panel)));
+        return shown;
+    };
+    auto chooseTimerThenOff = [&] {
+        QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(modeItem(page, ReductionOff), Qt::LeftButton, {}, QPoint(6, 9));
+        QVERIFY(!page->Red_Level_1->isEnabled() && !page->Red_Level_2->isEnabled());
+        QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::Unavailable);
+    };
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    // At start-up "Reduction Off" was the item the page showed anyway: no mode choice ran, so
-    // the levels stay enabled.
+    const QStringList atStart = snapshot(page);
+    const QStringList levelsAtStart = levels();
     QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
-    QVERIFY(window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::Off);
 
-    QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
-    window->SequenceFrames[1]->pnlAss_RedLevel2Click();
-    QCOMPARE(window->Assignment(), 0x20);
+    chooseTimerThenOff();
     page->edtPON->setText(u"3"_s);
-
     window->mnuNeu->trigger();
-    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    QCOMPARE(snapshot(page), atStart);
+    QCOMPARE(levels(), levelsAtStart);
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
     QCOMPARE(window->Assignment(), 0);
-    for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
-                                       page->Red_Level_2, page->edtRed2, page->btnRed2_100})
-        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    for (const TFrame1 *p : window->SequenceFrames) {
-        QCOMPARE(look(p->pnlAss_RedLevel1), TPanelLook::Unavailable);
-        QCOMPARE(look(p->pnlAss_RedLevel2), TPanelLook::Unavailable);
-        QVERIFY(!p->pnlAss_RedLevel1->isEnabled() && !p->pnlAss_RedLevel2->isEnabled());
-    }
-    // The page shows New's values, not the ones typed before.
-    QCOMPARE(page->edtPON->text(), u"254"_s);
-    QVERIFY(!page->img2->isVisible());
+
+    // A file whose mode is Off, with sequence 3 on reduction level 2: opened, and exported and
+    // imported again, it keeps both the levels and the assignment.
+    chooseTimerThenOff();
+    const QByteArray file = "VL60_RGBW\r\n254,127,50,30,60,20,90,0,48\r\n";
+    writeFile(path(u"off.lmt"_s), file);
+    window->OpenProjectFile(path(u"off.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
+    QCOMPARE(window->Assignment(), 48);
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::On);
+
+    m_dialogs->fileAnswer = path(u"OFF.SET"_s);
+    window->Vantix2->trigger();
+    chooseTimerThenOff();
+    m_dialogs->messages.clear();
+    window->Vantix1->trigger();
+    QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.join(u'\n')));
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
+    QCOMPARE(window->Assignment(), 48);
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::On);
 }
 
 void TestBasicPage::deviceChangeKeepingTheModeKeepsTheBits()
