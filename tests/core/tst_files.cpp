@@ -161,6 +161,8 @@ private Q_SLOTS:
     void projectStructure();
     void projectDamaged_data();
     void projectDamaged();
+    void projectLastLine_data();
+    void projectLastLine();
     void projectSaveFailureKeepsOldFile();
 
     // ---- scene lines of the clipboard
@@ -432,6 +434,65 @@ void TestFiles::projectDamaged()
     QCOMPARE(p.text, text);
     QVERIFY(p.toString().startsWith(QStringLiteral("bad.lmt:%1: ").arg(line)));
     checkBothLanguages(p);
+}
+
+void TestFiles::projectLastLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");        // of the problem; 0: the file opens
+    QTest::addColumn<QString>("message"); // part of the problem's text
+
+    const QByteArray whole =
+        crlfLines({QStringLiteral("VL60_RGBW"), QStringLiteral("254,127,50,30,60,20,90,4,1"),
+                   QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0"),
+                   QStringLiteral("2,7,0,0,0,0,0,0,0,0,1,0,25,2")});
+    QTest::newRow("with its line end") << whole << 0 << QString();
+    QTest::newRow("scene line complete without its line end") << whole.chopped(2) << 0 << QString();
+    QTest::newRow("settings line last, complete without its line end")
+        << whole.left(whole.indexOf("\r\n0,")) << 0 << QString();
+    QTest::newRow("older form, complete without its line end")
+        << QByteArray("TRUE\r\n254,254,0,0,100,100,0,0,40,4,1000,100,0") << 0 << QString();
+    QTest::newRow("a carriage return without its line feed")
+        << whole.chopped(1) << 4 << u"carriage return"_s;
+    QTest::newRow("cut after the last comma")
+        << whole.chopped(3) << 4 << u"only 13 of its 14 items"_s;
+    QTest::newRow("cut inside a scene line")
+        << whole.chopped(10) << 4 << u"only 10 of its 14 items"_s;
+    QTest::newRow("cut inside the settings line")
+        << whole.left(whole.indexOf(",4,1\r\n")) << 2 << u"only 7 of its 9 items"_s;
+    QTest::newRow("older form, cut inside a scene line")
+        << QByteArray("FALSE\r\n254,254,0,0,100,100,0,0,40,4,1000") << 2
+        << u"only 11 of its 13 items"_s;
+    QTest::newRow("empty last line") << whole + "\r\n" << 5 << u"empty"_s;
+}
+
+void TestFiles::projectLastLine()
+{
+    // Editors and version control often drop the final CR LF: a last line that holds all its
+    // items opens as with its line end; one cut inside is refused at its line.
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    const tDevices profile = exampleProfile();
+    const auto read = ReadProjectFile(file, QStringLiteral("p.lmt"), catalogOf(profile));
+    if (line > 0) {
+        QVERIFY(!read.ok());
+        const FileProblem &p = read.problems.constFirst();
+        QCOMPARE(p.line, line);
+        QVERIFY2(p.toString().contains(message), qPrintable(p.toString()));
+        if (!p.text.contains(u'\r')) // the quoted line shows the CR escaped
+            checkBothLanguages(p);
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    QVERIFY(read.problems.isEmpty());
+    const QByteArray withEnd = file.endsWith('\n') ? file : file + "\r\n";
+    const auto reference = ReadProjectFile(withEnd, QStringLiteral("p.lmt"), catalogOf(profile));
+    QVERIFY(reference.ok());
+    QCOMPARE(*read.value, *reference.value);
+    QCOMPARE(BuildSettingsFile(*read.value, profile).Bytes,
+             BuildSettingsFile(*reference.value, profile).Bytes);
+    QCOMPARE(ProjectFileBytes(*read.value), ProjectFileBytes(*reference.value));
 }
 
 void TestFiles::sceneLinesRoundTrip()

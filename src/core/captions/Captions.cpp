@@ -180,7 +180,8 @@ TCaptions english()
     c.ProblemsMore = u"\u2026 (%1 more)"_s;
     c.ProblemStrayCarriageReturn =
         u"a carriage return (CR) without a line feed inside the line; lines end with CR LF"_s;
-    c.ProblemProjectLastLineCut = u"the last line has no line end: the file is cut short"_s;
+    c.ProblemProjectLastLineCut = u"the last line is cut short: it has no line end and only "
+                                  u"%1 of its %2 items"_s;
     c.ProblemSettingsLastLineCut = u"the last line is cut short: it has no line end and is not "
                                    u"a whole line of eight hexadecimal digits"_s;
     c.ProblemReadSceneValue255 =
@@ -457,8 +458,8 @@ TCaptions german()
     c.ProblemsMore = u"\u2026 (%1 weitere)"_s;
     c.ProblemStrayCarriageReturn = u"ein Wagenrücklauf (CR) ohne Zeilenvorschub in der Zeile; "
                                    u"Zeilen enden mit CR LF"_s;
-    c.ProblemProjectLastLineCut =
-        u"die letzte Zeile hat kein Zeilenende: die Datei ist abgeschnitten"_s;
+    c.ProblemProjectLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein "
+                                  u"Zeilenende und nur %1 ihrer %2 Einträge"_s;
     c.ProblemSettingsLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein Zeilenende "
                                    u"und ist keine ganze Zeile aus acht Hexadezimalziffern"_s;
     c.ProblemReadSceneValue255 = u"ein Szenenwert von 255 (ein kleingeschriebenes ff); Szenenwerte "
