@@ -231,6 +231,7 @@ TCaptions english()
         u"The programming device reads file names of at most 8 characters before .SET.\r\n"
         u"Save as \u201c%1\u201d instead of \u201c%2\u201d?\r\n"
         u"(No: keep the long name; Cancel: write nothing.)"_s;
+    c.ShortNameExists = u"\u201c%1\u201d already exists.\r\nDo you want to replace it?"_s;
     c.UserManualMissing = u"The user manual cannot be found:\r\n%1"_s;
     c.ConfigNotKept =
         u"Your settings cannot be kept: the folder %1 cannot be written.\r\nThis run uses the "
@@ -511,6 +512,8 @@ TCaptions german()
         u"Das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor .SET.\r\n"
         u"Als \u201e%1\u201c statt \u201e%2\u201c speichern?\r\n"
         u"(Nein: den langen Namen behalten; Abbrechen: nichts schreiben.)"_s;
+    c.ShortNameExists =
+        u"\u201e%1\u201c ist bereits vorhanden.\r\nMöchten Sie die Datei ersetzen?"_s;
     c.UserManualMissing = u"Die Bedienungsanleitung ist nicht zu finden:\r\n%1"_s;
     c.ConfigNotKept =
         u"Ihre Einstellungen können nicht gespeichert werden: Der Ordner %1 ist nicht "

@@ -63,6 +63,16 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
                                     QMessageBox::Yes) != QMessageBox::No;
 }
 
+bool WidgetDialogs::confirm(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("ConfirmQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<bool> WidgetDialogs::askYesNoCancel(QWidget *parent, const QString &text)
 {
     switch (QMessageBox::question(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
