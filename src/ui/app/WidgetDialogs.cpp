@@ -58,9 +58,14 @@ QString WidgetDialogs::saveFileName(QWidget *parent, const QString &defaultName,
 
 bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
 {
-    return QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
-                                    QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::Yes) != QMessageBox::No;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("YesNoQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Only No says no: Esc and the close box go on, as Yes does. Left to itself the box would
+    // take No for them.
+    box.setEscapeButton(QMessageBox::Yes);
+    return box.exec() != QMessageBox::No;
 }
 
 bool WidgetDialogs::confirm(QWidget *parent, const QString &text)
