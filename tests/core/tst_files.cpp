@@ -1271,6 +1271,17 @@ void TestFiles::writeSettingsExportSettlesOnlyWhatItWrote()
     QCOMPARE(contentOf(), crlfLines(exampleSettingsLines()));
     QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 1);
     QCOMPARE(good.Sequences[0].Scene(1).HoldMs, 100);
+
+    // A device without colour sequences: the file carries no scene, and no scene changes.
+    tDevices whiteOnly = profile;
+    whiteOnly.RGB = 0;
+    Work unwritten = exampleWork(whiteOnly, 0);
+    const SettingsExport withoutBlocks = BuildSettingsFile(unwritten, whiteOnly);
+    QVERIFY(withoutBlocks.ok());
+    problem = WriteSettingsExport(path, withoutBlocks, unwritten);
+    QVERIFY2(!problem, qPrintable(problem ? problem->toString() : QString()));
+    QCOMPARE(contentOf(), crlfLines(exampleSettingsLines().mid(0, 18)));
+    QCOMPARE(unwritten, exampleWork(whiteOnly, 0));
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -427,7 +427,11 @@ void TestSequencePage::listOperations()
         QVERIFY(p->RG_ColorRangeButtons[2]->isChecked());
     }
     if (operation == u"delete" && count == 1) {
-        QCOMPARE(list(1).Scene(1).FadeStep, 0);
+        // A scene of all zeros; the page shows its hold step 0 as 1 and gives it the 25 ms of
+        // step 1, and the step stays 0 until the page stores the scene.
+        TScene shown;
+        shown.HoldMs = 25;
+        QCOMPARE(list(1).Scene(1), shown);
         QCOMPARE(p->scrlHold->value(), 1);
         QCOMPARE(p->lblfade->text(), u"0h 0min 0s"_s);
     }
