@@ -114,6 +114,8 @@ private Q_SLOTS:
     void percentButtons();
     void timeScrollBars_data();
     void timeScrollBars();
+    void timeBarKeys_data();
+    void timeBarKeys();
     void handlersRunOnlyWhenAControlChanges();
     void modeChoice_data();
     void modeChoice();
@@ -411,6 +413,44 @@ void TestBasicPage::timeScrollBars()
     QCOMPARE(window->CurrentWork().Settings().TimeA, 12);
     QCOMPARE(page->lblTimeA_H->text(), u"1"_s);
     QCOMPARE(page->lblTimeA_min->text(), u"0"_s);
+}
+
+void TestBasicPage::timeBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+
+    // Right and Up lengthen, Left and Down shorten, Home and End go to the ends; a page step
+    // is one position, as an arrow step is.
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 40 << 41;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 40 << 39;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 40 << 39;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 40 << 41;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 40 << 39;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 40 << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 40 << 102;
+}
+
+void TestBasicPage::timeBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, position);
+
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QVERIFY(page->scrlTimeA->isEnabled()); // the shipped preset is the timer mode
+    const std::array<QScrollBar *, 4> bars{page->scrlTimeA, page->scrlTimeB, page->scrlTimeC,
+                                           page->scrlTimeD};
+    for (size_t t = 0; t < bars.size(); ++t) {
+        bars[t]->setValue(from);
+        bars[t]->setFocus();
+        QTest::keyClick(bars[t], Qt::Key(key));
+        QCOMPARE(bars[t]->value(), position);
+        QCOMPARE(basic::TimeField(window->CurrentWork().Settings(), int(t)), position);
+    }
 }
 
 void TestBasicPage::handlersRunOnlyWhenAControlChanges()
