@@ -1,6 +1,7 @@
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/common/FocusStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Lumetrytool"));
     app.setApplicationVersion(QLatin1String(ProgramVersion));
     app.setQuitOnLastWindowClosed(false);
+    MarkKeyboardFocus();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
