@@ -108,6 +108,7 @@ private Q_SLOTS:
     void usageErrors();
     void exportWritesTheEditorsBytes();
     void importWritesTheImportedWork();
+    void valuesBeyondThePageSurvive();
     void invalidInputWritesNothing_data();
     void invalidInputWritesNothing();
     void check();
@@ -229,6 +230,31 @@ void TestCli::importWritesTheImportedWork()
     QCOMPARE(lines.at(1), QByteArray("200,100,50,30,60,20,90,65,170\r"));
     QCOMPARE(lines.at(2), QByteArray("0,254,254,0,0,100,100,0,0,40,1,1000,25,0\r"));
     QCOMPARE(lines.at(3), QByteArray("1,10,20,30,40,50,60,70,80,90,100,42000,52000,1\r"));
+}
+
+void TestCli::valuesBeyondThePageSurvive()
+{
+    // A power-on level of 255 (FF, "keep the last level") and a time beyond 8 h 30 min go
+    // through export, import and export again unchanged.
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    const QString settings = dir.filePath(QStringLiteral("p.SET"));
+    const QString back = dir.filePath(QStringLiteral("back.lmt"));
+    const QString again = dir.filePath(QStringLiteral("again.SET"));
+    QByteArray beyond = Project;
+    beyond.replace("200,100,50,30,60,", "255,100,50,30,200,");
+    writeFile(project, beyond);
+    const QStringList config{QStringLiteral("--config"), shippedConfig()};
+    QCOMPARE(runTool(config + QStringList{QStringLiteral("export"), project, settings}).exitCode,
+             0);
+    const QList<QByteArray> lines = readFile(settings).split('\n');
+    QVERIFY(lines.contains("0010FF02\r"));
+    QVERIFY(lines.contains("0011FF02\r"));
+    QVERIFY(lines.contains("0018C802\r"));
+    QCOMPARE(runTool(config + QStringList{QStringLiteral("import"), settings, back}).exitCode, 0);
+    QVERIFY(readFile(back).contains("\r\n255,100,50,30,200,20,90,65,170\r\n"));
+    QCOMPARE(runTool(config + QStringList{QStringLiteral("export"), back, again}).exitCode, 0);
+    QCOMPARE(readFile(again), readFile(settings));
 }
 
 void TestCli::invalidInputWritesNothing_data()

@@ -178,8 +178,8 @@ void TestBasicSettings::shownValues_data()
 
 void TestBasicSettings::shownValues()
 {
-    // What the controls show of a value a file or a profile brings, and so what the field
-    // keeps: the save or export that follows writes what the page shows.
+    // What the controls show of a value a file or a profile brings; a profile's standard value
+    // is stored so (a file's stays as it is, see tst_files).
     QFETCH(int, stored);
     QFETCH(int, level);
     QFETCH(int, time);

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void projectStructure();
     void projectDamaged_data();
     void projectDamaged();
+    void projectLastLine_data();
+    void projectLastLine();
     void projectSaveFailureKeepsOldFile();
 
     // ---- scene lines of the clipboard
@@ -186,6 +188,8 @@ private Q_SLOTS:
     void importEdgeCases();
     void importDamaged_data();
     void importDamaged();
+    void valuesBeyondTheControlsSurvive_data();
+    void valuesBeyondTheControlsSurvive();
 
     // ---- the one path between the work and a file
     void readWorkFile_data();
@@ -208,10 +212,11 @@ void TestFiles::newWork_data()
                               << false;
     QTest::newRow("230 V mode") << 0 << 0x02 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 2} << true
                                 << false;
+    // "Reduction Off" is the item a fresh page shows: no mode choice runs, the levels stay.
     QTest::newRow("reduction off")
-        << 0 << 0x00 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
+        << 0 << 0x00 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << true << true;
     QTest::newRow("no mode in bits 0-2")
-        << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << false << false;
+        << 0 << 0x07 << TBasicSettings{0, 0, 0, 0, 0, 0, 0, 0} << true << true;
 }
 
 void TestFiles::newWork()
@@ -229,7 +234,7 @@ void TestFiles::newWork()
     QCOMPARE(w.DeviceName, QStringLiteral("VL60_RGBW"));
     QCOMPARE(w.Settings(), expected);
     QCOMPARE(w.Assignment(), uint8_t(0));
-    // The pages show New's work with the levels of the mode it selects.
+    // The pages show New's work with the levels start-up shows.
     const TWorkView view = NewWorkView(d);
     QVERIFY(!WhiteIncluded(w, view));
     QCOMPARE(view.Mode.ReductionLevels, (assignment::TLevels{level1, level2}));
@@ -429,6 +434,65 @@ void TestFiles::projectDamaged()
     QCOMPARE(p.text, text);
     QVERIFY(p.toString().startsWith(QStringLiteral("bad.lmt:%1: ").arg(line)));
     checkBothLanguages(p);
+}
+
+void TestFiles::projectLastLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");        // of the problem; 0: the file opens
+    QTest::addColumn<QString>("message"); // part of the problem's text
+
+    const QByteArray whole =
+        crlfLines({QStringLiteral("VL60_RGBW"), QStringLiteral("254,127,50,30,60,20,90,4,1"),
+                   QStringLiteral("0,1,0,0,0,0,0,0,0,0,1,0,25,0"),
+                   QStringLiteral("2,7,0,0,0,0,0,0,0,0,1,0,25,2")});
+    QTest::newRow("with its line end") << whole << 0 << QString();
+    QTest::newRow("scene line complete without its line end") << whole.chopped(2) << 0 << QString();
+    QTest::newRow("settings line last, complete without its line end")
+        << whole.left(whole.indexOf("\r\n0,")) << 0 << QString();
+    QTest::newRow("older form, complete without its line end")
+        << QByteArray("TRUE\r\n254,254,0,0,100,100,0,0,40,4,1000,100,0") << 0 << QString();
+    QTest::newRow("a carriage return without its line feed")
+        << whole.chopped(1) << 4 << u"carriage return"_s;
+    QTest::newRow("cut after the last comma")
+        << whole.chopped(3) << 4 << u"only 13 of its 14 items"_s;
+    QTest::newRow("cut inside a scene line")
+        << whole.chopped(10) << 4 << u"only 10 of its 14 items"_s;
+    QTest::newRow("cut inside the settings line")
+        << whole.left(whole.indexOf(",4,1\r\n")) << 2 << u"only 7 of its 9 items"_s;
+    QTest::newRow("older form, cut inside a scene line")
+        << QByteArray("FALSE\r\n254,254,0,0,100,100,0,0,40,4,1000") << 2
+        << u"only 11 of its 13 items"_s;
+    QTest::newRow("empty last line") << whole + "\r\n" << 5 << u"empty"_s;
+}
+
+void TestFiles::projectLastLine()
+{
+    // Editors and version control often drop the final CR LF: a last line that holds all its
+    // items opens as with its line end; one cut inside is refused at its line.
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    const tDevices profile = exampleProfile();
+    const auto read = ReadProjectFile(file, QStringLiteral("p.lmt"), catalogOf(profile));
+    if (line > 0) {
+        QVERIFY(!read.ok());
+        const FileProblem &p = read.problems.constFirst();
+        QCOMPARE(p.line, line);
+        QVERIFY2(p.toString().contains(message), qPrintable(p.toString()));
+        if (!p.text.contains(u'\r')) // the quoted line shows the CR escaped
+            checkBothLanguages(p);
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    QVERIFY(read.problems.isEmpty());
+    const QByteArray withEnd = file.endsWith('\n') ? file : file + "\r\n";
+    const auto reference = ReadProjectFile(withEnd, QStringLiteral("p.lmt"), catalogOf(profile));
+    QVERIFY(reference.ok());
+    QCOMPARE(*read.value, *reference.value);
+    QCOMPARE(BuildSettingsFile(*read.value, profile).Bytes,
+             BuildSettingsFile(*reference.value, profile).Bytes);
+    QCOMPARE(ProjectFileBytes(*read.value), ProjectFileBytes(*reference.value));
 }
 
 void TestFiles::sceneLinesRoundTrip()
@@ -960,6 +1024,106 @@ void TestFiles::importDamaged()
     checkBothLanguages(read.problems.first());
 }
 
+void TestFiles::valuesBeyondTheControlsSurvive_data()
+{
+    QTest::addColumn<bool>("settingsFile"); // else a project file
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TBasicSettings>("settings"); // what the work holds once read
+
+    // The worked example's settings file with other bytes on its setting lines (line number,
+    // text), each value written at both addresses of its setting.
+    auto settingsFile = [](const QList<std::pair<int, const char *>> &changes) {
+        QStringList lines = exampleSettingsLines();
+        for (const auto &[line, text] : changes)
+            lines[line - 1] = QLatin1String(text);
+        return crlfLines(lines);
+    };
+    // FF is the driver's "keep the last level"; times run to FF too. The feature word 44 is
+    // the 0 V mode (4) with the FluxConst bit the export adds.
+    QTest::newRow("import, power-on level FF")
+        << true << settingsFile({{8, "0010FF02"}, {9, "0011FF02"}})
+        << TBasicSettings{255, 127, 50, 30, 60, 20, 90, 4};
+    QTest::newRow("import, every level FF") << true
+                                            << settingsFile({{8, "0010FF02"},
+                                                             {9, "0011FF02"},
+                                                             {10, "0012FF02"},
+                                                             {11, "0013FF02"},
+                                                             {12, "0014FF02"},
+                                                             {13, "0015FF02"}})
+                                            << TBasicSettings{255, 255, 255, 30, 60, 20, 90, 4};
+    QTest::newRow("import, times 103, ED and FF")
+        << true << settingsFile({{15, "00176702"}, {16, "0018ED02"}, {18, "001AFF02"}})
+        << TBasicSettings{254, 127, 50, 103, 237, 20, 255, 4};
+    QTest::newRow("import, the controls' ends")
+        << true << settingsFile({{15, "00176602"}}) // 102, 8 h 30 min
+        << TBasicSettings{254, 127, 50, 102, 60, 20, 90, 4};
+
+    auto projectFile = [](const char *basicLine) {
+        return crlfLines({QStringLiteral("VL60_RGBW"), QLatin1String(basicLine),
+                          QStringLiteral("0,254,254,0,0,100,100,0,0,40,4,1000,100,0"),
+                          QStringLiteral("1,0,0,0,0,0,0,0,0,0,1,0,25,0"),
+                          QStringLiteral("2,0,0,0,0,0,0,0,0,0,1,0,25,0")});
+    };
+    QTest::newRow("open, levels 255") << false << projectFile("255,255,255,30,60,20,90,1,1")
+                                      << TBasicSettings{255, 255, 255, 30, 60, 20, 90, 1};
+    QTest::newRow("open, times above 102") << false << projectFile("254,127,50,103,200,255,102,1,1")
+                                           << TBasicSettings{254, 127, 50, 103, 200, 255, 102, 1};
+}
+
+void TestFiles::valuesBeyondTheControlsSurvive()
+{
+    // A value the page's controls cannot show (a level of 255, a time beyond 8 h 30 min) stays
+    // in the work as the file holds it: the same file written again is the same file, and the
+    // other kind of file carries the same values.
+    QFETCH(bool, settingsFile);
+    QFETCH(QByteArray, file);
+    QFETCH(TBasicSettings, settings);
+    const tDevices profile = exampleProfile();
+    const auto read = settingsFile
+                          ? ReadSettingsFile(file, QStringLiteral("in.SET"), catalogOf(profile))
+                          : ReadProjectFile(file, QStringLiteral("in.lmt"), catalogOf(profile));
+    QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
+    Work work = *read.value;
+    QCOMPARE(work.Settings(), settings);
+
+    const SettingsExport exported = BuildSettingsFile(work, profile);
+    QVERIFY2(exported.ok(), qPrintable(exported.Errors.value(0).toString()));
+    const QByteArray project = ProjectFileBytes(work);
+    QCOMPARE(settingsFile ? exported.Bytes : project, file);
+
+    const QList<QByteArray> exportedLines = splitFileLines(exported.Bytes);
+    const QList<QByteArray> projectLines = splitFileLines(project);
+    for (const SettingLine &line : SettingLines) {
+        if (line.Kind == SettingKind::Level || line.Kind == SettingKind::Time) {
+            const int32_t v = settings.*line.Field;
+            for (const SettingAddress &a : line.Addresses)
+                if (a.Key)
+                    QVERIFY2(
+                        exportedLines.contains((profile.*a.High + profile.*a.Low +
+                                                u"%1"_s.arg(v, 2, 16, QLatin1Char('0')) + u"02"_s)
+                                                   .toUpper()
+                                                   .toLatin1()),
+                        line.Name);
+        }
+    }
+    QCOMPARE(projectLines.value(1).split(',').mid(0, 7),
+             (QList<QByteArray>{
+                 QByteArray::number(settings.PONLevel), QByteArray::number(settings.RedLevel1),
+                 QByteArray::number(settings.RedLevel2), QByteArray::number(settings.TimeA),
+                 QByteArray::number(settings.TimeB), QByteArray::number(settings.TimeC),
+                 QByteArray::number(settings.TimeD)}));
+
+    // And back through the other kind of file: the values are still there.
+    const auto again =
+        settingsFile
+            ? ReadProjectFile(project, QStringLiteral("p.lmt"), catalogOf(profile))
+            : ReadSettingsFile(exported.Bytes, QStringLiteral("e.SET"), catalogOf(profile));
+    QVERIFY2(again.ok(), qPrintable(again.problems.value(0).toString()));
+    for (const SettingLine &line : SettingLines)
+        if (line.Kind == SettingKind::Level || line.Kind == SettingKind::Time)
+            QCOMPARE(again.value->Settings().*line.Field, settings.*line.Field);
+}
+
 void TestFiles::readWorkFile_data()
 {
     QTest::addColumn<QString>("make"); // "file" holds content; "none", "folder" and "large" not
@@ -1107,6 +1271,17 @@ void TestFiles::writeSettingsExportSettlesOnlyWhatItWrote()
     QCOMPARE(contentOf(), crlfLines(exampleSettingsLines()));
     QCOMPARE(good.Sequences[0].Scene(1).HoldStep, 1);
     QCOMPARE(good.Sequences[0].Scene(1).HoldMs, 100);
+
+    // A device without colour sequences: the file carries no scene, and no scene changes.
+    tDevices whiteOnly = profile;
+    whiteOnly.RGB = 0;
+    Work unwritten = exampleWork(whiteOnly, 0);
+    const SettingsExport withoutBlocks = BuildSettingsFile(unwritten, whiteOnly);
+    QVERIFY(withoutBlocks.ok());
+    problem = WriteSettingsExport(path, withoutBlocks, unwritten);
+    QVERIFY2(!problem, qPrintable(problem ? problem->toString() : QString()));
+    QCOMPARE(contentOf(), crlfLines(exampleSettingsLines().mid(0, 18)));
+    QCOMPARE(unwritten, exampleWork(whiteOnly, 0));
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

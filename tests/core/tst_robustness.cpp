@@ -104,7 +104,7 @@ private Q_SLOTS:
     void everyPrefixOfASettingsFile();
     void missingBlocksAreNamed();
     // ---- what the controls show is what is written
-    void importedOutOfRangeBytesFollowTheControls();
+    void importedBytesBeyondTheControlsStay();
     void corpusRoundTrips_data();
     void corpusRoundTrips();
     // ---- hostile input
@@ -195,7 +195,7 @@ void TestRobustness::missingBlocksAreNamed()
     QVERIFY(bare.notices.constFirst().message.contains(u"the Assignment line"_s));
 }
 
-void TestRobustness::importedOutOfRangeBytesFollowTheControls()
+void TestRobustness::importedBytesBeyondTheControlsStay()
 {
     QList<QByteArray> lines = splitFileLines(exportOf(busyWork(u"VL60_RGBW"_s, 1)));
     lines[7] = "0010FF02";  // PONLevel 255
@@ -203,11 +203,13 @@ void TestRobustness::importedOutOfRangeBytesFollowTheControls()
     const auto read = ReadSettingsFile(crlf(lines), u"big.SET"_s, shipped());
     QVERIFY(read.ok());
     const Work &w = *read.value;
-    QCOMPARE(w.Settings().PONLevel, 254);
-    QCOMPARE(w.Settings().TimeA, 102);
-    QVERIFY(ProjectFileBytes(w).contains("\r\n254,100,7,102,"));
+    // Kept as the file holds them: the page shows them at its controls' ends, the files carry
+    // them on.
+    QCOMPARE(w.Settings().PONLevel, 255);
+    QCOMPARE(w.Settings().TimeA, 237);
+    QVERIFY(ProjectFileBytes(w).contains("\r\n255,100,7,237,"));
     QVERIFY(exportOf(w).contains("0017"
-                                 "66"
+                                 "ED"
                                  "02"));
 }
 

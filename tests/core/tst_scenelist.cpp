@@ -89,7 +89,7 @@ private Q_SLOTS:
     void addCopiesStepsAndRangeOfLastScene();
     void insertDuplicatesCurrent();
     void deleteMakesLastSceneCurrent();
-    void deleteOnlySceneLeavesFreshScene();
+    void deleteOnlySceneLeavesZeroScene();
     void stepping_data();
     void stepping();
     void selectorText_data();
@@ -200,14 +200,14 @@ void TestSceneList::deleteMakesLastSceneCurrent()
     QCOMPARE(list.Scenes().at(0), TScene{});
 }
 
-void TestSceneList::deleteOnlySceneLeavesFreshScene()
+void TestSceneList::deleteOnlySceneLeavesZeroScene()
 {
+    // All 13 fields 0, hold step included: the page that shows it gives it its hold time.
     TSceneList list = MakeList(1, 1);
     QVERIFY(list.Delete());
     QCOMPARE(list.Count(), 1);
     QCOMPARE(list.Current(), 1);
-    QCOMPARE(list.Scene(1), FreshScene());
-    QCOMPARE(list.Scene(1).HoldMs, 25);
+    QCOMPARE(list.Scene(1), TScene{});
     QCOMPARE(list.SelectorItems(), Selector(1));
 }
 

@@ -59,6 +59,14 @@ public:
         return yesNoAnswer;
     }
 
+    QStringList confirmQuestions;
+    bool confirmAnswer = true;
+    bool confirm(QWidget *, const QString &text) override
+    {
+        confirmQuestions << text;
+        return confirmAnswer;
+    }
+
     QStringList yesNoCancelQuestions;
     std::optional<bool> yesNoCancelAnswer = true; // nothing: Cancel
     std::optional<bool> askYesNoCancel(QWidget *, const QString &text) override

@@ -3,6 +3,7 @@
 #include "core/files/SettingsFileWriter.h"
 #include "core/sequences/SceneList.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/FocusStyle.h"
 #include "ui/common/Keyboard.h"
 #include "ui/preview/Overview.h"
 #include "ui/preview/VL60_Graphics.h"
@@ -76,7 +77,11 @@ class TestAccess : public SequencePageTestBase
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { windowtest::silenceOffscreenWarnings(); }
+    void initTestCase()
+    {
+        windowtest::silenceOffscreenWarnings();
+        MarkKeyboardFocus(); // as the program's start does
+    }
     void init()
     {
         startWindow();
@@ -88,6 +93,9 @@ private Q_SLOTS:
 
     void tabChainInReadingOrder_data();
     void tabChainInReadingOrder();
+    void keyboardFocusIsVisible_data();
+    void keyboardFocusIsVisible();
+    void overviewPictureShowsTheFocus();
     void menusHaveMnemonicsInBothLanguages();
     void f10OpensTheFirstMenu();
     void arrowKeysSelectInRadioGroups();
@@ -154,6 +162,71 @@ void TestAccess::tabChainInReadingOrder()
         visited << focusName(QApplication::focusWidget());
     }
     QCOMPARE(visited, expected);
+}
+
+namespace {
+
+// How widget looks without and with the keyboard focus, after a Tab as far as the style knows.
+std::pair<QImage, QImage> withoutAndWithFocus(QWidget *widget)
+{
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->clearFocus();
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    return {without, widget->grab().toImage()};
+}
+
+} // namespace
+
+void TestAccess::keyboardFocusIsVisible_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"PON_Level", "btnPON75", "edtRed1", "rgRedMode_3", "scrlTimeA"})
+        QTest::addRow("basic settings, %s", name) << 0 << QString::fromLatin1(name);
+    for (const char *name : {"SlidRed", "SlidWhite", "btnGreen50", "TxtBlue", "scrlFade",
+                             "scrlHold", "pnlincludeWhite", "pnlAss_Off", "pnlAss_RedLevel2",
+                             "btnadd", "btnPreviousScene", "comboScenes"})
+        QTest::addRow("Memory 2, %s", name) << 2 << QString::fromLatin1(name);
+}
+
+void TestAccess::keyboardFocusIsVisible()
+{
+    // Every kind of control on both pages shows where the keys go: the picture of the focused
+    // control differs from the one without the focus.
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    m_window->pgc1->setCurrentIndex(tab);
+    QWidget *page = tab == 0 ? static_cast<QWidget *>(m_window->BasicFrame)
+                             : m_window->SequenceFrames[size_t(tab - 1)];
+    auto *widget = page->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible() && widget->isEnabled());
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+    const auto [without, with] = withoutAndWithFocus(widget);
+    QVERIFY(widget->hasFocus());
+    QVERIFY2(with != without, qPrintable(name + u" looks the same with the focus"_s));
+}
+
+void TestAccess::overviewPictureShowsTheFocus()
+{
+    TFrame1 *p = page(0);
+    QTest::mouseClick(p->btnadd, Qt::LeftButton);
+    p->btnOverview->click();
+    auto *overview = p->findChild<TFrm_Overview *>();
+    QVERIFY(overview);
+    QApplication::setActiveWindow(overview);
+    QVERIFY(QTest::qWaitForWindowActive(overview));
+    for (int k = 1; k <= 2; ++k) {
+        TVL60_Graphic *picture = overview->ScenePictures().at(k);
+        const auto [without, with] = withoutAndWithFocus(picture);
+        QVERIFY(picture->hasFocus());
+        QVERIFY2(with != without, qPrintable(u"scene %1"_s.arg(k)));
+        // At its edge only: the scene's colours stay as they are.
+        const QRect inside = picture->rect().adjusted(3, 3, -3, -3);
+        QCOMPARE(with.copy(inside), without.copy(inside));
+    }
+    overview->close();
 }
 
 void TestAccess::menusHaveMnemonicsInBothLanguages()

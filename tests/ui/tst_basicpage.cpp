@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void percentButtons();
     void timeScrollBars_data();
     void timeScrollBars();
+    void timeBarKeys_data();
+    void timeBarKeys();
     void handlersRunOnlyWhenAControlChanges();
     void modeChoice_data();
     void modeChoice();
@@ -120,12 +123,13 @@ private Q_SLOTS:
     void showFeatureWord();
     void standardValuesAllMissing();
     void deviceSelectionShowsTheNewStandardValues();
-    void newFollowsThePresetMode();
+    void newOpenAndImportShowTheLevelsAsStartUp();
     void deviceChangeKeepingTheModeKeepsTheBits();
     void saveAndOpenGiveThePageBack();
     void openShowsTheModeAsReadFromNew_data();
     void openShowsTheModeAsReadFromNew();
     void undoShowsTheLevelsAsTheyWere();
+    void fileValuesBeyondTheControlsStayUntilMoved();
     void captionsAndAccessibleNames_data();
     void captionsAndAccessibleNames();
 
@@ -411,6 +415,44 @@ void TestBasicPage::timeScrollBars()
     QCOMPARE(page->lblTimeA_min->text(), u"0"_s);
 }
 
+void TestBasicPage::timeBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+
+    // Right and Up lengthen, Left and Down shorten, Home and End go to the ends; a page step
+    // is one position, as an arrow step is.
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 40 << 41;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 40 << 39;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 40 << 39;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 40 << 41;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 40 << 39;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 40 << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 40 << 102;
+}
+
+void TestBasicPage::timeBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, position);
+
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    QVERIFY(page->scrlTimeA->isEnabled()); // the shipped preset is the timer mode
+    const std::array<QScrollBar *, 4> bars{page->scrlTimeA, page->scrlTimeB, page->scrlTimeC,
+                                           page->scrlTimeD};
+    for (size_t t = 0; t < bars.size(); ++t) {
+        bars[t]->setValue(from);
+        bars[t]->setFocus();
+        QTest::keyClick(bars[t], Qt::Key(key));
+        QCOMPARE(bars[t]->value(), position);
+        QCOMPARE(basic::TimeField(window->CurrentWork().Settings(), int(t)), position);
+    }
+}
+
 void TestBasicPage::handlersRunOnlyWhenAControlChanges()
 {
     auto window = start();
@@ -628,37 +670,67 @@ void TestBasicPage::deviceSelectionShowsTheNewStandardValues()
     QCOMPARE(page->lblDevice->text(), u"Selected Device: VL60_W "_s);
 }
 
-void TestBasicPage::newFollowsThePresetMode()
+void TestBasicPage::newOpenAndImportShowTheLevelsAsStartUp()
 {
+    // With the preset "Reduction Off", start-up selects the item the page shows anyway: no
+    // mode choice runs, so both reduction levels stay enabled. New, and Open and Import, which
+    // begin with it, show them the same, whatever mode was chosen before; only the mode choice
+    // disables them.
     editConfig({{"Feature_Word_Preset=01", "Feature_Word_Preset=00"}});
     auto window = start();
     TFrame2 *page = window->BasicFrame;
+    auto levels = [&] {
+        QStringList shown;
+        for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
+                                           page->Red_Level_2, page->edtRed2, page->btnRed2_100})
+            shown << w->objectName() + u'=' + QString::number(w->isEnabled());
+        for (const TFrame1 *p : window->SequenceFrames)
+            for (const QPushButton *panel : {p->pnlAss_RedLevel1, p->pnlAss_RedLevel2})
+                shown << panel->objectName() + u'=' + QString::number(panel->isEnabled()) + u'/' +
+                             QString::number(int(look(panel)));
+        return shown;
+    };
+    auto chooseTimerThenOff = [&] {
+        QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(modeItem(page, ReductionOff), Qt::LeftButton, {}, QPoint(6, 9));
+        QVERIFY(!page->Red_Level_1->isEnabled() && !page->Red_Level_2->isEnabled());
+        QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::Unavailable);
+    };
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
-    // At start-up "Reduction Off" was the item the page showed anyway: no mode choice ran, so
-    // the levels stay enabled.
+    const QStringList atStart = snapshot(page);
+    const QStringList levelsAtStart = levels();
     QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
-    QVERIFY(window->SequenceFrames[0]->pnlAss_RedLevel1->isEnabled());
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::Off);
 
-    QTest::mouseClick(modeItem(page, ByTimer), Qt::LeftButton, {}, QPoint(6, 9));
-    window->SequenceFrames[1]->pnlAss_RedLevel2Click();
-    QCOMPARE(window->Assignment(), 0x20);
+    chooseTimerThenOff();
     page->edtPON->setText(u"3"_s);
-
     window->mnuNeu->trigger();
-    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    QCOMPARE(snapshot(page), atStart);
+    QCOMPARE(levels(), levelsAtStart);
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
     QCOMPARE(window->Assignment(), 0);
-    for (QWidget *w : QList<QWidget *>{page->Red_Level_1, page->edtRed1, page->btnRed1_0,
-                                       page->Red_Level_2, page->edtRed2, page->btnRed2_100})
-        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    for (const TFrame1 *p : window->SequenceFrames) {
-        QCOMPARE(look(p->pnlAss_RedLevel1), TPanelLook::Unavailable);
-        QCOMPARE(look(p->pnlAss_RedLevel2), TPanelLook::Unavailable);
-        QVERIFY(!p->pnlAss_RedLevel1->isEnabled() && !p->pnlAss_RedLevel2->isEnabled());
-    }
-    // The page shows New's values, not the ones typed before.
-    QCOMPARE(page->edtPON->text(), u"254"_s);
-    QVERIFY(!page->img2->isVisible());
+
+    // A file whose mode is Off, with sequence 3 on reduction level 2: opened, and exported and
+    // imported again, it keeps both the levels and the assignment.
+    chooseTimerThenOff();
+    const QByteArray file = "VL60_RGBW\r\n254,127,50,30,60,20,90,0,48\r\n";
+    writeFile(path(u"off.lmt"_s), file);
+    window->OpenProjectFile(path(u"off.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
+    QCOMPARE(window->Assignment(), 48);
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::On);
+
+    m_dialogs->fileAnswer = path(u"OFF.SET"_s);
+    window->Vantix2->trigger();
+    chooseTimerThenOff();
+    m_dialogs->messages.clear();
+    window->Vantix1->trigger();
+    QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.join(u'\n')));
+    QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
+    QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
+    QCOMPARE(window->Assignment(), 48);
+    QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::On);
 }
 
 void TestBasicPage::deviceChangeKeepingTheModeKeepsTheBits()
@@ -781,6 +853,60 @@ void TestBasicPage::undoShowsTheLevelsAsTheyWere()
     redo->trigger();
     QCOMPARE(snapshot(page), chosenOff);
     QVERIFY(!window->SequenceFrames[2]->pnlAss_RedLevel2->isEnabled());
+}
+
+void TestBasicPage::fileValuesBeyondTheControlsStayUntilMoved()
+{
+    // A power-on level of 255 (the driver's "keep the last level") and times beyond the scroll
+    // bars' 8 h 30 min: the page shows them at its controls' ends and the work keeps them
+    // through everything but a move of that very control.
+    auto window = start();
+    TFrame2 *page = window->BasicFrame;
+    const QByteArray file = "VL60_RGBW\r\n255,255,127,200,103,30,255,1,0\r\n";
+    writeFile(path(u"beyond.lmt"_s), file);
+    window->OpenProjectFile(path(u"beyond.lmt"_s));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    const TBasicSettings read{255, 255, 127, 200, 103, 30, 255, 1};
+    QCOMPARE(window->CurrentWork().Settings(), read);
+    QCOMPARE(page->PON_Level->value(), 254);
+    QCOMPARE(page->edtPON->text(), u"254"_s);
+    QCOMPARE(page->lblPON->text(), u"100%"_s);
+    QCOMPARE(page->scrlTimeA->value(), 102);
+    QCOMPARE(page->lblTimeA_H->text(), u"8"_s);
+    QCOMPARE(page->lblTimeA_min->text(), u"30"_s);
+
+    // Showing other pages and coming back, another language, another control's edit and its
+    // undo and redo: none of them writes the fields.
+    for (int tab = 1; tab < window->pgc1->count(); ++tab)
+        window->pgc1->setCurrentIndex(tab);
+    window->pgc1->setCurrentIndex(0);
+    window->mnuLanguageClick(u"Deutsch"_s);
+    window->mnuLanguageClick(u"English"_s);
+    page->Red_Level_2->setValue(10);
+    windowtest::action(*window, "mnuUndo")->trigger();
+    QCOMPARE(window->CurrentWork().Settings(), read);
+    windowtest::action(*window, "mnuRedo")->trigger();
+    QCOMPARE(window->CurrentWork().Settings().RedLevel2, 10);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 255);
+    QCOMPARE(window->CurrentWork().Settings().TimeA, 200);
+
+    // Saved, the file holds them as it did.
+    m_dialogs->fileAnswer = path(u"again.lmt"_s);
+    window->Speichern1->trigger();
+    QVERIFY(readFile(path(u"again.lmt"_s)).contains("\r\n255,255,10,200,103,30,255,1,0\r\n"));
+
+    // Moved, a control stores what it shows, and moved back, its end: the file's value is gone.
+    page->PON_Level->setFocus();
+    QTest::keyClick(page->PON_Level, Qt::Key_Down);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 253);
+    QTest::keyClick(page->PON_Level, Qt::Key_Up);
+    QCOMPARE(window->CurrentWork().Settings().PONLevel, 254);
+    QVERIFY(page->scrlTimeA->isEnabled()); // the timer mode
+    QTest::keyClick(page->scrlTimeA, Qt::Key_Left);
+    QCOMPARE(window->CurrentWork().Settings().TimeA, 101);
+    // The others keep theirs.
+    QCOMPARE(window->CurrentWork().Settings().RedLevel1, 255);
+    QCOMPARE(window->CurrentWork().Settings().TimeD, 255);
 }
 
 void TestBasicPage::captionsAndAccessibleNames_data()

@@ -307,32 +307,62 @@ void TestRecentFiles::longSettingsName_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<std::optional<bool>>("answer");
-    QTest::addColumn<QString>("written"); // empty: nothing
+    QTest::addColumn<bool>("shortExists"); // a file of the first 8 characters is there before
+    QTest::addColumn<bool>("replace");     // the answer to replacing it
+    QTest::addColumn<QString>("written");  // empty: nothing
 
     QTest::newRow("short name asks nothing")
-        << u"EIGHTCHR"_s << std::optional<bool>() << u"EIGHTCHR.SET"_s;
-    QTest::newRow("yes: first 8") << u"toolongname"_s << std::optional(true) << u"toolongn.SET"_s;
+        << u"EIGHTCHR"_s << std::optional<bool>() << false << false << u"EIGHTCHR.SET"_s;
+    QTest::newRow("yes: first 8") << u"toolongname"_s << std::optional(true) << false << false
+                                  << u"toolongn.SET"_s;
     QTest::newRow("no: as chosen")
-        << u"toolongname.SET"_s << std::optional(false) << u"toolongname.SET"_s;
-    QTest::newRow("cancel: nothing") << u"toolongname"_s << std::optional<bool>() << QString();
+        << u"toolongname.SET"_s << std::optional(false) << false << false << u"toolongname.SET"_s;
+    QTest::newRow("cancel: nothing")
+        << u"toolongname"_s << std::optional<bool>() << false << false << QString();
+    QTest::newRow("yes: first 8, there already, replaced when confirmed")
+        << u"toolongname"_s << std::optional(true) << true << true << u"toolongn.SET"_s;
+    QTest::newRow("yes: first 8, there already, kept when not")
+        << u"toolongname"_s << std::optional(true) << true << false << QString();
+    QTest::newRow("no: as chosen, the short one there is no matter")
+        << u"toolongname.SET"_s << std::optional(false) << true << false << u"toolongname.SET"_s;
 }
 
 void TestRecentFiles::longSettingsName()
 {
     QFETCH(QString, chosen);
     QFETCH(std::optional<bool>, answer);
+    QFETCH(bool, shortExists);
+    QFETCH(bool, replace);
     QFETCH(QString, written);
 
+    const QByteArray before = "an older file\r\n";
+    if (shortExists)
+        writeFile(path(u"toolongn.SET"_s), before);
     auto window = start();
     m_dialogs->fileAnswer = path(chosen);
     m_dialogs->yesNoCancelAnswer = answer;
+    m_dialogs->confirmAnswer = replace;
     window->Vantix2->trigger();
     const bool asked = chosen.size() - (chosen.endsWith(u".SET"_s) ? 4 : 0) > 8;
     QCOMPARE(m_dialogs->yesNoCancelQuestions.size(), asked ? 1 : 0);
     if (asked)
         QVERIFY(m_dialogs->yesNoCancelQuestions.first().contains(u"toolongn.SET"_s));
-    const QStringList files = QDir(m_dir->path()).entryList({u"*.SET"_s}, QDir::Files);
+    // The save dialog asked about the chosen name only: replacing the shortened one is asked.
+    const bool askedToReplace = shortExists && answer == std::optional(true);
+    QCOMPARE(m_dialogs->confirmQuestions.size(), askedToReplace ? 1 : 0);
+    if (askedToReplace)
+        QCOMPARE(m_dialogs->confirmQuestions.first(),
+                 u"\u201ctoolongn.SET\u201d already exists.\r\nDo you want to replace it?"_s);
+
+    QStringList files = QDir(m_dir->path()).entryList({u"*.SET"_s}, QDir::Files);
+    if (shortExists && written != u"toolongn.SET"_s) {
+        QCOMPARE(readFile(path(u"toolongn.SET"_s)), before);
+        files.removeOne(u"toolongn.SET"_s);
+    }
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+    if (!written.isEmpty())
+        QCOMPARE(readFile(path(written)),
+                 BuildSettingsFile(window->CurrentWork(), window->Device()).Bytes);
 }
 
 void TestRecentFiles::userManual()

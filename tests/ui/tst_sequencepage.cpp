@@ -132,6 +132,8 @@ private Q_SLOTS:
     void selectorText_data();
     void selectorText();
     void holdBarNeverShowsZero();
+    void timeBarKeys_data();
+    void timeBarKeys();
     void fadeChangeTouchesOnlyTheShownScene();
     void editShowsTheSceneAndUndoShowsItAgain_data();
     void editShowsTheSceneAndUndoShowsItAgain();
@@ -427,7 +429,11 @@ void TestSequencePage::listOperations()
         QVERIFY(p->RG_ColorRangeButtons[2]->isChecked());
     }
     if (operation == u"delete" && count == 1) {
-        QCOMPARE(list(1).Scene(1).FadeStep, 0);
+        // A scene of all zeros; the page shows its hold step 0 as 1 and gives it the 25 ms of
+        // step 1, and the step stays 0 until the page stores the scene.
+        TScene shown;
+        shown.HoldMs = 25;
+        QCOMPARE(list(1).Scene(1), shown);
         QCOMPARE(p->scrlHold->value(), 1);
         QCOMPARE(p->lblfade->text(), u"0h 0min 0s"_s);
     }
@@ -525,6 +531,54 @@ void TestSequencePage::holdBarNeverShowsZero()
     QCOMPARE(list(0).Scene(2).HoldStep, 0);
     click(p->btnPercent[TFrame1::Red][0]);
     QCOMPARE(list(0).Scene(2).HoldStep, 1);
+}
+
+void TestSequencePage::timeBarKeys_data()
+{
+    QTest::addColumn<bool>("fade"); // else the hold bar
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("step");
+
+    // Right and Up lengthen, Left and Down shorten, the page keys by ten steps, Home and End
+    // to the ends; the hold bar's end is step 1, since step 0 is no hold time.
+    for (const bool fade : {true, false}) {
+        const char *bar = fade ? "fade" : "hold";
+        const int lowest = fade ? 0 : 1;
+        auto row = [&](const char *key, int code, int from, int step) {
+            QTest::addRow("%s, %s from %d", bar, key, from) << fade << code << from << step;
+        };
+        row("Right", Qt::Key_Right, lowest, lowest + 1);
+        row("Right", Qt::Key_Right, 40, 41);
+        row("Up", Qt::Key_Up, 40, 41);
+        row("Left", Qt::Key_Left, 40, 39);
+        row("Down", Qt::Key_Down, 40, 39);
+        row("Down", Qt::Key_Down, lowest, lowest);
+        row("Page Up", Qt::Key_PageUp, 40, 50);
+        row("Page Down", Qt::Key_PageDown, 40, 30);
+        row("Home", Qt::Key_Home, 40, lowest);
+        row("End", Qt::Key_End, 40, 254);
+        row("Up", Qt::Key_Up, 254, 254);
+    }
+}
+
+void TestSequencePage::timeBarKeys()
+{
+    QFETCH(bool, fade);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, step);
+
+    for (int index = 0; index < 3; ++index) {
+        TFrame1 *p = page(index);
+        QScrollBar *bar = fade ? p->scrlFade : p->scrlHold;
+        bar->setValue(from);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key(key));
+        const TScene &scene = list(index).CurrentScene();
+        QCOMPARE(fade ? scene.FadeStep : scene.HoldStep, step);
+        QCOMPARE(bar->value(), step);
+    }
 }
 
 void TestSequencePage::fadeChangeTouchesOnlyTheShownScene()

@@ -227,6 +227,7 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Message, RecentFileMissing),
     LUMETRY_CAPTION(Message, DropNotAWorkFile),
     LUMETRY_CAPTION(Message, LongSettingsName),
+    LUMETRY_CAPTION(Message, ShortNameExists),
     LUMETRY_CAPTION(Message, UserManualMissing),
     LUMETRY_CAPTION(Message, ConfigNotKept),
     LUMETRY_CAPTION(Screen, SaveButton),

@@ -42,6 +42,7 @@ public:
     }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
     bool askYesNo(QWidget *, const QString &) override { return false; }
+    bool confirm(QWidget *, const QString &) override { return false; }
     std::optional<bool> askYesNoCancel(QWidget *, const QString &) override { return {}; }
     std::optional<QColor> pickColour(QWidget *, const QColor &) override { return {}; }
     TSaveChoice askSaveChanges(QWidget *, const QString &, const std::array<QString, 3> &) override

@@ -36,8 +36,9 @@ int ClampLevelPosition(int position);
 int ClampTimePosition(int position);
 
 // What a control shows for a value that a file or a profile brings: a level clamped to the
-// track bar's 0 … 254, a time to the scroll bar's 0 … 102. The field takes it too, so that a
-// save or an export writes what the page shows.
+// track bar's 0 … 254, a time to the scroll bar's 0 … 102. A profile's standard value is
+// stored so; a file's value stays in the field as the file holds it until the user moves the
+// control.
 int ShownLevel(int32_t value);
 int ShownTime(int32_t value);
 

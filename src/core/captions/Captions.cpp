@@ -180,7 +180,8 @@ TCaptions english()
     c.ProblemsMore = u"\u2026 (%1 more)"_s;
     c.ProblemStrayCarriageReturn =
         u"a carriage return (CR) without a line feed inside the line; lines end with CR LF"_s;
-    c.ProblemProjectLastLineCut = u"the last line has no line end: the file is cut short"_s;
+    c.ProblemProjectLastLineCut = u"the last line is cut short: it has no line end and only "
+                                  u"%1 of its %2 items"_s;
     c.ProblemSettingsLastLineCut = u"the last line is cut short: it has no line end and is not "
                                    u"a whole line of eight hexadecimal digits"_s;
     c.ProblemReadSceneValue255 =
@@ -230,6 +231,7 @@ TCaptions english()
         u"The programming device reads file names of at most 8 characters before .SET.\r\n"
         u"Save as \u201c%1\u201d instead of \u201c%2\u201d?\r\n"
         u"(No: keep the long name; Cancel: write nothing.)"_s;
+    c.ShortNameExists = u"\u201c%1\u201d already exists.\r\nDo you want to replace it?"_s;
     c.UserManualMissing = u"The user manual cannot be found:\r\n%1"_s;
     c.ConfigNotKept =
         u"Your settings cannot be kept: the folder %1 cannot be written.\r\nThis run uses the "
@@ -474,8 +476,8 @@ TCaptions german()
     c.ProblemsMore = u"\u2026 (%1 weitere)"_s;
     c.ProblemStrayCarriageReturn = u"ein Wagenrücklauf (CR) ohne Zeilenvorschub in der Zeile; "
                                    u"Zeilen enden mit CR LF"_s;
-    c.ProblemProjectLastLineCut =
-        u"die letzte Zeile hat kein Zeilenende: die Datei ist abgeschnitten"_s;
+    c.ProblemProjectLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein "
+                                  u"Zeilenende und nur %1 ihrer %2 Einträge"_s;
     c.ProblemSettingsLastLineCut = u"die letzte Zeile ist abgeschnitten: sie hat kein Zeilenende "
                                    u"und ist keine ganze Zeile aus acht Hexadezimalziffern"_s;
     c.ProblemReadSceneValue255 = u"ein Szenenwert von 255 (ein kleingeschriebenes ff); Szenenwerte "
@@ -527,6 +529,8 @@ TCaptions german()
         u"Das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor .SET.\r\n"
         u"Als \u201e%1\u201c statt \u201e%2\u201c speichern?\r\n"
         u"(Nein: den langen Namen behalten; Abbrechen: nichts schreiben.)"_s;
+    c.ShortNameExists =
+        u"\u201e%1\u201c ist bereits vorhanden.\r\nMöchten Sie die Datei ersetzen?"_s;
     c.UserManualMissing = u"Die Bedienungsanleitung ist nicht zu finden:\r\n%1"_s;
     c.ConfigNotKept =
         u"Ihre Einstellungen können nicht gespeichert werden: Der Ordner %1 ist nicht "

@@ -197,6 +197,7 @@ struct TCaptions
     QString RecentFileMissing; // %1 the file
     QString DropNotAWorkFile;  // %1 the file
     QString LongSettingsName;  // %1 the shortened name, %2 the chosen one
+    QString ShortNameExists;   // %1 the shortened name
     QString UserManualMissing; // %1 the manual's name
     QString ConfigNotKept;     // %1 the user's folder that cannot be written
     QString SaveButton;

@@ -25,7 +25,7 @@ std::optional<FileProblem> WriteSettingsExport(const QString &path, const Settin
     }
     if (auto problem = saveFileAtomically(path, exported.Bytes))
         return problem;
-    SettleExportedHoldSteps(work);
+    SettleExportedHoldSteps(work, exported);
     return std::nullopt;
 }
 

@@ -19,8 +19,8 @@
 bool ExportTellsAboutWhite(const Work &work);
 
 // Validation and encoding are BuildSettingsFile's. This writes an accepted export, verified
-// and atomically, and then settles the work as the file carries it (every HoldStep 0 is 1).
-// On failure nothing changes, neither the old file nor the work.
+// and atomically, and then settles the work as the file carries it (every HoldStep 0 of the
+// scenes it wrote is 1). On failure nothing changes, neither the old file nor the work.
 std::optional<FileProblem> WriteSettingsExport(const QString &path, const SettingsExport &exported,
                                                Work &work);
 

@@ -110,15 +110,36 @@ std::optional<Work> newWorkFor(const DeviceCatalog::Entry &entry, const QString 
     return NewWork(std::get<tDevices>(profile));
 }
 
-// Our writer ends every line with CR LF. A CR elsewhere, or a last line without its end, is
-// damage (a file cut short, or one from another system) and is named at its line.
+// The items line `index` of a file beginning with `first` holds: the device name (or the
+// older form's flag), the basic settings, the scene lines.
+int itemsOfLine(const QString &first, qsizetype index)
+{
+    if (index == 0)
+        return 1;
+    if (first == TrueText || first == FalseText)
+        return SceneItems;
+    return index == 1 ? int(SettingLines.size()) : SceneItems + 1;
+}
+
+// Our writer ends every line with CR LF. A CR elsewhere is damage (a file from another system)
+// and is named at its line. Editors and version control often drop the final line end: a last
+// line without it is whole when it holds every item of its line, and otherwise the file was
+// cut short inside it.
 void checkLineEnds(const QByteArray &bytes, const QStringList &lines, Parser &parser)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines.at(i).contains(QLatin1Char('\r')))
             parser.fail(int(i) + 1, lines.at(i), &TCaptions::ProblemStrayCarriageReturn);
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        parser.fail(int(lines.size()), lines.constLast(), &TCaptions::ProblemProjectLastLineCut);
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        return;
+    const QString &last = lines.constLast();
+    const int needed = itemsOfLine(lines.constFirst(), lines.size() - 1);
+    const QStringList items = SplitText(last, QLatin1Char(','), true, true, needed);
+    // The line was cut after its last comma when the last item is empty.
+    const qsizetype whole = items.size() - (!items.isEmpty() && items.constLast().isEmpty());
+    if (whole < needed)
+        parser.fail(int(lines.size()), last, &TCaptions::ProblemProjectLastLineCut,
+                    {QString::number(whole), QString::number(needed)});
 }
 
 } // namespace

@@ -81,7 +81,7 @@ std::optional<QString> checkSettingsFileProperties(const QByteArray &bytes,
         return QStringLiteral("the export of the imported work lacks parts: ") +
                back.notices.constFirst().message;
     Work expected = work;
-    SettleExportedHoldSteps(expected);
+    SettleExportedHoldSteps(expected, exported);
     Work got = *back.value;
     // The export adds the FluxConst bit to the feature word, and the import keeps it.
     for (const SettingLine &line : SettingLines) {

@@ -120,6 +120,7 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
         result.Warnings.append(fileProblem({}, 0, {}, message, args));
     };
     auto number = [](int v) { return QString::number(v); };
+    result.Blocks = profile.RGB == 1;
 
     // Values the line format cannot hold.
     if (profile.FW < 0 || profile.FW > 255)
@@ -291,8 +292,10 @@ SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile)
     return result;
 }
 
-void SettleExportedHoldSteps(Work &work)
+void SettleExportedHoldSteps(Work &work, const SettingsExport &exported)
 {
+    if (!exported.Blocks)
+        return;
     for (TSceneList &list : work.Sequences)
         for (int n = 1; n <= list.Count(); ++n)
             if (list.Scene(n).HoldStep == 0)

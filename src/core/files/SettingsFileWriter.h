@@ -15,6 +15,7 @@ struct SettingsExport
     QByteArray Bytes;            // the whole file; empty when refused
     QList<FileProblem> Errors;   // reasons to refuse; nothing may be written then
     QList<FileProblem> Warnings; // the file can be written but not imported back as it is
+    bool Blocks = false;         // the sequence blocks are written (the profile's RGB is 1)
 
     bool ok() const { return Errors.isEmpty(); }
 };
@@ -32,5 +33,6 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile);
 // SettleExportedHoldSteps.
 SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
 
-// What an export leaves in the work once its file is written: every HoldStep 0 is 1.
-void SettleExportedHoldSteps(Work &work);
+// What an export leaves in the work once its file is written: every HoldStep 0 of the scenes
+// it wrote is 1. Without the sequence blocks the scenes stay as they are.
+void SettleExportedHoldSteps(Work &work, const SettingsExport &exported);

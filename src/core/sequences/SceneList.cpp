@@ -73,10 +73,11 @@ bool TSceneList::Insert()
 bool TSceneList::Delete()
 {
     m_scenes.removeAt(m_current);
-    // The replacement for the only scene is the one the page would show: hold step 1 and its
-    // 25 ms, so playback never meets a hold of 0 ms.
+    // The only scene gives way to one of all zeros, hold step 0 included: the page, which
+    // shows the new scene at once, shows that step as 1 and gives it the 25 ms of step 1, and
+    // the export writes it as 1.
     if (Count() == 0)
-        m_scenes.append(FreshScene());
+        m_scenes.append(TScene{});
     m_current = Count();
     return true;
 }

@@ -48,10 +48,12 @@ public:
 
     // The list operations of the page's buttons. Each returns whether the page must refresh
     // (show the current scene anew).
-    bool Add();     // appends a black scene with the last scene's steps and range; makes it current
-    bool Insert();  // duplicates the current scene behind it; current stays, returns false
-    bool Delete();  // removes the current scene; the last scene becomes current; always true
-    bool SceneUp(); // to scene k+1, nothing at the last scene
+    bool Add();    // appends a black scene with the last scene's steps and range; makes it current
+    bool Insert(); // duplicates the current scene behind it; current stays, returns false
+    // Removes the current scene (the only one gives way to a scene of all zeros); the last
+    // scene becomes current; always true.
+    bool Delete();
+    bool SceneUp();        // to scene k+1, nothing at the last scene
     bool SceneDown();      // to scene k−1, nothing at scene 1
     bool GotoScene(int n); // n outside 1 … N changes nothing and returns false
 

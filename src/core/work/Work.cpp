@@ -14,18 +14,11 @@ Work NewWork(const tDevices &profile)
 
 void PutSetting(Work &work, const SettingLine &line, int32_t value)
 {
-    switch (line.Kind) {
-    case SettingKind::Level:
-        work.Basic.*line.Field = basic::ShownLevel(value);
-        return;
-    case SettingKind::Time:
-        work.Basic.*line.Field = basic::ShownTime(value);
-        return;
-    case SettingKind::FeatureWord:
-        work.Basic.*line.Field = value;
-        return;
-    case SettingKind::Assignment:
+    // The value as the file holds it, also where the page's control cannot show it (a level of
+    // 255, a time beyond 8 h 30 min): the driver may need it, and only the user's move of the
+    // control replaces it.
+    if (line.Kind == SettingKind::Assignment)
         work.Assign = uint8_t(value);
-        return;
-    }
+    else
+        work.Basic.*line.Field = value;
 }

@@ -36,6 +36,7 @@ struct Work
 // Feature_Word_Preset, the fresh list on every sequence, Assignment 0.
 Work NewWork(const tDevices &profile);
 
-// Stores a value a file holds for one setting line into the work, as the basic settings page
-// shows it.
+// Stores a value a file holds for one setting line into the work as it stands (of the
+// Assignment byte the low eight bits); the basic settings page shows it clamped to its
+// controls' ranges and leaves it alone until the user moves the control.
 void PutSetting(Work &work, const SettingLine &line, int32_t value);

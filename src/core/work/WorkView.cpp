@@ -6,12 +6,13 @@ using namespace basic;
 
 TWorkView NewWorkView(const tDevices &profile)
 {
+    // The page as start-up leaves it: built with both reduction levels enabled, then the
+    // standard values, whose preset changes the levels only when it selects another mode
+    // than "Reduction Off". New, and so Open and Import, give the page the same, whatever
+    // mode was chosen before.
     Work scratch;
     TWorkView view;
     LoadStandardValues(scratch, view, profile);
-    // The page New resets may have run the mode choice before; a freshly built one has not,
-    // so give the levels the availability of the mode they show now.
-    view.Mode.ReductionLevels = ChosenModeControls(view.Mode.Item).ReductionLevels;
     return view;
 }
 

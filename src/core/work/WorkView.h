@@ -24,7 +24,7 @@ struct TWorkView
     bool operator==(const TWorkView &) const = default;
 };
 
-// The view New leaves beside NewWork(profile).
+// The view New leaves beside NewWork(profile): the one start-up shows for profile.
 TWorkView NewWorkView(const tDevices &profile);
 // The view a work read from a file is shown with: New's for profile, then the work's
 // FeatureWord shown, as the readers did; olderFormWhite: an older project file's white flag.

@@ -59,9 +59,24 @@ QString WidgetDialogs::saveFileName(QWidget *parent, const QString &defaultName,
 
 bool WidgetDialogs::askYesNo(QWidget *parent, const QString &text)
 {
-    return QMessageBox::information(parent, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
-                                    QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::Yes) != QMessageBox::No;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("YesNoQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Only No says no: Esc and the close box go on, as Yes does. Left to itself the box would
+    // take No for them.
+    box.setEscapeButton(QMessageBox::Yes);
+    return box.exec() != QMessageBox::No;
+}
+
+bool WidgetDialogs::confirm(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("ConfirmQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<bool> WidgetDialogs::askYesNoCancel(QWidget *parent, const QString &text)

@@ -14,6 +14,7 @@ public:
     QString saveFileName(QWidget *parent, const QString &defaultName,
                          const QString &filter) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &text) override;
     std::optional<bool> askYesNoCancel(QWidget *parent, const QString &text) override;
     std::optional<QColor> pickColour(QWidget *parent, const QColor &initial) override;
     TSaveChoice askSaveChanges(QWidget *parent, const QString &text,

@@ -3,6 +3,7 @@
 #include "core/recovery/RecoveryStore.h"
 #include "ui/app/EndSignals.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/common/FocusStyle.h"
 #include "ui/files/Recovery.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Lumetrytool"));
     app.setApplicationVersion(QLatin1String(ProgramVersion));
     app.setQuitOnLastWindowClosed(false);
+    MarkKeyboardFocus();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -264,13 +264,14 @@ void TFrame2::ShowWork()
 void TFrame2::showLevel(TLevel level)
 {
     LevelControls &c = controls(level);
-    const int32_t value = LevelField(m_work.Basic, level);
-    // The handlers have already written the field; the controls only follow it.
+    // The handlers have already written the field; the controls only follow it. A file's value
+    // beyond the track bar (255) is shown at its end and stays in the field.
+    const int shown = ShownLevel(LevelField(m_work.Basic, level));
     const QSignalBlocker barBlocker(c.Bar);
     const QSignalBlocker editBlocker(c.Edit);
-    c.Bar->setValue(ShownLevel(value));
-    if (c.Edit->text() != QString::number(value))
-        c.Edit->setText(QString::number(value));
+    c.Bar->setValue(shown);
+    if (c.Edit->text() != QString::number(shown))
+        c.Edit->setText(QString::number(shown));
     c.Percent->setText(PercentText(c.Bar->value()));
 }
 

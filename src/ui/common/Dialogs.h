@@ -65,6 +65,9 @@ public:
                                  const QString &filter) = 0;
     // Yes/No question; only the answer No gives false.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // Yes/No question before something is lost, as whether to replace a file: only the answer
+    // Yes gives true (Esc and the close box answer No).
+    virtual bool confirm(QWidget *parent, const QString &text) = 0;
     // Yes/No/Cancel question: true for Yes, false for No, nothing for Cancel.
     virtual std::optional<bool> askYesNoCancel(QWidget *parent, const QString &text) = 0;
     // The standard colour choice, starting at `initial`; nothing when the user cancels.

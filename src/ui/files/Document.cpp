@@ -283,8 +283,13 @@ void TDocument::exportSettings(const QString &defaultName)
             parent, fillIn(captions.LongSettingsName, {shortName, info.fileName()}));
         if (!answer)
             return;
-        if (*answer)
+        if (*answer) {
             fileName = info.dir().filePath(shortName);
+            // The save dialog asked about the long name only.
+            if (QFileInfo::exists(fileName) &&
+                !m_dialogs.confirm(parent, fillIn(captions.ShortNameExists, {shortName})))
+                return;
+        }
     }
 
     const SettingsExport exported = BuildSettingsFile(m_work, device);

@@ -1,7 +1,10 @@
 #include "ui/preview/VL60_Graphics.h"
 
+#include "ui/common/FocusStyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 TVL60_Graphic::TVL60_Graphic(QWidget *parent) : QWidget(parent)
 {
@@ -45,6 +48,13 @@ void TVL60_Graphic::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.drawImage(event->rect(), picture_.Image(), event->rect());
+    // A picture that takes the keyboard (the overview's) shows the focus at its edge; the
+    // scene's colours inside stay as they are.
+    if (hasFocus()) {
+        QStyleOption option;
+        option.initFrom(this);
+        DrawFocusMark(&p, option);
+    }
 }
 
 void TVL60_Graphic::mousePressEvent(QMouseEvent *event)

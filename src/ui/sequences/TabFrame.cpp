@@ -77,6 +77,8 @@ QScrollBar *timeBar(QWidget *parent, const QString &name, const QRect &bounds, i
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(position);
+    // A scroll bar scrolls content the other way by default; here right and up mean longer.
+    bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default
     return bar;
 }
