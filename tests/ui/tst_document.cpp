@@ -54,6 +54,8 @@ public:
     }
     void forgetFile(const QString &path) override { m_recent.remove(path); }
 
+    tDevices &profile() { return m_device; }
+
     QStringList selected;
     bool refuseDevices = false;
     TRecentFiles m_recent;
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void importFailuresAreWorded();
     void editorAndToolExportTheSameBytes_data();
     void editorAndToolExportTheSameBytes();
+    void exportWarningNeedsAnExplicitYes_data();
+    void exportWarningNeedsAnExplicitYes();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -283,6 +287,27 @@ void TestDocument::editorAndToolExportTheSameBytes()
         for (int n = 1; n <= list.Count(); ++n)
             QVERIFY(list.Scene(n).HoldStep != 0);
     QVERIFY(!m_document->history().CanUndo());
+}
+
+void TestDocument::exportWarningNeedsAnExplicitYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes writes") << true;
+    QTest::newRow("No, Esc or the close box write nothing") << false;
+}
+
+void TestDocument::exportWarningNeedsAnExplicitYes()
+{
+    QFETCH(bool, yes);
+    // The import finds a block by the first character of its start address text: "010" is
+    // address 1000, but would be looked for under 0.
+    m_host->profile().extMem1_Addr_HH = u"010"_s;
+    m_dialogs.fileAnswer = path(u"WARNED"_s);
+    m_dialogs.confirmAnswer = yes;
+    m_document->exportSettings(u"x.SET"_s);
+    QCOMPARE(m_dialogs.confirmQuestions.size(), 1);
+    QVERIFY(m_dialogs.confirmQuestions.first().contains(u"010"_s));
+    QCOMPARE(QFile::exists(path(u"WARNED.SET"_s)), yes);
 }
 
 QTEST_MAIN(TestDocument)

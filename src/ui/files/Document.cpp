@@ -302,7 +302,8 @@ void TDocument::exportSettings(const QString &defaultName)
         for (const FileProblem &p : exported.Warnings)
             lines << p.toString(captions);
         lines << QString() << captions.WhiteNotice[4];
-        if (!m_dialogs.askYesNo(parent, lines.join(QStringLiteral("\r\n"))))
+        // The file would not import back as it is: only an explicit Yes writes it.
+        if (!m_dialogs.confirm(parent, lines.join(QStringLiteral("\r\n"))))
             return;
     }
     if (const auto problem = WriteSettingsExport(fileName, exported, m_work)) {
