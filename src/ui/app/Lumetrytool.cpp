@@ -10,6 +10,7 @@
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Keyboard.h"
 #include "ui/common/Widgets.h"
+#include "ui/files/CompareWindow.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -205,11 +206,13 @@ void TFrm_VX_Lum::buildMenus()
     Datei1->addMenu(mnuRecent);
     Speichern1 = namedAction(Datei1, "Speichern1", QStringLiteral("Save"));
     mnuReport = namedAction(Datei1, "mnuReport", QStringLiteral("Report (PDF)\u2026"));
+    mnuCompare = namedAction(Datei1, "mnuCompare", QStringLiteral("Compare with file\u2026"));
     Beenden1 = namedAction(Datei1, "Beenden1", QStringLiteral("Quit"));
     connect(mnuNeu, &QAction::triggered, this, &TFrm_VX_Lum::mnuNeuClick);
     connect(ffnen2, &QAction::triggered, this, &TFrm_VX_Lum::oeffnen2Click);
     connect(Speichern1, &QAction::triggered, this, &TFrm_VX_Lum::Speichern1Click);
     connect(mnuReport, &QAction::triggered, this, &TFrm_VX_Lum::mnuReportClick);
+    connect(mnuCompare, &QAction::triggered, this, &TFrm_VX_Lum::mnuCompareClick);
     connect(Beenden1, &QAction::triggered, this, &TFrm_VX_Lum::Beenden1Click);
     bar->addMenu(Datei1);
 
@@ -516,6 +519,9 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     ffnen2->setText(m_captions.MenuOpen);
     Speichern1->setText(m_captions.MenuSave);
     mnuReport->setText(m_captions.MenuReport);
+    mnuCompare->setText(m_captions.MenuCompare);
+    if (auto *compared = findChild<TCompareWindow *>())
+        compared->ApplyCaptions(m_captions);
     mnuRecent->setTitle(m_captions.MenuRecentFiles);
     rebuildRecentMenu();
     Beenden1->setText(m_captions.MenuQuit);
@@ -618,7 +624,8 @@ void TFrm_VX_Lum::EnableFileMenus(bool on)
     Datei1->menuAction()->setEnabled(on);
     ImportExport1->menuAction()->setEnabled(on);
     // A closed menu must not be reachable through its shortcuts either.
-    for (QAction *action : {mnuNeu, ffnen2, Speichern1, mnuReport, Beenden1, Vantix1, Vantix2})
+    for (QAction *action :
+         {mnuNeu, ffnen2, Speichern1, mnuReport, mnuCompare, Beenden1, Vantix1, Vantix2})
         action->setEnabled(on);
 }
 
@@ -696,6 +703,23 @@ void TFrm_VX_Lum::Speichern1Click()
 void TFrm_VX_Lum::mnuReportClick()
 {
     m_document->writeReport();
+}
+
+void TFrm_VX_Lum::mnuCompareClick()
+{
+    const auto compared = m_document->compareWithFile();
+    if (!compared)
+        return;
+    auto showScene = [this](int sequence, int scene) {
+        TFrame1 *page = SequenceFrames[size_t(sequence - 1)];
+        if (page->Playing() || !pgc1->isVisibleTo(this))
+            return false;
+        pgc1->setCurrentIndex(sequence);
+        page->GotoScene(std::min(scene, page->Scenes().Count()));
+        activateWindow();
+        return true;
+    };
+    ShowComparison(this, m_captions, showScene, compared->FileName, compared->Comparison);
 }
 
 void TFrm_VX_Lum::Vantix1Click()

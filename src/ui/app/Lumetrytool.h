@@ -76,6 +76,7 @@ public:
     void OpenStartFile(const QString &fileName);
     void Speichern1Click();
     void mnuReportClick();
+    void mnuCompareClick();
     // Vantix1 is the import entry, Vantix2 the export entry, as the menu's design names them.
     void Vantix1Click();
     void Vantix2Click();
@@ -220,6 +221,7 @@ private:
     QTranslator *m_qtTranslator = nullptr;
 
     QAction *mnuReport = nullptr;
+    QAction *mnuCompare = nullptr;
     QMenu *mnuRecent = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuUndo = nullptr;
