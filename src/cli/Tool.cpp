@@ -6,6 +6,8 @@
 
 #include "core/basic/BasicRules.h"
 #include "core/captions/Captions.h"
+#include "core/compare/CompareText.h"
+#include "core/compare/Comparison.h"
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
@@ -55,16 +57,22 @@ const char *const UsageText =
     "  describe FILE.SET           print a settings file decoded for a person\n"
     "  report FILE OUT.pdf         write the commissioning report (A4 PDF) of a project or\n"
     "                              settings file (told apart by content, as check does)\n"
+    "  diff A B                    compare what two project or settings files program (a\n"
+    "                              project as its export writes it); prints one line per\n"
+    "                              difference, at most 200, as WHERE: A's value \u2192 B's value\n"
     "\n"
     "Options:\n"
     "  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
     "                 this program, else the user's in ~/.config/Lumetrytool/, made from the\n"
     "                 installed one at the first use)\n"
-    "  --lang de|en   the language of the report (default: en)\n"
+    "  --lang de|en   the language of the report and of diff's lines (default: en)\n"
+    "  --verbose      diff: say so in one line when the files program the same\n"
     "  --version      print the program's version\n"
     "  -h, --help     show this text\n"
     "\n"
-    "Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n";
+    "Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
+    "diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
+    "file that cannot be read or is damaged, or a work whose export is refused).\n";
 
 int usageError(const QString &message)
 {
@@ -317,6 +325,69 @@ int runDescribe(const DeviceCatalog &catalog, const QString &path)
     return Success;
 }
 
+// ---- diff
+
+struct DiffSide
+{
+    QString path;
+    Work work;
+    tDevices profile;
+    WorkFileKind kind = WorkFileKind::Project;
+};
+
+// The file's work and its device, or nothing when it cannot be had (the problems are printed
+// as check prints them).
+std::optional<DiffSide> readDiffSide(const DeviceCatalog &catalog, const QString &path)
+{
+    WorkFileRead read = ReadWorkFile(path, catalog);
+    if (!read.ok()) {
+        printProblems(read.result.problems);
+        return std::nullopt;
+    }
+    printProblems(read.result.notices, QStringLiteral("note: "));
+    const auto profile = profileOf(catalog, read.result.value->DeviceName, path);
+    if (!profile)
+        return std::nullopt;
+    return DiffSide{path, std::move(*read.result.value), *profile, read.kind};
+}
+
+// Like diff: 0 the same, 1 different, 2 cannot tell.
+int runDiff(const DeviceCatalog &catalog, const QString &a, const QString &b,
+            const QString &language, bool verbose)
+{
+    enum
+    {
+        Same = 0,
+        Different = 1,
+        CannotTell = 2,
+    };
+    const std::optional<DiffSide> left = readDiffSide(catalog, a);
+    const std::optional<DiffSide> right = readDiffSide(catalog, b);
+    if (!left || !right)
+        return CannotTell;
+
+    const TComparison comparison = Compare(ProgrammedBy(left->work, left->profile, left->kind),
+                                           ProgrammedBy(right->work, right->profile, right->kind));
+    if (comparison.Refusing()) {
+        const std::array<const DiffSide *, 2> sides{&*left, &*right};
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            for (const FileProblem &p : comparison.Refused[i])
+                err(QStringLiteral("%1: the export refuses this work: %2")
+                        .arg(sides[i]->path, p.toString()));
+        return CannotTell;
+    }
+    const TCaptions captions =
+        captionsFor(language == u"de" ? QStringLiteral("Deutsch") : QStringLiteral("English"));
+    if (comparison.Same()) {
+        if (verbose)
+            out(fillIn(captions.CompareSameFiles, {a, b}));
+        return Same;
+    }
+    for (const QString &line : DifferenceLines(comparison, captions))
+        out(line);
+    return Different;
+}
+
 } // namespace
 
 int RunTool(RunReport runReport)
@@ -325,6 +396,7 @@ int RunTool(RunReport runReport)
 
     QString configPath;
     QString language;
+    bool verbose = false;
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -350,6 +422,8 @@ int RunTool(RunReport runReport)
             language = a == u"--lang" ? args.at(++i) : a.mid(7);
             if (language != u"de" && language != u"en")
                 return usageError(QStringLiteral("--lang takes de or en, not %1").arg(language));
+        } else if (a == u"--verbose") {
+            verbose = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return usageError(QStringLiteral("unknown option %1").arg(a));
         } else {
@@ -360,11 +434,10 @@ int RunTool(RunReport runReport)
         return usageError(QStringLiteral("no command given"));
 
     const QString command = positional.takeFirst();
-    static const QHash<QString, int> arity{{QStringLiteral("export"), 2},
-                                           {QStringLiteral("import"), 2},
-                                           {QStringLiteral("check"), 1},
-                                           {QStringLiteral("describe"), 1},
-                                           {QStringLiteral("report"), 2}};
+    static const QHash<QString, int> arity{
+        {QStringLiteral("export"), 2}, {QStringLiteral("import"), 2},
+        {QStringLiteral("check"), 1},  {QStringLiteral("describe"), 1},
+        {QStringLiteral("report"), 2}, {QStringLiteral("diff"), 2}};
     if (!arity.contains(command))
         return usageError(QStringLiteral("unknown command %1").arg(command));
     if (positional.size() != arity.value(command))
@@ -372,8 +445,10 @@ int RunTool(RunReport runReport)
                               .arg(command)
                               .arg(arity.value(command))
                               .arg(positional.size()));
-    if (!language.isEmpty() && command != u"report")
-        return usageError(QStringLiteral("--lang applies only to report"));
+    if (!language.isEmpty() && command != u"report" && command != u"diff")
+        return usageError(QStringLiteral("--lang applies only to report and diff"));
+    if (verbose && command != u"diff")
+        return usageError(QStringLiteral("--verbose applies only to diff"));
     if (configPath.isEmpty()) {
         // The editor's rule: beside the program, else the user's own, made from the shipped one.
         QCoreApplication::setApplicationName(QStringLiteral("Lumetrytool"));
@@ -391,7 +466,7 @@ int RunTool(RunReport runReport)
 
     DeviceCatalog catalog;
     if (!loadCatalog(configPath, catalog))
-        return InvalidInput;
+        return command == u"diff" ? UsageError : InvalidInput; // diff: it cannot tell
 
     if (command == u"export")
         return runExport(catalog, positional.at(0), positional.at(1));
@@ -399,6 +474,8 @@ int RunTool(RunReport runReport)
         return runImport(catalog, positional.at(0), positional.at(1));
     if (command == u"check")
         return runCheck(catalog, positional.at(0));
+    if (command == u"diff")
+        return runDiff(catalog, positional.at(0), positional.at(1), language, verbose);
     return runDescribe(catalog, positional.at(0));
 }
 

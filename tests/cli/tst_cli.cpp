@@ -113,6 +113,8 @@ private Q_SLOTS:
     void invalidInputWritesNothing();
     void check();
     void describe();
+    void diff_data();
+    void diff();
     void reportOfProjectAndSettingsFile();
     void reportOfRefusedWork();
     void reportWithoutTheTwin();
@@ -161,6 +163,9 @@ void TestCli::usageErrors_data()
     QTest::newRow("--lang without a language")
         << QStringList{QStringLiteral("report"), QStringLiteral("a"), QStringLiteral("b"),
                        QStringLiteral("--lang")};
+    QTest::newRow("diff with one file") << QStringList{QStringLiteral("diff"), QStringLiteral("a")};
+    QTest::newRow("--verbose for check")
+        << QStringList{QStringLiteral("--verbose"), QStringLiteral("check"), QStringLiteral("a")};
     QTest::newRow("--lang for export")
         << QStringList{QStringLiteral("--lang=de"), QStringLiteral("export"), QStringLiteral("a"),
                        QStringLiteral("b")};
@@ -380,6 +385,76 @@ void TestCli::describe()
           QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
           QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
+}
+
+void TestCli::diff_data()
+{
+    // Files of the working folder: p.lmt (Project), p.SET its export, q.lmt with another
+    // power-on level and one scene value, bad.lmt damaged, v255.lmt refused by the export.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err"); // what stderr holds; empty: nothing at all
+
+    const QString diff = QStringLiteral("diff");
+    const QString p = QStringLiteral("p.lmt");
+    const QString set = QStringLiteral("p.SET");
+    const QString q = QStringLiteral("q.lmt");
+    QTest::newRow("a project and its own export")
+        << QStringList{diff, p, set} << 0 << QByteArray() << QByteArray();
+    QTest::newRow("said so with --verbose")
+        << QStringList{diff, QStringLiteral("--verbose"), set, p} << 0
+        << QByteArray("p.SET and p.lmt program the luminaire the same way\n") << QByteArray();
+    QTest::newRow("a scene and the power-on level")
+        << QStringList{diff, q, set} << 1
+        << QByteArray("Power On Level: 180 (70%) \u2192 200 (78%)\n"
+                      "Memory 2, scene 1: red, upper bars: 100 \u2192 20\n")
+        << QByteArray();
+    QTest::newRow("in German")
+        << QStringList{QStringLiteral("--lang=de"), diff, set, q} << 1
+        << QByteArray("Einschaltwert: 200 (78%) \u2192 180 (70%)\n"
+                      "Speicherplatz 2, Szene 1: Rot, obere Streifen: 20 \u2192 100\n")
+        << QByteArray();
+    QTest::newRow("a missing file") << QStringList{diff, p, QStringLiteral("gone.SET")} << 2
+                                    << QByteArray() << QByteArray("gone.SET: cannot open the file");
+    QTest::newRow("a damaged file") << QStringList{diff, QStringLiteral("bad.lmt"), p} << 2
+                                    << QByteArray() << QByteArray("bad.lmt:3: sequence index 5");
+    QTest::newRow("a work the export refuses")
+        << QStringList{diff, set, QStringLiteral("v255.lmt")} << 2 << QByteArray()
+        << QByteArray("v255.lmt: the export refuses this work: sequence 2, scene 1: RedUpper is "
+                      "255");
+}
+
+void TestCli::diff()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(QStringLiteral("p.lmt"), Project);
+    QCOMPARE(runTool({QStringLiteral("export"), QStringLiteral("p.lmt"), QStringLiteral("p.SET")})
+                 .exitCode,
+             0);
+    QByteArray changed = Project;
+    changed.replace("200,100,50", "180,100,50");
+    changed.replace("1,10,20,30", "1,10,100,30");
+    writeFile(QStringLiteral("q.lmt"), changed);
+    QByteArray damaged = Project;
+    damaged.replace("0,254,254", "5,254,254");
+    writeFile(QStringLiteral("bad.lmt"), damaged);
+    QByteArray value255 = Project;
+    value255.replace("1,10,20,30", "1,10,255,30");
+    writeFile(QStringLiteral("v255.lmt"), value255);
+
+    const Run r = runTool(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.out, out);
+    if (err.isEmpty())
+        QCOMPARE(r.err, QByteArray());
+    else
+        QVERIFY2(r.err.contains(err), r.err.constData());
 }
 
 void TestCli::reportOfProjectAndSettingsFile()

@@ -294,6 +294,31 @@ TCaptions english()
     c.GenerateFade = u"Fade"_s;
     c.GenerateHold = u"Hold"_s;
     c.GenerateBars = u"Bars"_s;
+    c.MenuCompare = u"Compare with file\u2026"_s;
+    c.CompareTitle = u"Compare with file"_s;
+    c.CompareWhere = u"Where"_s;
+    c.CompareThisWork = u"This work"_s;
+    c.CompareTheFile = u"The file"_s;
+    c.CompareSame = u"The file programs the luminaire exactly like this work"_s;
+    c.CompareSameFiles = u"%1 and %2 program the luminaire the same way"_s;
+    c.CompareOneDifference = u"1 difference"_s;
+    c.CompareDifferences = u"%1 differences"_s;
+    c.CompareRefusedWork = u"The export refuses this work, so it cannot be compared:"_s;
+    c.CompareRefusedFile = u"The export refuses the file, so it cannot be compared:"_s;
+    c.CompareScene = u"scene"_s;
+    c.CompareScenes = u"scenes"_s;
+    c.CompareAbsent = u"absent"_s;
+    c.ComparePresent = u"present"_s;
+    c.CompareRedUpper = u"red, upper bars"_s;
+    c.CompareRedLower = u"red, lower bars"_s;
+    c.CompareGreenUpper = u"green, upper bars"_s;
+    c.CompareGreenLower = u"green, lower bars"_s;
+    c.CompareBlueUpper = u"blue, upper bars"_s;
+    c.CompareBlueLower = u"blue, lower bars"_s;
+    c.CompareWhite = u"white"_s;
+    c.CompareWhiteAux = u"second white value"_s;
+    c.CompareFade = u"fade time"_s;
+    c.CompareHold = u"hold time"_s;
     return c;
 }
 
@@ -594,6 +619,33 @@ TCaptions german()
     c.GenerateFade = u"Überblendzeit"_s;
     c.GenerateHold = u"Haltezeit"_s;
     c.GenerateBars = u"Farbstreifen"_s;
+    c.MenuCompare = u"Mit Datei vergleichen\u2026"_s;
+    c.CompareTitle = u"Mit Datei vergleichen"_s;
+    c.CompareWhere = u"Stelle"_s;
+    c.CompareThisWork = u"Diese Arbeit"_s;
+    c.CompareTheFile = u"Die Datei"_s;
+    c.CompareSame = u"Die Datei programmiert die Leuchte genau wie diese Arbeit"_s;
+    c.CompareSameFiles = u"%1 und %2 programmieren die Leuchte gleich"_s;
+    c.CompareOneDifference = u"1 Unterschied"_s;
+    c.CompareDifferences = u"%1 Unterschiede"_s;
+    c.CompareRefusedWork =
+        u"Der Export lehnt diese Arbeit ab, daher lässt sie sich nicht vergleichen:"_s;
+    c.CompareRefusedFile =
+        u"Der Export lehnt die Datei ab, daher lässt sie sich nicht vergleichen:"_s;
+    c.CompareScene = u"Szene"_s;
+    c.CompareScenes = u"Szenen"_s;
+    c.CompareAbsent = u"nicht vorhanden"_s;
+    c.ComparePresent = u"vorhanden"_s;
+    c.CompareRedUpper = u"Rot, obere Streifen"_s;
+    c.CompareRedLower = u"Rot, untere Streifen"_s;
+    c.CompareGreenUpper = u"Grün, obere Streifen"_s;
+    c.CompareGreenLower = u"Grün, untere Streifen"_s;
+    c.CompareBlueUpper = u"Blau, obere Streifen"_s;
+    c.CompareBlueLower = u"Blau, untere Streifen"_s;
+    c.CompareWhite = u"Weiß"_s;
+    c.CompareWhiteAux = u"zweiter Weißwert"_s;
+    c.CompareFade = u"Überblendzeit"_s;
+    c.CompareHold = u"Haltezeit"_s;
     return c;
 }
 

@@ -253,6 +253,33 @@ struct TCaptions
     QString GenerateFade;
     QString GenerateHold;
     QString GenerateBars;
+    // Comparing the work with a file (File menu) and two files (the command-line tool's diff):
+    // the window, its summary, and the words of each difference.
+    QString MenuCompare;
+    QString CompareTitle;
+    QString CompareWhere;
+    QString CompareThisWork;
+    QString CompareTheFile;
+    QString CompareSame;
+    QString CompareSameFiles; // %1, %2 the two files
+    QString CompareOneDifference;
+    QString CompareDifferences; // %1 how many
+    QString CompareRefusedWork;
+    QString CompareRefusedFile;
+    QString CompareScene;  // "Memory 1, scene 3"
+    QString CompareScenes; // "Memory 1, scenes 6–7"
+    QString CompareAbsent; // scenes that only the other side has
+    QString ComparePresent;
+    QString CompareRedUpper;
+    QString CompareRedLower;
+    QString CompareGreenUpper;
+    QString CompareGreenLower;
+    QString CompareBlueUpper;
+    QString CompareBlueLower;
+    QString CompareWhite;
+    QString CompareWhiteAux;
+    QString CompareFade;
+    QString CompareHold;
 
     bool operator==(const TCaptions &) const = default;
 };

@@ -33,13 +33,6 @@ QString settingAddress(const QString &hh, const QString &ll)
     return hh.left(2) + ll.left(2);
 }
 
-// The value a block line carries for a scene field: the export writes a HoldStep of 0 as 1.
-int32_t blockValue(const TScene &scene, std::size_t field)
-{
-    const int32_t value = scene.*SceneFields[field].Member;
-    return SceneFields[field].Member == &TScene::HoldStep && value == 0 ? 1 : value;
-}
-
 struct Block
 {
     int Start = 0;  // 16-bit start address
@@ -110,6 +103,23 @@ std::optional<int> blockStart(const tDevices &profile, int k)
 
 } // namespace
 
+int32_t ExportedSettingValue(const SettingLine &line, const Work &work, const tDevices &profile)
+{
+    const int32_t value = SettingValue(line, work.Settings(), work.Assignment());
+    return line.Kind == SettingKind::FeatureWord && profile.FluxConst == 1 ? value | 0x40 : value;
+}
+
+int32_t ExportedSceneValue(const TScene &scene, std::size_t field)
+{
+    const int32_t value = scene.*SceneFields[field].Member;
+    return SceneFields[field].Member == &TScene::HoldStep && value == 0 ? 1 : value;
+}
+
+bool ExportsSequences(const tDevices &profile)
+{
+    return profile.RGB == 1;
+}
+
 SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
 {
     SettingsExport result;
@@ -120,7 +130,7 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
         result.Warnings.append(fileProblem({}, 0, {}, message, args));
     };
     auto number = [](int v) { return QString::number(v); };
-    result.Blocks = profile.RGB == 1;
+    result.Blocks = ExportsSequences(profile);
 
     // Values the line format cannot hold.
     if (profile.FW < 0 || profile.FW > 255)
@@ -131,7 +141,7 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
             refuse(&TCaptions::ProblemSettingRange,
                    {QLatin1String(line.Name).toString(), number(v)});
     });
-    if (profile.RGB != 1)
+    if (!ExportsSequences(profile))
         return result;
 
     for (int k = 0; k < Work::SequenceCount; ++k) {
@@ -227,7 +237,7 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
 
 QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
 {
-    const bool rgb = profile.RGB == 1;
+    const bool rgb = ExportsSequences(profile);
     QByteArray out;
     int sceneTotal = 0;
     for (const TSceneList &list : work.Sequences)
@@ -252,9 +262,7 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
         // The Assignment byte belongs to the colour sequences.
         if (line.Kind == SettingKind::Assignment && !rgb)
             return;
-        int32_t value = SettingValue(line, work.Settings(), work.Assignment());
-        if (line.Kind == SettingKind::FeatureWord && profile.FluxConst == 1)
-            value |= 0x40;
+        const int32_t value = ExportedSettingValue(line, work, profile);
         for (const SettingAddress &a : line.Addresses)
             if (a.Key)
                 head += settingAddress(profile.*a.High, profile.*a.Low) + hexText(value) +
@@ -277,7 +285,7 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
         for (int n = 1; n <= list.Count(); ++n) {
             const TScene &scene = list.Scene(n);
             for (const std::size_t f : settingsfile::BlockFields)
-                line(blockValue(scene, f));
+                line(ExportedSceneValue(scene, f));
         }
         line(settingsfile::EndMarker);
     }

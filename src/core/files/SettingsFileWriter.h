@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/Device.h"
+#include "core/config/SettingLines.h"
 #include "core/io/FileProblem.h"
 #include "core/work/Work.h"
 
@@ -32,6 +33,16 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile);
 // The check and, when it refuses nothing, the file. The work is not changed; see
 // SettleExportedHoldSteps.
 SettingsExport BuildSettingsFile(const Work &work, const tDevices &profile);
+
+// The data byte the export writes for a setting line, and for a field of a scene (its place in
+// SceneFields): the work's value, but the feature word with bit 6 when FluxConst is 1 and a
+// HoldStep of 0 as 1. The file and the comparison of works take their values from here alone.
+int32_t ExportedSettingValue(const SettingLine &line, const Work &work, const tDevices &profile);
+int32_t ExportedSceneValue(const TScene &scene, std::size_t field);
+
+// Whether the export writes the Assignment line and the sequence blocks: for a device whose
+// RGB is 1, which runs colour sequences.
+bool ExportsSequences(const tDevices &profile);
 
 // What an export leaves in the work once its file is written: every HoldStep 0 of the scenes
 // it wrote is 1. Without the sequence blocks the scenes stay as they are.

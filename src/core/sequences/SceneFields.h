@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/captions/Captions.h"
 #include "core/sequences/Scene.h"
 
 #include <array>
@@ -14,22 +15,25 @@ struct SceneField
 {
     const char *Name;
     int32_t TScene::*Member;
+    // Its name for a person, as a comparison of works says where they differ; none for the
+    // fields the settings file does not carry, which program nothing.
+    QString TCaptions::*Caption = nullptr;
 };
 
 inline constexpr std::array<SceneField, 13> SceneFields{{
-    {"RedLower", &TScene::RedLower},
-    {"RedUpper", &TScene::RedUpper},
-    {"GreenLower", &TScene::GreenLower},
-    {"GreenUpper", &TScene::GreenUpper},
-    {"BlueLower", &TScene::BlueLower},
-    {"BlueUpper", &TScene::BlueUpper},
-    {"White", &TScene::White},
-    {"WhiteAux", &TScene::WhiteAux},
-    {"FadeStep", &TScene::FadeStep},
-    {"HoldStep", &TScene::HoldStep},
-    {"FadeMs", &TScene::FadeMs},
-    {"HoldMs", &TScene::HoldMs},
-    {"ColourRange", &TScene::ColourRange},
+    {"RedLower", &TScene::RedLower, &TCaptions::CompareRedLower},
+    {"RedUpper", &TScene::RedUpper, &TCaptions::CompareRedUpper},
+    {"GreenLower", &TScene::GreenLower, &TCaptions::CompareGreenLower},
+    {"GreenUpper", &TScene::GreenUpper, &TCaptions::CompareGreenUpper},
+    {"BlueLower", &TScene::BlueLower, &TCaptions::CompareBlueLower},
+    {"BlueUpper", &TScene::BlueUpper, &TCaptions::CompareBlueUpper},
+    {"White", &TScene::White, &TCaptions::CompareWhite},
+    {"WhiteAux", &TScene::WhiteAux, &TCaptions::CompareWhiteAux},
+    {"FadeStep", &TScene::FadeStep, &TCaptions::CompareFade},
+    {"HoldStep", &TScene::HoldStep, &TCaptions::CompareHold},
+    {"FadeMs", &TScene::FadeMs, nullptr},
+    {"HoldMs", &TScene::HoldMs, nullptr},
+    {"ColourRange", &TScene::ColourRange, nullptr},
 }};
 
 // A field added to TScene must be added to the table too.

@@ -14,6 +14,7 @@
 #include "ui/common/Keyboard.h"
 #include "ui/common/PageLayout.h"
 #include "ui/common/Widgets.h"
+#include "ui/files/CompareWindow.h"
 #include "ui/files/Recovery.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
@@ -305,6 +306,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     }
     BasicFrame->ApplyCaptions(m_captions, deviceText);
     pgc1->setTabText(0, m_captions.BasicSettingsTab);
+    if (auto *compared = findChild<TCompareWindow *>())
+        compared->ApplyCaptions(m_captions);
     rebuildRecentMenu();
 
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.

@@ -89,6 +89,7 @@ public:
     void OpenStartFile(const QString &fileName);
     void Speichern1Click();
     void mnuReportClick();
+    void mnuCompareClick();
     // Vantix1 is the import entry, Vantix2 the export entry, as the menu's design names them.
     void Vantix1Click();
     void Vantix2Click();

@@ -4,11 +4,13 @@
 #include "ui/app/Commands.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/files/CompareWindow.h"
 #include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QPushButton>
+#include <QTabBar>
 
 namespace commands {
 
@@ -30,6 +32,8 @@ const std::vector<TCommand> &MainMenu()
          &W::Speichern1Click},
         {"mnuReport", "Datei1", Entry, &C::MenuReport, NoKeys, FileMenus, Nothing,
          &W::mnuReportClick},
+        {"mnuCompare", "Datei1", Entry, &C::MenuCompare, NoKeys, FileMenus, Nothing,
+         &W::mnuCompareClick},
         {"Beenden1", "Datei1", Entry, &C::MenuQuit, Key::Quit, FileMenus, Nothing,
          &W::Beenden1Click},
 
@@ -152,6 +156,23 @@ void TFrm_VX_Lum::Speichern1Click()
 void TFrm_VX_Lum::mnuReportClick()
 {
     m_document->writeReport();
+}
+
+void TFrm_VX_Lum::mnuCompareClick()
+{
+    const auto compared = m_document->compareWithFile();
+    if (!compared)
+        return;
+    auto showScene = [this](int sequence, int scene) {
+        TFrame1 *page = SequenceFrames[size_t(sequence - 1)];
+        if (page->Playing() || !pgc1->isVisibleTo(this))
+            return false;
+        pgc1->setCurrentIndex(sequence);
+        page->GotoScene(std::min(scene, page->Scenes().Count()));
+        activateWindow();
+        return true;
+    };
+    ShowComparison(this, m_captions, showScene, compared->FileName, compared->Comparison);
 }
 
 void TFrm_VX_Lum::Vantix1Click()

@@ -17,6 +17,8 @@ namespace {
 const QString ProjectFilter = QStringLiteral("Lumetry Tool Files (*.lmt)");
 const QString ImportFilter = QStringLiteral("Vantix Lumetry Sequence Files (*.set)");
 const QString ReportFilter = QStringLiteral("PDF (*.pdf)");
+const QString CompareFilter = QStringLiteral("Lumetry Tool and Vantix Files (*.lmt *.set);;") +
+                              ProjectFilter + QStringLiteral(";;") + ImportFilter;
 
 // A name that does not end in the extension exactly (case counts) gets it appended.
 QString withExtension(const QString &name, const QString &extension)
@@ -145,38 +147,46 @@ bool TDocument::openFile(const QString &fileName)
     return takeFile(fileName, WorkFileKind::Project);
 }
 
-bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> kind)
+std::optional<WorkFileRead> TDocument::readFile(const QString &fileName,
+                                                std::optional<WorkFileKind> kind)
 {
-    QWidget *parent = m_host.dialogParent();
     WorkFileRead read = ReadWorkFile(fileName, m_host.devices(), kind);
     switch (read.failure) {
     case WorkReadFailure::None:
-        break;
+        return read;
     case WorkReadFailure::CannotOpen:
     case WorkReadFailure::CannotRead:
         showWriteProblem(read.result.problems.first());
-        return false;
+        break;
     case WorkReadFailure::ConfigurationUnreadable:
     case WorkReadFailure::NotProjectFile:
         showProblems(read.result.problems.mid(0, 1), TMessageKind::Warning);
-        return false;
+        break;
     case WorkReadFailure::UnknownDevice:
-        m_dialogs.showMessage(parent, unknownDeviceMessage(read.result.problems),
+        m_dialogs.showMessage(m_host.dialogParent(), unknownDeviceMessage(read.result.problems),
                               TMessageKind::Warning);
-        return false;
+        break;
     case WorkReadFailure::Invalid:
         showProblems(read.result.problems, TMessageKind::Warning);
-        return false;
+        break;
     }
-    const bool settings = read.kind == WorkFileKind::Settings;
-    const QString device = read.result.value->DeviceName;
-    if (!takeWork(std::move(*read.result.value), read.olderFormWhite))
+    return std::nullopt;
+}
+
+bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> kind)
+{
+    std::optional<WorkFileRead> read = readFile(fileName, kind);
+    if (!read)
+        return false;
+    const bool settings = read->kind == WorkFileKind::Settings;
+    const QString device = read->result.value->DeviceName;
+    if (!takeWork(std::move(*read->result.value), read->olderFormWhite))
         return false;
     m_fileName = fileName;
     m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);
     // A file that lacks blocks an export always writes is taken, but the user hears which.
-    if (!read.result.notices.isEmpty() && m_host.device().DeviceName == device)
-        showProblems(read.result.notices, TMessageKind::Information);
+    if (!read->result.notices.isEmpty() && m_host.device().DeviceName == device)
+        showProblems(read->result.notices, TMessageKind::Information);
     return true;
 }
 
@@ -361,6 +371,41 @@ bool TDocument::restoreWork(Work work, const QString &fileName)
     // It differs from every file there is, the one it came from included.
     m_history->Stack().resetClean();
     return true;
+}
+
+std::optional<TFileComparison> TDocument::compareWithFile()
+{
+    const QString fileName =
+        m_dialogs.openFileName(m_host.dialogParent(), m_host.captions().CompareTitle, CompareFilter,
+                               m_host.recent().folder(Folder::Settings));
+    if (fileName.isEmpty())
+        return std::nullopt;
+    const std::optional<WorkFileRead> read = readFile(fileName, std::nullopt);
+    if (!read)
+        return std::nullopt;
+    const Work &other = *read->result.value;
+    const bool settings = read->kind == WorkFileKind::Settings;
+    m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, false);
+    // The reader has found the device and its profile; only a configuration that names a
+    // device twice could make them differ.
+    const DeviceCatalog::Entry *entry = m_host.devices().find(other.DeviceName);
+    if (!entry) {
+        showProblems({unknownDeviceProblem(m_host.devices(), fileName, 1, other.DeviceName,
+                                           &TCaptions::ProblemUnknownDevice)},
+                     TMessageKind::Warning);
+        return std::nullopt;
+    }
+    const auto profile = profileForWork(*entry, fileName, 1, other.DeviceName);
+    if (const auto *problem = std::get_if<FileProblem>(&profile)) {
+        showProblems({*problem}, TMessageKind::Warning);
+        return std::nullopt;
+    }
+    // What the file lacks takes New's values; the user hears which, as after an import.
+    if (!read->result.notices.isEmpty())
+        showProblems(read->result.notices, TMessageKind::Information);
+    return TFileComparison{fileName,
+                           Compare(ProgrammedBy(m_work, m_host.device(), WorkFileKind::Project),
+                                   ProgrammedBy(other, std::get<tDevices>(profile), read->kind))};
 }
 
 bool TDocument::askSaveChanges()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/captions/Captions.h"
+#include "core/compare/Comparison.h"
 #include "core/config/Device.h"
 #include "core/config/DeviceCatalog.h"
 #include "core/config/RecentFiles.h"
@@ -16,6 +17,13 @@
 class QWidget;
 class TDialogs;
 class TWorkHistory;
+
+// The work compared with a file.
+struct TFileComparison
+{
+    QString FileName;
+    TComparison Comparison;
+};
 
 // What the document needs of the window it belongs to: where its questions appear, the
 // language, and the device the configuration has selected.
@@ -89,6 +97,9 @@ public:
     void exportSettings(const QString &defaultName);
     // Writes the commissioning report of the work as a PDF.
     void writeReport();
+    // Compares the work with a project or settings file chosen in the open dialog (told apart
+    // by content), read as Open and Import read it; nothing when cancelled or unreadable.
+    std::optional<TFileComparison> compareWithFile();
     // A file from the recent files: a project is opened, a settings file imported (told apart
     // by content), after the unsaved-work question. A file that is gone is said so and
     // forgotten.
@@ -117,8 +128,10 @@ Q_SIGNALS:
 
 private:
     bool takeWork(Work work, bool olderFormWhite);
-    // Reads the file as kind (by content when empty) and takes its work; every failure is
-    // worded for the user. True when the work was taken.
+    // Reads the file as kind (by content when empty); every failure is worded for the user.
+    // The read only when it gave a work.
+    std::optional<WorkFileRead> readFile(const QString &fileName, std::optional<WorkFileKind> kind);
+    // readFile, and the work is taken. True when it was.
     bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
     void showProblems(const QList<FileProblem> &problems, TMessageKind kind);
     QString unknownDeviceMessage(const QList<FileProblem> &problems) const;
