@@ -348,7 +348,7 @@ std::optional<DiffSide> readDiffSide(const DeviceCatalog &catalog, const QString
     const auto profile = profileOf(catalog, read.result.value->DeviceName, path);
     if (!profile)
         return std::nullopt;
-    return DiffSide{path, std::move(*read.result.value), *profile, read.kind};
+    return DiffSide{path, ProgrammedWork(read), *profile, read.kind};
 }
 
 // Like diff: 0 the same, 1 different, 2 cannot tell.

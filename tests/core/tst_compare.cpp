@@ -67,11 +67,11 @@ QByteArray exportOf(const QByteArray &text)
 TProgrammed asSettingsFile(const QByteArray &bytes)
 {
     const DeviceCatalog devices = shippedCatalog();
-    ReadResult<Work> read = ReadSettingsFile(bytes, u"p.SET"_s, devices);
+    const ReadResult<SettingsFileContent> read = ParseSettingsFile(bytes, u"p.SET"_s, devices);
     if (!read.ok())
         qFatal("the fixture is no settings file");
-    const tDevices profile = std::get<tDevices>(devices.find(read.value->DeviceName)->Profile);
-    return ProgrammedBy(*read.value, profile, WorkFileKind::Settings);
+    return ProgrammedBy(SettingsFileAsWritten(*read.value), read.value->Profile,
+                        WorkFileKind::Settings);
 }
 
 const TCaptions English = captionsFor(u"English"_s);
@@ -148,6 +148,10 @@ void TestCompare::differences_data()
         << Base << edited(edited(Base, "VL60_RGBW", "VL60_W"), "0,254,254,0", "0,254,100,0")
         << false << QStringList{u"Device: VL60_RGBW → VL60_W"_s};
     QTest::newRow("a project against its own export") << Base << Base << true << QStringList{};
+    // The import would put the mode's own code (4) in place of the written 0x44.
+    QTest::newRow("another reduction mode against its own export")
+        << edited(Base, ",90,1,1\r\n", ",90,4,1\r\n") << edited(Base, ",90,1,1\r\n", ",90,4,1\r\n")
+        << true << QStringList{};
     QTest::newRow("a project against the export of another")
         << Base << pon180 << true << QStringList{u"Power On Level: 200 (78%) → 180 (70%)"_s};
 }

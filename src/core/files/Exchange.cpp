@@ -77,6 +77,11 @@ WorkReadFailure parseSettings(const QByteArray &bytes, const QString &path,
 
 } // namespace
 
+const Work &ProgrammedWork(const WorkFileRead &read)
+{
+    return read.asWritten ? *read.asWritten : *read.result.value;
+}
+
 WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
                           std::optional<WorkFileKind> kind)
 {
@@ -96,6 +101,8 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
         ReadResult<SettingsFileContent> parsed;
         read.failure = parseSettings(content, path, devices, parsed);
         read.result = SettingsFileWork(parsed, path);
+        if (read.ok())
+            read.asWritten = SettingsFileAsWritten(*parsed.value);
     } else {
         read.result = ReadProjectFile(content, path, devices);
         if (!read.ok())

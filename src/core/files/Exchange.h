@@ -51,9 +51,15 @@ struct WorkFileRead
     WorkReadFailure failure = WorkReadFailure::None;
     // An older project file's white flag, which the work does not hold (ReadWorkView).
     bool olderFormWhite = false;
+    // A settings file's lines as they stand (SettingsFileAsWritten); see ProgrammedWork.
+    std::optional<Work> asWritten;
 
     bool ok() const { return result.ok(); }
 };
+
+// What the file programs: a settings file as it stands, a project as its work (which the
+// export turns into a settings file).
+const Work &ProgrammedWork(const WorkFileRead &read);
 
 // Reads the whole file at path as `kind`, or as what its content says when kind is empty
 // (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize.

@@ -217,7 +217,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
     return result;
 }
 
-Work ApplySettingsFile(const SettingsFileContent &content)
+Work SettingsFileAsWritten(const SettingsFileContent &content)
 {
     Work work = NewWork(content.Profile);
     for (const SettingsFileContent::Item &item : content.Items) {
@@ -226,6 +226,12 @@ Work ApplySettingsFile(const SettingsFileContent &content)
         else
             work.Sequences[size_t(item.Index)].ReplaceScenes(item.Scenes);
     }
+    return work;
+}
+
+Work ApplySettingsFile(const SettingsFileContent &content)
+{
+    Work work = SettingsFileAsWritten(content);
     // The reduction mode shows once every line has been read.
     TWorkView view = NewWorkView(content.Profile);
     ShowFeatureWord(work, view, uint8_t(work.Basic.FeatureWord));

@@ -47,6 +47,9 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 
 // The work that an editor just started with the matched device holds after importing content.
 Work ApplySettingsFile(const SettingsFileContent &content);
+// The work with every line as the file holds it, before the import shows the reduction mode
+// (which may put the mode's own code in FeatureWord): what the file programs.
+Work SettingsFileAsWritten(const SettingsFileContent &content);
 
 // The outcome of importing parsed content: its problems, or ApplySettingsFile's work with what
 // the file lacks (SettingsFileContent::Missing) as one notice.

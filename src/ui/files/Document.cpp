@@ -403,9 +403,10 @@ std::optional<TFileComparison> TDocument::compareWithFile()
     // What the file lacks takes New's values; the user hears which, as after an import.
     if (!read->result.notices.isEmpty())
         showProblems(read->result.notices, TMessageKind::Information);
-    return TFileComparison{fileName,
-                           Compare(ProgrammedBy(m_work, m_host.device(), WorkFileKind::Project),
-                                   ProgrammedBy(other, std::get<tDevices>(profile), read->kind))};
+    return TFileComparison{
+        fileName,
+        Compare(ProgrammedBy(m_work, m_host.device(), WorkFileKind::Project),
+                ProgrammedBy(ProgrammedWork(*read), std::get<tDevices>(profile), read->kind))};
 }
 
 bool TDocument::askSaveChanges()
