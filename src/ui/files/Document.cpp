@@ -90,11 +90,14 @@ QString TDocument::unknownDeviceMessage(const QList<FileProblem> &problems) cons
            fillIn(captions.UnknownDeviceFile, {gtin, known.join(QStringLiteral(", "))});
 }
 
-void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind kind)
+void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind kind,
+                             const QString &lead)
 {
     // The first few say enough; a file with hundreds of bad lines needs no longer list.
     const TCaptions &captions = m_host.captions();
     QStringList lines;
+    if (!lead.isEmpty())
+        lines << lead << QString();
     for (const FileProblem &p : problems.mid(0, 10))
         lines << p.toString(captions);
     if (problems.size() > 10)
@@ -157,7 +160,7 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
         showWriteProblem(read.result.problems.first());
         return false;
     case WorkReadFailure::ConfigurationUnreadable:
-    case WorkReadFailure::NotProjectFile:
+    case WorkReadFailure::ForeignFile:
         showProblems(read.result.problems.mid(0, 1), TMessageKind::Warning);
         return false;
     case WorkReadFailure::UnknownDevice:
@@ -165,7 +168,9 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
                               TMessageKind::Warning);
         return false;
     case WorkReadFailure::Invalid:
-        showProblems(read.result.problems, TMessageKind::Warning);
+        showProblems(read.result.problems, TMessageKind::Warning,
+                     DamagedFileLead(fileName, read.kind, read.failure, read.result.problems,
+                                     m_host.captions()));
         return false;
     }
     const bool settings = read.kind == WorkFileKind::Settings;

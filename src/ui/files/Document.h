@@ -120,7 +120,9 @@ private:
     // Reads the file as kind (by content when empty) and takes its work; every failure is
     // worded for the user. True when the work was taken.
     bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
-    void showProblems(const QList<FileProblem> &problems, TMessageKind kind);
+    // lead: a sentence for the user before the problems, which are for the expert.
+    void showProblems(const QList<FileProblem> &problems, TMessageKind kind,
+                      const QString &lead = {});
     QString unknownDeviceMessage(const QList<FileProblem> &problems) const;
     void showWriteProblem(const FileProblem &problem);
 
