@@ -29,7 +29,7 @@ int drawReport(const cli::ReportCall &call)
         return InvalidInput;
     const WorkFileRead read = ReadWorkFile(call.input, catalog);
     if (!read.ok()) {
-        printProblems(read.result.problems);
+        printReadFailure(call.input, read.kind, read.failure, read.result.problems);
         return InvalidInput;
     }
     const Work &work = *read.result.value;
@@ -42,13 +42,13 @@ int drawReport(const cli::ReportCall &call)
                     QDir::toNativeSeparators(QFileInfo(call.input).absoluteFilePath()),
                     QDateTime::currentDateTime());
     if (auto problem = saveFileAtomically(call.output, RenderReportPdf(report))) {
-        err(problem->toString());
+        err(problem->toString(words()));
         return InvalidInput;
     }
     // The report is written either way; a refused export is what it documents then.
     for (const QString &reason : report.Reasons)
-        err(QStringLiteral("note: the export refuses this work: ") + reason);
-    out(captionsFor(QStringLiteral("English")).ReportWrittenAs +
+        err(words().CliNote + fillIn(words().CliExportRefuses, {reason}));
+    out(words().ReportWrittenAs +
         QDir::toNativeSeparators(QFileInfo(call.output).absoluteFilePath()));
     return Success;
 }

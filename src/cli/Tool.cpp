@@ -5,9 +5,8 @@
 #include "cli/Tool.h"
 
 #include "core/basic/BasicRules.h"
-#include "core/captions/Captions.h"
 #include "core/compare/CompareText.h"
-#include "core/compare/Comparison.h"
+#include "core/captions/Captions.h"
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
@@ -42,63 +41,55 @@ void err(const QString &text)
 
 namespace {
 
-const char *const UsageText =
-    "Usage: lumetrytool-cli [--config FILE] COMMAND ARGUMENTS\n"
-    "       lumetrytool-cli --version | --help\n"
-    "\n"
-    "Commands:\n"
-    "  export PROJECT.lmt OUT.SET  write the Vantix settings file of a project, byte for byte\n"
-    "                              as the editor's export writes it (OUT.SET is used as given;\n"
-    "                              a name of more than 8 characters before .SET is warned of)\n"
-    "  import IN.SET OUT.lmt       write the project file of what the editor holds after\n"
-    "                              importing IN.SET\n"
-    "  check FILE                  check a project or settings file (told apart by content);\n"
-    "                              prints each problem as FILE:LINE: message\n"
-    "  describe FILE.SET           print a settings file decoded for a person\n"
-    "  report FILE OUT.pdf         write the commissioning report (A4 PDF) of a project or\n"
-    "                              settings file (told apart by content, as check does)\n"
-    "  diff A B                    compare what two project or settings files program (a\n"
-    "                              project as its export writes it); prints one line per\n"
-    "                              difference, at most 200, as WHERE: A's value \u2192 B's value\n"
-    "\n"
-    "Options:\n"
-    "  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
-    "                 this program, else the user's in ~/.config/Lumetrytool/, made from the\n"
-    "                 installed one at the first use)\n"
-    "  --lang de|en   the language of the report and of diff's lines (default: en)\n"
-    "  --verbose      diff: say so in one line when the files program the same\n"
-    "  --version      print the program's version\n"
-    "  -h, --help     show this text\n"
-    "\n"
-    "Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
-    "diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
-    "file that cannot be read or is damaged, or a work whose export is refused).\n";
+QString toolLanguage = QStringLiteral("English");
+TCaptions toolWords = captionsFor(toolLanguage);
 
-int usageError(const QString &message)
+// The language the editor shows for the configuration file at path. The tool cannot ask, so
+// until a language is chosen there (or without a readable file) it speaks English.
+QString configuredLanguage(const QString &path)
 {
-    err(QStringLiteral("lumetrytool-cli: ") + message);
-    err(QStringLiteral("Try 'lumetrytool-cli --help'."));
-    return UsageError;
+    IniFile ini;
+    if (!QFileInfo::exists(path) || !ini.load(path))
+        return QStringLiteral("English");
+    const QString language = ini.readString(QStringLiteral("General"), QStringLiteral("Language"),
+                                            QStringLiteral("NoLanguage"));
+    if (language.isEmpty() || language == u"NoLanguage" || isEnglish(language))
+        return QStringLiteral("English");
+    return QStringLiteral("Deutsch");
 }
 
 } // namespace
 
+const TCaptions &words()
+{
+    return toolWords;
+}
+
 void printProblems(const QList<FileProblem> &problems, const QString &prefix)
 {
     for (const FileProblem &p : problems)
-        err(prefix + p.toString());
+        err(prefix + p.toString(words()));
+}
+
+void printReadFailure(const QString &path, WorkFileKind kind, WorkReadFailure failure,
+                      const QList<FileProblem> &problems)
+{
+    const QString lead = DamagedFileLead(path, kind, failure, problems, words());
+    if (!lead.isEmpty())
+        err(lead);
+    printProblems(problems);
 }
 
 bool loadCatalog(const QString &path, DeviceCatalog &catalog)
 {
     if (!QFileInfo::exists(path)) {
-        err(QStringLiteral("%1: the configuration file does not exist").arg(path));
+        err(fillIn(words().CliConfigMissing, {path}));
         return false;
     }
     IniFile ini;
     QString why;
     if (!ini.load(path, &why)) {
-        err(QStringLiteral("%1: cannot read the configuration file: %2").arg(path, why));
+        err(fillIn(words().CliConfigUnreadable, {path, why}));
         return false;
     }
     catalog = DeviceCatalog::fromIni(ini, path);
@@ -110,12 +101,12 @@ std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &n
 {
     const DeviceCatalog::Entry *entry = catalog.find(name);
     if (!entry) {
-        err(QStringLiteral("%1: the configuration lists no device %2").arg(file, excerpt(name)));
+        printProblems({fileProblem(file, 0, {}, &TCaptions::ProblemUnknownDevice)});
         return std::nullopt;
     }
     auto profile = profileForWork(*entry, file, 0, {});
     if (auto *p = std::get_if<FileProblem>(&profile)) {
-        err(p->toString());
+        printProblems({*p});
         return std::nullopt;
     }
     return std::get<tDevices>(profile);
@@ -127,7 +118,7 @@ int runExport(const DeviceCatalog &catalog, const QString &project, const QStrin
 {
     WorkFileRead read = ReadWorkFile(project, catalog, WorkFileKind::Project);
     if (!read.ok()) {
-        printProblems(read.result.problems);
+        printReadFailure(project, read.kind, read.failure, read.result.problems);
         return InvalidInput;
     }
     Work work = std::move(*read.result.value);
@@ -142,31 +133,26 @@ int runExport(const DeviceCatalog &catalog, const QString &project, const QStrin
         printProblems(exported.Errors);
         return InvalidInput;
     }
+    // Nobody can answer the editor's question here: the notice is said, and the export goes on.
     if (ExportTellsAboutWhite(work)) {
-        const TCaptions english = captionsFor(QStringLiteral("English"));
         for (size_t i = 0; i < 4; ++i)
-            err(english.WhiteNotice[i]);
-        err(QString());
-        err(english.WhiteNotice[4]);
-        err(QStringLiteral("(the export goes on)"));
+            err(words().WhiteNotice[i]);
+        err(words().CliWhiteGoesOn);
     }
     for (FileProblem &p : exported.Warnings) {
         p.file = output;
-        err(QStringLiteral("warning: ") + p.toString());
+        err(words().CliWarning + p.toString(words()));
     }
     // The programming device reads at most 8 characters before the extension; the name is the
     // user's to choose, so it is only warned of.
     if (const QString base = QFileInfo(output).completeBaseName(); base.size() > 8)
-        err(QStringLiteral("warning: %1: the programming device reads file names of at most 8 "
-                           "characters before .SET; this one has %2")
-                .arg(output)
-                .arg(base.size()));
+        err(words().CliWarning +
+            fillIn(words().CliLongName, {output, QString::number(base.size())}));
     if (auto problem = WriteSettingsExport(output, exported, work)) {
-        err(problem->toString());
+        err(problem->toString(words()));
         return InvalidInput;
     }
-    out(captionsFor(QStringLiteral("English")).FileExportedAs +
-        QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
+    out(words().FileExportedAs + QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
     return Success;
 }
 
@@ -174,16 +160,16 @@ int runImport(const DeviceCatalog &catalog, const QString &settings, const QStri
 {
     const WorkFileRead read = ReadWorkFile(settings, catalog, WorkFileKind::Settings);
     if (!read.ok()) {
-        printProblems(read.result.problems);
+        printReadFailure(settings, read.kind, read.failure, read.result.problems);
         return InvalidInput;
     }
     const Work &work = *read.result.value;
-    printProblems(read.result.notices, QStringLiteral("warning: "));
+    printProblems(read.result.notices, words().CliWarning);
     if (auto problem = WriteProjectFile(output, work)) {
-        err(problem->toString());
+        err(problem->toString(words()));
         return InvalidInput;
     }
-    out(QStringLiteral("Imported %1 for device %2 as %3").arg(settings, work.DeviceName, output));
+    out(fillIn(words().CliImported, {settings, work.DeviceName, output}));
     return Success;
 }
 
@@ -199,22 +185,18 @@ int runCheck(const DeviceCatalog &catalog, const QString &path)
 {
     const WorkFileRead read = ReadWorkFile(path, catalog);
     if (!read.ok()) {
-        printProblems(read.result.problems);
+        printReadFailure(path, read.kind, read.failure, read.result.problems);
         return InvalidInput;
     }
     const bool project = read.kind == WorkFileKind::Project;
-    out(QStringLiteral("%1: %2 for device %3, no problems; scenes per sequence: %4")
-            .arg(path, project ? QStringLiteral("project file") : QStringLiteral("settings file"),
-                 read.result.value->DeviceName, sceneCounts(*read.result.value)));
+    out(fillIn(project ? words().CliCheckedProject : words().CliCheckedSettings,
+               {path, read.result.value->DeviceName, sceneCounts(*read.result.value)}));
     for (const FileProblem &p : read.result.notices)
-        out(QStringLiteral("note: ") + p.toString());
+        out(words().CliNote + p.toString(words()));
     return Success;
 }
 
 // ---- describe
-
-const std::array<const char *, 4> ModeNames{"Reduction Off", "Reduction at Signal 0V",
-                                            "Reduction at Signal 230V", "Reduction by Timer"};
 
 QString hexByte(int32_t v)
 {
@@ -223,105 +205,147 @@ QString hexByte(int32_t v)
 
 QString modeText(int32_t fw)
 {
+    const TCaptions &w = words();
+    const std::array<QString, 4> modes{w.ReductionOff, w.ReductionAt0V, w.ReductionAt230V,
+                                       w.ReductionByTimer};
     const auto item = basic::ModeItemForFeatureWord(uint8_t(fw));
-    QString text = item ? QStringLiteral("mode %1").arg(QLatin1String(ModeNames[size_t(*item)]))
-                        : QStringLiteral("no reduction mode (bits 0\u20132 are %1)").arg(fw & 7);
+    QString text = item ? fillIn(w.CliMode, {modes[size_t(*item)]})
+                        : fillIn(w.ReportNoMode, {QString::number(fw & 7)});
     if (fw & 0x40)
-        text += QStringLiteral(", bit 6 (FluxConst) set");
+        text += QStringLiteral(", ") + w.CliFluxBit;
     if (fw & ~0x47)
-        text += QStringLiteral(", further bits %1").arg(hexByte(fw & ~0x47));
+        text += QStringLiteral(", ") + fillIn(w.CliFurtherBits, {hexByte(fw & ~0x47)});
     return text;
 }
 
 QString assignmentText(int32_t a)
 {
+    const TCaptions &w = words();
     auto holder = [&](int shift) {
         const int v = (a >> shift) & 3;
-        return v == 0 ? QStringLiteral("none") : QStringLiteral("sequence %1").arg(v);
+        return v == 0 ? w.ReportNone : fillIn(w.CliSequence, {QString::number(v)});
     };
-    return QStringLiteral("power-on level: %1; reduction level 1: %2; reduction level 2: %3; "
-                          "white LEDs %4")
-        .arg(holder(0), holder(2), holder(4),
-             (a & 0x80) ? QStringLiteral("included") : QStringLiteral("not included"));
+    return fillIn(w.CliAssignmentText,
+                  {holder(0), holder(2), holder(4), (a & 0x80) ? w.CliIncluded : w.CliNotIncluded});
 }
 
 QString stepText(int32_t step)
 {
     const QString text = StepTimeText(step);
-    return text.isEmpty() ? QStringLiteral("no valid step") : text;
+    return text.isEmpty() ? words().CliNoStep : text;
 }
 
-int runDescribe(const DeviceCatalog &catalog, const QString &path)
+// In English the names scripts have always found; in German the editor's own.
+QString settingName(const SettingLine &s)
 {
-    const SettingsContentRead read = ReadSettingsFileContent(path, catalog);
-    if (!read.ok()) {
-        printProblems(read.result.problems);
-        return InvalidInput;
-    }
-    const SettingsFileContent &c = *read.result.value;
-    out(QStringLiteral("Settings file %1").arg(path));
-    out(QStringLiteral("Device: %1 (GTIN %2)").arg(c.DeviceName, c.Identity));
-    out(QStringLiteral("Lines, in file order:"));
+    return isEnglish(toolLanguage) ? QString::fromLatin1(s.Described)
+                                   : (words().*s.Caption).trimmed();
+}
+
+void describeContent(const SettingsFileContent &c)
+{
+    const TCaptions &w = words();
+    out(fillIn(w.CliDevice, {c.DeviceName, c.Identity}));
+    out(w.CliLines);
     std::array<bool, 3> seen{false, false, false};
     for (const SettingsFileContent::Item &item : c.Items) {
-        const QString where = QStringLiteral("  line %1: ").arg(item.Line);
+        const QString where =
+            QStringLiteral("  ") + fillIn(w.CliLine, {QString::number(item.Line)});
         const int32_t v = item.Value;
         if (item.Setting) {
             const SettingLine &s = *item.Setting;
-            const QLatin1String name(s.Described);
+            const QString name = settingName(s);
+            const QString value = QStringLiteral("%1 = %2").arg(name, hexByte(v));
             switch (s.Kind) {
             case SettingKind::Level:
-                out(where + QStringLiteral("%1 = %2 (%3), %4")
-                                .arg(name, hexByte(v))
-                                .arg(v)
-                                .arg(v <= basic::LevelMax ? basic::PercentText(v)
-                                                          : QStringLiteral("above 100%")));
+                out(where +
+                    QStringLiteral("%1 (%2), %3")
+                        .arg(value)
+                        .arg(v)
+                        .arg(v <= basic::LevelMax ? basic::PercentText(v) : w.CliAboveFull));
                 break;
             case SettingKind::Time:
-                out(where + QStringLiteral("%1 = %2 (%3), %4 h %5 min")
-                                .arg(name, hexByte(v))
+                out(where + QStringLiteral("%1 (%2), %3")
+                                .arg(value)
                                 .arg(v)
-                                .arg(v * 5 / 60)
-                                .arg(v * 5 % 60));
+                                .arg(fillIn(w.CliHoursMinutes, {QString::number(v * 5 / 60),
+                                                                QString::number(v * 5 % 60)})));
                 break;
             case SettingKind::FeatureWord:
-                out(where + QStringLiteral("%1 = %2: %3").arg(name, hexByte(v), modeText(v)));
+                out(where + value + QStringLiteral(": ") + modeText(v));
                 break;
             case SettingKind::Assignment:
-                out(where + QStringLiteral("%1 = %2: %3").arg(name, hexByte(v), assignmentText(v)));
+                out(where + value + QStringLiteral(": ") + assignmentText(v));
                 break;
             }
             continue;
         }
         seen[size_t(item.Index)] = true;
-        out(where + QStringLiteral("Sequence %1, %2 scene(s):")
-                        .arg(item.Index + 1)
-                        .arg(item.Scenes.size()));
+        out(where + fillIn(w.CliSequenceScenes,
+                           {QString::number(item.Index + 1), QString::number(item.Scenes.size())}));
         for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
             const TScene &s = item.Scenes.at(n);
-            out(QStringLiteral("    scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, "
-                               "white %8 (aux %9)")
-                    .arg(n + 1)
-                    .arg(s.RedLower)
-                    .arg(s.GreenLower)
-                    .arg(s.BlueLower)
-                    .arg(s.RedUpper)
-                    .arg(s.GreenUpper)
-                    .arg(s.BlueUpper)
-                    .arg(s.White)
-                    .arg(s.WhiteAux));
-            out(QStringLiteral("             fade step %1 (%2), hold step %3 (%4)")
-                    .arg(s.FadeStep)
-                    .arg(stepText(s.FadeStep))
-                    .arg(s.HoldStep)
-                    .arg(stepText(s.HoldStep)));
+            out(QStringLiteral("    ") +
+                fillIn(w.CliScene, {QString::number(n + 1), QString::number(s.RedLower),
+                                    QString::number(s.GreenLower), QString::number(s.BlueLower),
+                                    QString::number(s.RedUpper), QString::number(s.GreenUpper),
+                                    QString::number(s.BlueUpper), QString::number(s.White),
+                                    QString::number(s.WhiteAux)}));
+            out(QStringLiteral("      ") +
+                fillIn(w.CliSceneSteps, {QString::number(s.FadeStep), stepText(s.FadeStep),
+                                         QString::number(s.HoldStep), stepText(s.HoldStep)}));
         }
     }
     for (int k = 0; k < 3; ++k)
         if (!seen[size_t(k)])
-            out(QStringLiteral("Sequence %1: no block in the file; the import leaves the fresh "
-                               "scene")
-                    .arg(k + 1));
+            out(fillIn(w.CliNoBlock, {QString::number(k + 1)}));
+}
+
+// A project is described as the settings file its export writes, through the export's own
+// path and the import's reader: what the luminaire would be programmed with.
+int describeProject(const DeviceCatalog &catalog, const QString &path)
+{
+    const WorkFileRead read = ReadWorkFile(path, catalog, WorkFileKind::Project);
+    if (!read.ok()) {
+        printReadFailure(path, read.kind, read.failure, read.result.problems);
+        return InvalidInput;
+    }
+    const auto profile = profileOf(catalog, read.result.value->DeviceName, path);
+    if (!profile)
+        return InvalidInput;
+    SettingsExport exported = BuildSettingsFile(*read.result.value, *profile);
+    for (FileProblem &p : exported.Errors)
+        p.file = path;
+    for (FileProblem &p : exported.Warnings)
+        p.file = path;
+    if (!exported.ok()) {
+        printProblems(exported.Errors);
+        return InvalidInput;
+    }
+    printProblems(exported.Warnings, words().CliWarning);
+    // A warned export may not read back; then there is nothing to describe but the warning.
+    const ReadResult<SettingsFileContent> content =
+        ParseSettingsFile(exported.Bytes, path, catalog);
+    if (!content.ok()) {
+        printProblems(content.problems);
+        return InvalidInput;
+    }
+    out(fillIn(words().CliDescribedProject, {path}));
+    describeContent(*content.value);
+    return Success;
+}
+
+int runDescribe(const DeviceCatalog &catalog, const QString &path)
+{
+    if (GuessWorkFileKind(path) == WorkFileKind::Project)
+        return describeProject(catalog, path);
+    const SettingsContentRead read = ReadSettingsFileContent(path, catalog);
+    if (!read.ok()) {
+        printReadFailure(path, WorkFileKind::Settings, read.failure, read.result.problems);
+        return InvalidInput;
+    }
+    out(fillIn(words().CliDescribedSettings, {path}));
+    describeContent(*read.result.value);
     return Success;
 }
 
@@ -341,10 +365,10 @@ std::optional<DiffSide> readDiffSide(const DeviceCatalog &catalog, const QString
 {
     WorkFileRead read = ReadWorkFile(path, catalog);
     if (!read.ok()) {
-        printProblems(read.result.problems);
+        printReadFailure(path, read.kind, read.failure, read.result.problems);
         return std::nullopt;
     }
-    printProblems(read.result.notices, QStringLiteral("note: "));
+    printProblems(read.result.notices, words().CliNote);
     const auto profile = profileOf(catalog, read.result.value->DeviceName, path);
     if (!profile)
         return std::nullopt;
@@ -352,8 +376,7 @@ std::optional<DiffSide> readDiffSide(const DeviceCatalog &catalog, const QString
 }
 
 // Like diff: 0 the same, 1 different, 2 cannot tell.
-int runDiff(const DeviceCatalog &catalog, const QString &a, const QString &b,
-            const QString &language, bool verbose)
+int runDiff(const DeviceCatalog &catalog, const QString &a, const QString &b, bool verbose)
 {
     enum
     {
@@ -372,12 +395,11 @@ int runDiff(const DeviceCatalog &catalog, const QString &a, const QString &b,
         const std::array<const DiffSide *, 2> sides{&*left, &*right};
         for (std::size_t i = 0; i < sides.size(); ++i)
             for (const FileProblem &p : comparison.Refused[i])
-                err(QStringLiteral("%1: the export refuses this work: %2")
-                        .arg(sides[i]->path, p.toString()));
+                err(sides[i]->path + QStringLiteral(": ") +
+                    fillIn(words().CliExportRefuses, {p.toString(words())}));
         return CannotTell;
     }
-    const TCaptions captions =
-        captionsFor(language == u"de" ? QStringLiteral("Deutsch") : QStringLiteral("English"));
+    const TCaptions &captions = words();
     if (comparison.Same()) {
         if (verbose)
             out(fillIn(captions.CompareSameFiles, {a, b}));
@@ -394,61 +416,51 @@ int RunTool(RunReport runReport)
 {
     const QStringList args = QCoreApplication::arguments().mid(1);
 
+    // The first usage error is said once the language is known, which needs --lang and the
+    // configuration file; so the whole command line is read first.
+    QString TCaptions::*usage = nullptr;
+    QStringList usageArgs;
+    auto usageError = [&](QString TCaptions::*caption, const QStringList &fill = {}) {
+        if (!usage) {
+            usage = caption;
+            usageArgs = fill;
+        }
+    };
     QString configPath;
     QString language;
-    bool verbose = false;
     QStringList positional;
+    bool help = false;
+    bool verbose = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == u"-h" || a == u"--help") {
-            out(QStringLiteral("lumetrytool-cli %1: the Lumetry Tool's files on the command line\n")
-                    .arg(QLatin1String(ProgramVersion)));
-            std::fputs(UsageText, stdout);
-            return Success;
-        }
-        if (a == u"--version") {
+            help = true;
+        } else if (a == u"--version") {
             out(QStringLiteral("lumetrytool-cli %1").arg(QLatin1String(ProgramVersion)));
             return Success;
-        }
-        if (a == u"--config") {
+        } else if (a == u"--config") {
             if (i + 1 >= args.size())
-                return usageError(QStringLiteral("--config needs a file name"));
-            configPath = args.at(++i);
+                usageError(&TCaptions::CliConfigNeedsFile);
+            else
+                configPath = args.at(++i);
         } else if (a.startsWith(u"--config=")) {
             configPath = a.mid(9);
         } else if (a == u"--lang" || a.startsWith(u"--lang=")) {
-            if (a == u"--lang" && i + 1 >= args.size())
-                return usageError(QStringLiteral("--lang needs de or en"));
-            language = a == u"--lang" ? args.at(++i) : a.mid(7);
-            if (language != u"de" && language != u"en")
-                return usageError(QStringLiteral("--lang takes de or en, not %1").arg(language));
+            const QString value =
+                a == u"--lang" ? (i + 1 < args.size() ? args.at(++i) : QString()) : a.mid(7);
+            if (value == u"de" || value == u"en")
+                language = value;
+            else
+                usageError(&TCaptions::CliLangValue);
         } else if (a == u"--verbose") {
             verbose = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
+            usageError(&TCaptions::CliUnknownOption, {a});
         } else {
             positional << a;
         }
     }
-    if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given"));
 
-    const QString command = positional.takeFirst();
-    static const QHash<QString, int> arity{
-        {QStringLiteral("export"), 2}, {QStringLiteral("import"), 2},
-        {QStringLiteral("check"), 1},  {QStringLiteral("describe"), 1},
-        {QStringLiteral("report"), 2}, {QStringLiteral("diff"), 2}};
-    if (!arity.contains(command))
-        return usageError(QStringLiteral("unknown command %1").arg(command));
-    if (positional.size() != arity.value(command))
-        return usageError(QStringLiteral("%1 takes %2 file name(s), not %3")
-                              .arg(command)
-                              .arg(arity.value(command))
-                              .arg(positional.size()));
-    if (!language.isEmpty() && command != u"report" && command != u"diff")
-        return usageError(QStringLiteral("--lang applies only to report and diff"));
-    if (verbose && command != u"diff")
-        return usageError(QStringLiteral("--verbose applies only to diff"));
     if (configPath.isEmpty()) {
         // The editor's rule: beside the program, else the user's own, made from the shipped one.
         QCoreApplication::setApplicationName(QStringLiteral("Lumetrytool"));
@@ -459,10 +471,38 @@ int RunTool(RunReport runReport)
                                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                 .Path;
     }
+    toolLanguage = language == u"de"   ? QStringLiteral("Deutsch")
+                   : language == u"en" ? QStringLiteral("English")
+                                       : configuredLanguage(configPath);
+    toolWords = captionsFor(toolLanguage);
+
+    if (help) {
+        out(fillIn(words().CliHelp, {QLatin1String(ProgramVersion)}));
+        return Success;
+    }
+    static const QHash<QString, int> arity{
+        {QStringLiteral("export"), 2}, {QStringLiteral("import"), 2},
+        {QStringLiteral("check"), 1},  {QStringLiteral("describe"), 1},
+        {QStringLiteral("report"), 2}, {QStringLiteral("diff"), 2}};
+    const QString command = positional.value(0);
+    if (positional.isEmpty())
+        usageError(&TCaptions::CliNoCommand);
+    else if (!arity.contains(command))
+        usageError(&TCaptions::CliUnknownCommand, {command});
+    else if (positional.size() - 1 != arity.value(command))
+        usageError(&TCaptions::CliArgumentCount, {command, QString::number(arity.value(command)),
+                                                  QString::number(positional.size() - 1)});
+    if (!usage && verbose && command != u"diff")
+        usageError(&TCaptions::CliVerboseOnlyDiff);
+    if (usage) {
+        err(QStringLiteral("lumetrytool-cli: ") + fillIn(words().*usage, usageArgs));
+        err(words().CliTryHelp);
+        return UsageError;
+    }
+    positional.removeFirst();
+
     if (command == u"report")
-        return runReport(
-            {configPath, positional.at(0), positional.at(1),
-             language == u"de" ? QStringLiteral("Deutsch") : QStringLiteral("English")});
+        return runReport({configPath, positional.at(0), positional.at(1), toolLanguage});
 
     DeviceCatalog catalog;
     if (!loadCatalog(configPath, catalog))
@@ -475,7 +515,7 @@ int RunTool(RunReport runReport)
     if (command == u"check")
         return runCheck(catalog, positional.at(0));
     if (command == u"diff")
-        return runDiff(catalog, positional.at(0), positional.at(1), language, verbose);
+        return runDiff(catalog, positional.at(0), positional.at(1), verbose);
     return runDescribe(catalog, positional.at(0));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/captions/Captions.h"
 #include "core/config/DeviceCatalog.h"
+#include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
 
 #include <QList>
@@ -25,7 +27,7 @@ struct ReportCall
     QString configPath;
     QString input;
     QString output;
-    QString language; // "English" or "Deutsch"
+    QString language; // "English" or "Deutsch": --lang, else the configured language
 };
 
 // What a program does with a report command once its command line has been checked.
@@ -37,7 +39,14 @@ int RunTool(RunReport runReport);
 // Shared by the report.
 void out(const QString &text);
 void err(const QString &text);
+// Every message and result in the tool's language, which RunTool settles from --lang or the
+// configuration file before it says anything.
+const TCaptions &words();
 void printProblems(const QList<FileProblem> &problems, const QString &prefix = {});
+// Why a file gave no work: for a damaged file a sentence in the user's terms first, then every
+// problem found.
+void printReadFailure(const QString &path, WorkFileKind kind, WorkReadFailure failure,
+                      const QList<FileProblem> &problems);
 bool loadCatalog(const QString &path, DeviceCatalog &catalog);
 std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &name,
                                   const QString &file);

@@ -37,11 +37,11 @@ int handOverReport(const cli::ReportCall &)
 
     // Still here: the twin could not be started.
     const int error = errno;
-    cli::err(error == ENOENT
-                 ? QStringLiteral("lumetrytool-cli: the report is drawn by %1, which is missing")
-                       .arg(QDir::toNativeSeparators(twin))
-                 : QStringLiteral("lumetrytool-cli: cannot start %1 to draw the report: %2")
-                       .arg(QDir::toNativeSeparators(twin), qt_error_string(error)));
+    const QString shown = QDir::toNativeSeparators(twin);
+    cli::err(QStringLiteral("lumetrytool-cli: ") +
+             (error == ENOENT
+                  ? fillIn(cli::words().CliReportTwinMissing, {shown})
+                  : fillIn(cli::words().CliReportTwinFailed, {shown, qt_error_string(error)})));
     return cli::InvalidInput;
 }
 

@@ -1,3 +1,4 @@
+#include "core/captions/Captions.h"
 #include "core/config/Configuration.h"
 #include "core/files/ProjectFile.h"
 #include "core/files/SettingsFileReader.h"
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -112,6 +115,8 @@ private Q_SLOTS:
     void invalidInputWritesNothing_data();
     void invalidInputWritesNothing();
     void check();
+    void speaksItsLanguage_data();
+    void speaksItsLanguage();
     void describe();
     void diff_data();
     void diff();
@@ -166,9 +171,6 @@ void TestCli::usageErrors_data()
     QTest::newRow("diff with one file") << QStringList{QStringLiteral("diff"), QStringLiteral("a")};
     QTest::newRow("--verbose for check")
         << QStringList{QStringLiteral("--verbose"), QStringLiteral("check"), QStringLiteral("a")};
-    QTest::newRow("--lang for export")
-        << QStringList{QStringLiteral("--lang=de"), QStringLiteral("export"), QStringLiteral("a"),
-                       QStringLiteral("b")};
 }
 
 void TestCli::usageErrors()
@@ -190,6 +192,10 @@ void TestCli::exportWritesTheEditorsBytes()
     const Run r = runTool({QStringLiteral("export"), project, output});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.err.contains("The white LEDs are part of this sequence."));
+    // Nobody answers on a terminal: a notice that the export goes on, not the editor's question.
+    const TCaptions en = captionsFor(QStringLiteral("English"));
+    QVERIFY(r.err.contains(en.CliWhiteGoesOn.toUtf8()));
+    QVERIFY(!r.err.contains(en.WhiteNotice[4].toUtf8()));
     QVERIFY(r.out.startsWith("File exported as "));
     QVERIFY(!QFile::exists(output + QStringLiteral(".SET")));
 
@@ -342,9 +348,12 @@ void TestCli::check()
     const Run r = runTool({QStringLiteral("check"), bad});
     QCOMPARE(r.exitCode, 1);
     const QList<QByteArray> lines = r.err.trimmed().split('\n');
-    QCOMPARE(lines.size(), 2);
-    QVERIFY(lines.at(0).startsWith(bad.toUtf8() + ":3: sequence index 5"));
-    QVERIFY(lines.at(1).startsWith(bad.toUtf8() + ":6: too few items"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(
+        lines.at(0),
+        fillIn(captionsFor(QStringLiteral("English")).LeadProjectDamaged, {u"bad.lmt"_s}).toUtf8());
+    QVERIFY(lines.at(1).startsWith(bad.toUtf8() + ":3: sequence index 5"));
+    QVERIFY(lines.at(2).startsWith(bad.toUtf8() + ":6: too few items"));
 
     // Another configuration that does not know the device.
     const QString config = dir.filePath(QStringLiteral("other.ini"));
@@ -362,6 +371,113 @@ void TestCli::check()
     QVERIFY2(lacking.out.contains("note: " + cut.toUtf8() + ": the file lacks"),
              lacking.out.constData());
     QVERIFY(lacking.out.contains("the block of sequence 2, the block of sequence 3"));
+}
+
+void TestCli::speaksItsLanguage_data()
+{
+    QTest::addColumn<QString>("configured"); // Language= of the configuration file
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input"); // one of the files speaksItsLanguage writes
+    QTest::addColumn<QString>("speaks");
+    QTest::addColumn<int>("exitCode");
+
+    const QString en = QStringLiteral("English");
+    const QString de = QStringLiteral("Deutsch");
+    const QString check = QStringLiteral("check");
+    const QStringList none;
+    const QStringList langDe{QStringLiteral("--lang"), QStringLiteral("de")};
+    const QStringList langEn{QStringLiteral("--lang=en")};
+
+    // A picture or a PDF gets one sentence, whatever the command reads it as.
+    QTest::newRow("picture, check, no language chosen yet")
+        << u"NoLanguage"_s << none << check << u"photo.png"_s << en << 1;
+    QTest::newRow("picture, check, German") << de << none << check << u"photo.png"_s << de << 1;
+    QTest::newRow("PDF, describe, English")
+        << en << none << u"describe"_s << u"manual.pdf"_s << en << 1;
+    QTest::newRow("PDF, import, German by --lang")
+        << en << langDe << u"import"_s << u"manual.pdf"_s << de << 1;
+    QTest::newRow("picture, report, English by --lang")
+        << de << langEn << u"report"_s << u"photo.png"_s << en << 1;
+    // A damaged file leads with the sentence for the user.
+    QTest::newRow("damaged settings file, check, German")
+        << de << none << check << u"CUT.SET"_s << de << 1;
+    QTest::newRow("damaged project, export, English")
+        << en << none << u"export"_s << u"bad.lmt"_s << en << 1;
+    QTest::newRow("damaged project, describe, German")
+        << de << none << u"describe"_s << u"bad.lmt"_s << de << 1;
+    // Results, the report's default and usage errors too.
+    QTest::newRow("project, report, German")
+        << de << none << u"report"_s << u"good.lmt"_s << de << 0;
+    QTest::newRow("project, check, German by --lang")
+        << en << langDe << check << u"good.lmt"_s << de << 0;
+    QTest::newRow("unknown command, German") << de << none << u"convert"_s << QString() << de << 2;
+}
+
+void TestCli::speaksItsLanguage()
+{
+    QFETCH(QString, configured);
+    QFETCH(QStringList, options);
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, speaks);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(QStringLiteral("config.ini"),
+              readFile(shippedConfig())
+                  .replace("Language=NoLanguage", "Language=" + configured.toUtf8()));
+    writeFile(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) +
+                                               QByteArray("\x01\x02,\r\n").repeated(30));
+    writeFile(QStringLiteral("manual.pdf"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\nstream\n" +
+                                                QByteArray("x\x9c\x03\x1b\x02\x10").repeated(50));
+    writeFile(QStringLiteral("good.lmt"), Project);
+    QByteArray bad = Project;
+    writeFile(QStringLiteral("bad.lmt"), bad.replace("1,1,1,1,1,1,1,1,1,1,1,0,0,0", "1,1,1"));
+    QVERIFY(
+        runTool({QStringLiteral("--config"), QStringLiteral("config.ini"), QStringLiteral("export"),
+                 QStringLiteral("good.lmt"), QStringLiteral("GOOD.SET")})
+            .exitCode == 0);
+    const QByteArray exported = readFile(QStringLiteral("GOOD.SET"));
+    writeFile(QStringLiteral("CUT.SET"),
+              exported.left(exported.indexOf("\r\n1000") + 2) + "10000003\r\n");
+
+    QStringList args = QStringList{QStringLiteral("--config"), QStringLiteral("config.ini")} +
+                       options + QStringList{command};
+    if (!input.isEmpty())
+        args << input;
+    if (command != u"check" && command != u"describe" && !input.isEmpty())
+        args << QStringLiteral("out");
+    const Run r = runTool(args);
+    QCOMPARE(r.exitCode, exitCode);
+
+    const TCaptions words = captionsFor(speaks);
+    const QList<QByteArray> err = r.err.trimmed().split('\n');
+    if (exitCode == 0) {
+        const QString result = command == u"report" ? words.ReportWrittenAs
+                                                    : fillIn(words.CliCheckedProject,
+                                                             {input, u"VL60_RGBW"_s, u"1, 2, 1"_s});
+        QVERIFY2(QString::fromUtf8(r.out).startsWith(result), r.out.constData());
+    } else if (exitCode == 2) {
+        QCOMPARE(err.value(0),
+                 (u"lumetrytool-cli: "_s + fillIn(words.CliUnknownCommand, {command})).toUtf8());
+        QCOMPARE(err.value(1), words.CliTryHelp.toUtf8());
+    } else if (input.endsWith(u".png"_s) || input.endsWith(u".pdf"_s)) {
+        // One sentence, not the bytes line by line (the report's twin may add Qt's own notes).
+        QList<QByteArray> ours;
+        for (const QByteArray &line : err)
+            if (line.startsWith(input.toUtf8() + ':'))
+                ours << line;
+        QCOMPARE(ours, QList<QByteArray>{(input + u": "_s + words.ProblemNotAWorkFile).toUtf8()});
+    } else {
+        const QString lead =
+            input.endsWith(u".SET"_s) ? words.LeadSettingsDamaged : words.LeadProjectDamaged;
+        QCOMPARE(err.value(0), fillIn(lead, {input}).toUtf8());
+        QVERIFY2(err.size() >= 2 && err.at(1).startsWith(input.toUtf8() + ':'), r.err.constData());
+    }
+    if (exitCode != 0)
+        QVERIFY(r.out.isEmpty());
 }
 
 void TestCli::describe()
@@ -385,6 +501,14 @@ void TestCli::describe()
           QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
           QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
+
+    // A project is described as the settings file its export writes: the same lines, under a
+    // heading that says so.
+    const Run fromProject = runTool({QStringLiteral("describe"), project});
+    QCOMPARE(fromProject.exitCode, 0);
+    QVERIFY(fromProject.out.startsWith(
+        fillIn(captionsFor(u"English"_s).CliDescribedProject, {project}).toUtf8() + '\n'));
+    QCOMPARE(fromProject.out.mid(fromProject.out.indexOf('\n')), r.out.mid(r.out.indexOf('\n')));
 }
 
 void TestCli::diff_data()

@@ -1175,6 +1175,30 @@ void TestFiles::readWorkFile_data()
     QTest::newRow("project asked for as a settings file")
         << file << project << true << int(K::Settings) << F::UnknownDevice << K::Settings
         << u"File is not compatible"_s;
+
+    // Binary content is refused before a line of it is parsed, whatever it is read as.
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                           QByteArray("00F011FF\r\n0,1,2\r\n").repeated(20);
+    QTest::newRow("picture, by content") << file << png << true << -1 << F::ForeignFile
+                                         << K::Project << u"neither a project file nor"_s;
+    QTest::newRow("picture, imported") << file << png << true << int(K::Settings) << F::ForeignFile
+                                       << K::Settings << u"neither a project file nor"_s;
+    QTest::newRow("picture, opened") << file << png << true << int(K::Project) << F::ForeignFile
+                                     << K::Project << u"not a project file"_s;
+    // No NUL, but control bytes throughout, as in a compressed stream.
+    const QByteArray pdf =
+        "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\n" +
+        QByteArray("x\x9c\x03\x1b\x7f\x02\x81"
+                   "ab\x10")
+            .repeated(40);
+    QTest::newRow("PDF, by content") << file << pdf << true << -1 << F::ForeignFile << K::Project
+                                     << u"neither a project file nor"_s;
+    // One damaged byte in a text file is a damaged line, not a binary file.
+    QStringList stray = l;
+    stray[7] = u"0010"_s + QChar(1) + u"E02"_s;
+    QTest::newRow("settings file with one control byte")
+        << file << crlfLines(stray) << true << -1 << F::Invalid << K::Settings
+        << u"8: the data byte"_s;
 }
 
 void TestFiles::readWorkFile()

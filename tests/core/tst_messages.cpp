@@ -130,6 +130,8 @@ private Q_SLOTS:
     void germanMessagesHoldNoEnglish();
     void commonCausesAreWordedFromErrno();
     void excerptCountsInTheUsersLanguage();
+    void damagedFileLeads_data();
+    void damagedFileLeads();
 
 private:
     QTemporaryDir m_dir;
@@ -175,8 +177,10 @@ void TestMessages::germanMessagesHoldNoEnglish_data()
         f.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + QByteArray(300, '\x7f'));
     }
     const WorkFileRead binary = ReadWorkFile(picture, shipped(), WorkFileKind::Project);
-    QCOMPARE(binary.failure, WorkReadFailure::NotProjectFile);
+    QCOMPARE(binary.failure, WorkReadFailure::ForeignFile);
     QTest::newRow("not a project file") << binary.result.problems.value(0);
+    QTest::newRow("neither kind of file")
+        << ReadWorkFile(picture, shipped()).result.problems.value(0);
 }
 
 // Every message the file layer builds reads in German without an English word of its own.
@@ -227,6 +231,58 @@ void TestMessages::excerptCountsInTheUsersLanguage()
         fileProblem(u"long.lmt"_s, 3, QString(209, u'7'), &TCaptions::ProblemEmptyLine);
     QVERIFY(p.toString().endsWith(u"\u2026 (209 characters)\u00BB"_s));
     QVERIFY(p.toString(captionsFor(u"Deutsch"_s)).endsWith(u"\u2026 (209 Zeichen)\u00BB"_s));
+}
+
+void TestMessages::damagedFileLeads_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("lead"); // the caption that leads, by name; empty: none
+
+    const tDevices profile = std::get<tDevices>(shipped().find(u"VL60_RGBW"_s)->Profile);
+    const QByteArray project = ProjectFileBytes(NewWork(profile));
+    const QByteArray settings = BuildSettingsFile(NewWork(profile), profile).Bytes;
+
+    QTest::newRow("project, a line cut short")
+        << u"p.lmt"_s << project.chopped(8) << u"LeadProjectDamaged"_s;
+    QTest::newRow("project, sequence index 7")
+        << u"p.lmt"_s << QByteArray(project).replace("\r\n0,", "\r\n7,") << u"LeadProjectDamaged"_s;
+    QTest::newRow("settings, a block never closed")
+        << u"S.SET"_s << settings.left(settings.indexOf("\r\n1000") + 2) + "10000003\r\n"
+        << u"LeadSettingsDamaged"_s;
+    // Not damaged: the configuration lacks the device, which another file would not help.
+    QTest::newRow("project of a device the configuration lacks")
+        << u"p.lmt"_s << QByteArray(project).replace("VL60_RGBW", "VL99") << QString();
+    QTest::newRow("settings of an unknown GTIN")
+        << u"S.SET"_s << QByteArray(settings).replace("00F004FF", "00F099FF") << QString();
+    QTest::newRow("a picture: its own sentence")
+        << u"p.lmt"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) << QString();
+}
+
+// The sentence a person reads first names the file, says nothing changed and what to do.
+void TestMessages::damagedFileLeads()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, lead);
+    const QString path = m_dir.filePath(name);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const WorkFileRead read = ReadWorkFile(path, shipped());
+    QVERIFY(!read.ok());
+    for (const QString &language : {u"English"_s, u"Deutsch"_s}) {
+        const TCaptions captions = captionsFor(language);
+        const QString expected =
+            lead.isEmpty() ? QString()
+                           : fillIn(lead == u"LeadProjectDamaged" ? captions.LeadProjectDamaged
+                                                                  : captions.LeadSettingsDamaged,
+                                    {name});
+        QCOMPARE(DamagedFileLead(path, read.kind, read.failure, read.result.problems, captions),
+                 expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMessages)

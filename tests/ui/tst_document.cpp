@@ -102,6 +102,8 @@ private Q_SLOTS:
     void unsavedWorkQuestion();
     void importFailuresAreWorded_data();
     void importFailuresAreWorded();
+    void damagedFilesLeadWithOneSentence_data();
+    void damagedFilesLeadWithOneSentence();
     void editorAndToolExportTheSameBytes_data();
     void editorAndToolExportTheSameBytes();
     void exportWarningNeedsAnExplicitYes_data();
@@ -240,6 +242,50 @@ void TestDocument::importFailuresAreWorded()
     QCOMPARE(m_dialogs.messages.size(), 1);
     QVERIFY2(m_dialogs.messages.first().startsWith(message),
              qPrintable(m_dialogs.messages.first()));
+    QCOMPARE(m_document->work(), before);
+}
+
+void TestDocument::damagedFilesLeadWithOneSentence_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("settings"); // imported; else opened
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("lead"); // the first line of the message
+
+    const TCaptions en = captionsFor(u"English"_s);
+    const tDevices profile = FakeHost().device();
+    QByteArray project = ProjectFileBytes(NewWork(profile));
+    project.replace("\r\n0,", "\r\n7,");
+    QTest::newRow("project") << u"lobby.lmt"_s << false << project
+                             << fillIn(en.LeadProjectDamaged, {u"lobby.lmt"_s});
+    const QByteArray exported = BuildSettingsFile(NewWork(profile), profile).Bytes;
+    QTest::newRow("settings file")
+        << u"LOBBY.SET"_s << true
+        << exported.left(exported.indexOf("\r\n1000") + 2) + "10000003\r\n"
+        << fillIn(en.LeadSettingsDamaged, {u"LOBBY.SET"_s});
+}
+
+void TestDocument::damagedFilesLeadWithOneSentence()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, settings);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, lead);
+    windowtest::writeFile(path(file), content);
+    const Work before = m_document->work();
+    m_dialogs.fileAnswer = path(file);
+    if (settings)
+        m_document->importSettings();
+    else
+        m_document->open();
+
+    // The sentence for the user, then the problems for the expert as the reader words them.
+    QStringList technical;
+    for (const FileProblem &p : ReadWorkFile(path(file), m_host->devices()).result.problems)
+        technical << p.toString(m_host->captions());
+    QVERIFY(!technical.isEmpty());
+    QCOMPARE(m_dialogs.messages, QStringList{lead + u"\r\n\r\n"_s + technical.join(u"\r\n"_s)});
+    QCOMPARE(m_dialogs.messageKinds, QList<TMessageKind>{TMessageKind::Warning});
     QCOMPARE(m_document->work(), before);
 }
 

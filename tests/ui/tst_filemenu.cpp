@@ -178,8 +178,12 @@ void TestFileMenu::damagedProjectChangesNothing()
     writeFile(path(u"bad.lmt"_s), many);
     window->ffnen2->trigger();
     const QStringList lines = m_dialogs->messages.last().split(u"\r\n"_s);
-    QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines.first(),
+    // The sentence for the user and a blank line first, then the lines for the expert.
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.at(0), fillIn(window->Captions().LeadProjectDamaged, {u"bad.lmt"_s}));
+    QVERIFY(lines.at(0).startsWith(u"Die Projektdatei"_s));
+    QCOMPARE(lines.at(1), QString());
+    QCOMPARE(lines.at(2),
              path(u"bad.lmt"_s) + u":3: zu wenige Einträge: 4, wo 14 nötig sind: «0,1,2,x»"_s);
     QCOMPARE(lines.last(), u"… (2 weitere)"_s);
 }

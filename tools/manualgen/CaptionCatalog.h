@@ -17,6 +17,7 @@ enum class CaptionUse
     Screen,    // a menu, tab, control, dialog title or button
     Report,    // text of the commissioning report, seen in the PDF it writes
     Assistive, // a name given to assistive technology only
+    Terminal,  // words of what the command-line tool prints as its result or its help
     Unused,    // in the table, but no code shows it
 };
 
@@ -302,6 +303,49 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Screen, CompareWhiteAux),
     LUMETRY_CAPTION(Screen, CompareFade),
     LUMETRY_CAPTION(Screen, CompareHold),
+    LUMETRY_CAPTION(Message, LeadSettingsDamaged),
+    LUMETRY_CAPTION(Message, LeadProjectDamaged),
+    LUMETRY_CAPTION(Message, ProblemNotAWorkFile),
+    LUMETRY_CAPTION(Message, CliConfigMissing),
+    LUMETRY_CAPTION(Message, CliConfigUnreadable),
+    LUMETRY_CAPTION(Message, CliNoCommand),
+    LUMETRY_CAPTION(Message, CliUnknownCommand),
+    LUMETRY_CAPTION(Message, CliArgumentCount),
+    LUMETRY_CAPTION(Message, CliUnknownOption),
+    LUMETRY_CAPTION(Message, CliConfigNeedsFile),
+    LUMETRY_CAPTION(Message, CliLangValue),
+    LUMETRY_CAPTION(Message, CliVerboseOnlyDiff),
+    LUMETRY_CAPTION(Message, CliTryHelp),
+    LUMETRY_CAPTION(Message, CliReportTwinMissing),
+    LUMETRY_CAPTION(Message, CliReportTwinFailed),
+    LUMETRY_CAPTION(Message, CliLongName),
+    LUMETRY_CAPTION(Message, CliExportRefuses),
+    LUMETRY_CAPTION(Message, CliWhiteGoesOn),
+    LUMETRY_CAPTION(Terminal, CliWarning),
+    LUMETRY_CAPTION(Terminal, CliNote),
+    LUMETRY_CAPTION(Terminal, CliImported),
+    LUMETRY_CAPTION(Terminal, CliCheckedProject),
+    LUMETRY_CAPTION(Terminal, CliCheckedSettings),
+    LUMETRY_CAPTION(Terminal, CliDescribedProject),
+    LUMETRY_CAPTION(Terminal, CliDescribedSettings),
+    LUMETRY_CAPTION(Terminal, CliDevice),
+    LUMETRY_CAPTION(Terminal, CliLines),
+    LUMETRY_CAPTION(Terminal, CliLine),
+    LUMETRY_CAPTION(Terminal, CliAboveFull),
+    LUMETRY_CAPTION(Terminal, CliHoursMinutes),
+    LUMETRY_CAPTION(Terminal, CliMode),
+    LUMETRY_CAPTION(Terminal, CliFluxBit),
+    LUMETRY_CAPTION(Terminal, CliFurtherBits),
+    LUMETRY_CAPTION(Terminal, CliAssignmentText),
+    LUMETRY_CAPTION(Terminal, CliSequence),
+    LUMETRY_CAPTION(Terminal, CliIncluded),
+    LUMETRY_CAPTION(Terminal, CliNotIncluded),
+    LUMETRY_CAPTION(Terminal, CliNoStep),
+    LUMETRY_CAPTION(Terminal, CliSequenceScenes),
+    LUMETRY_CAPTION(Terminal, CliScene),
+    LUMETRY_CAPTION(Terminal, CliSceneSteps),
+    LUMETRY_CAPTION(Terminal, CliNoBlock),
+    LUMETRY_CAPTION(Terminal, CliHelp),
 });
 
 #undef LUMETRY_CAPTION

@@ -319,6 +319,98 @@ TCaptions english()
     c.CompareWhiteAux = u"second white value"_s;
     c.CompareFade = u"fade time"_s;
     c.CompareHold = u"hold time"_s;
+    c.LeadSettingsDamaged =
+        u"The settings file \u201c%1\u201d is damaged or incomplete, so nothing was changed; "
+        u"export it again, or read it from the luminaire again with the programming device."_s;
+    c.LeadProjectDamaged =
+        u"The project file \u201c%1\u201d is damaged or incomplete, so nothing was changed; "
+        u"open a backup copy of it, or import the settings file exported from it."_s;
+    c.ProblemNotAWorkFile =
+        u"This is neither a project file nor a settings file of this program."_s;
+    c.CliConfigMissing = u"%1: the configuration file does not exist"_s;
+    c.CliConfigUnreadable = u"%1: cannot read the configuration file: %2"_s;
+    c.CliNoCommand = u"no command given"_s;
+    c.CliUnknownCommand = u"unknown command %1"_s;
+    c.CliArgumentCount = u"%1 takes %2 file name(s), not %3"_s;
+    c.CliUnknownOption = u"unknown option %1"_s;
+    c.CliConfigNeedsFile = u"--config needs a file name"_s;
+    c.CliLangValue = u"--lang takes de or en"_s;
+    c.CliVerboseOnlyDiff = u"--verbose applies only to diff"_s;
+    c.CliTryHelp = u"Try 'lumetrytool-cli --help'."_s;
+    c.CliReportTwinMissing = u"the report is drawn by %1, which is missing"_s;
+    c.CliReportTwinFailed = u"cannot start %1 to draw the report: %2"_s;
+    c.CliLongName = u"%1: the programming device reads file names of at most 8 characters "
+                    u"before .SET; this one has %2"_s;
+    c.CliExportRefuses = u"the export refuses this work: %1"_s;
+    c.CliWhiteGoesOn = u"This is a notice only: the settings file is written. Check the other "
+                       u"sequences before you program the luminaire."_s;
+    c.CliWarning = u"warning: "_s;
+    c.CliNote = u"note: "_s;
+    c.CliImported = u"Imported %1 for device %2 as %3"_s;
+    c.CliCheckedProject = u"%1: project file for device %2, no problems; scenes per sequence: %3"_s;
+    c.CliCheckedSettings =
+        u"%1: settings file for device %2, no problems; scenes per sequence: %3"_s;
+    c.CliDescribedProject = u"Project file %1, described as the settings file its export "
+                            u"writes (line numbers are that file's):"_s;
+    c.CliDescribedSettings = u"Settings file %1"_s;
+    c.CliDevice = u"Device: %1 (GTIN %2)"_s;
+    c.CliLines = u"Lines, in file order:"_s;
+    c.CliLine = u"line %1: "_s;
+    c.CliAboveFull = u"above 100%"_s;
+    c.CliHoursMinutes = u"%1 h %2 min"_s;
+    c.CliMode = u"mode %1"_s;
+    c.CliFluxBit = u"bit 6 (FluxConst) set"_s;
+    c.CliFurtherBits = u"further bits %1"_s;
+    c.CliAssignmentText = u"power-on level: %1; reduction level 1: %2; reduction level 2: %3; "
+                          u"white LEDs %4"_s;
+    c.CliSequence = u"sequence %1"_s;
+    c.CliIncluded = u"included"_s;
+    c.CliNotIncluded = u"not included"_s;
+    c.CliNoStep = u"no valid step"_s;
+    c.CliSequenceScenes = u"Sequence %1, %2 scene(s):"_s;
+    c.CliScene = u"scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, white %8 (aux %9)"_s;
+    c.CliSceneSteps = u"fade step %1 (%2), hold step %3 (%4)"_s;
+    c.CliNoBlock = u"Sequence %1: no block in the file; the import leaves the fresh scene"_s;
+    c.CliHelp =
+        u"lumetrytool-cli %1: the Lumetry Tool's files on the command line\n"
+        u"\n"
+        u"Usage: lumetrytool-cli [--config FILE] [--lang de|en] COMMAND ARGUMENTS\n"
+        u"       lumetrytool-cli --version | --help\n"
+        u"\n"
+        u"Commands:\n"
+        u"  export PROJECT.lmt OUT.SET  write the Vantix settings file of a project, byte for "
+        u"byte\n"
+        u"                              as the editor's export writes it (OUT.SET is used as "
+        u"given;\n"
+        u"                              a name of more than 8 characters before .SET is warned "
+        u"of)\n"
+        u"  import IN.SET OUT.lmt       write the project file of what the editor holds after\n"
+        u"                              importing IN.SET\n"
+        u"  check FILE                  check a project or settings file (told apart by content);\n"
+        u"                              prints each problem as FILE:LINE: message\n"
+        u"  describe FILE               print a settings file decoded for a person; a project "
+        u"file\n"
+        u"                              is described as the settings file its export writes\n"
+        u"  report FILE OUT.pdf         write the commissioning report (A4 PDF) of a project or\n"
+        u"                              settings file (told apart by content, as check does)\n"
+        u"  diff A B                    compare what two project or settings files program (a\n"
+        u"                              project as its export writes it); prints one line per\n"
+        u"                              difference, at most 200, as WHERE: A's value \u2192 B's "
+        u"value\n"
+        u"\n"
+        u"Options:\n"
+        u"  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
+        u"                 this program, else the user's in ~/.config/Lumetrytool/, made from the\n"
+        u"                 installed one at the first use)\n"
+        u"  --lang de|en   the language of the messages and of the report (default: Language= of\n"
+        u"                 the configuration file; English while no language is chosen there)\n"
+        u"  --verbose      diff: say so in one line when the files program the same\n"
+        u"  --version      print the program's version\n"
+        u"  -h, --help     show this text\n"
+        u"\n"
+        u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
+        u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
+        u"file that cannot be read or is damaged, or a work whose export is refused)."_s;
     return c;
 }
 
@@ -646,6 +738,108 @@ TCaptions german()
     c.CompareWhiteAux = u"zweiter Weißwert"_s;
     c.CompareFade = u"Überblendzeit"_s;
     c.CompareHold = u"Haltezeit"_s;
+    c.LeadSettingsDamaged =
+        u"Die Einstellungsdatei \u201e%1\u201c ist beschädigt oder unvollständig, daher wurde "
+        u"nichts geändert; exportieren Sie sie erneut oder lesen Sie sie mit dem "
+        u"Programmiergerät erneut aus der Leuchte aus."_s;
+    c.LeadProjectDamaged =
+        u"Die Projektdatei \u201e%1\u201c ist beschädigt oder unvollständig, daher wurde "
+        u"nichts geändert; öffnen Sie eine Sicherungskopie oder importieren Sie die daraus "
+        u"exportierte Einstellungsdatei."_s;
+    c.ProblemNotAWorkFile =
+        u"Dies ist weder eine Projektdatei noch eine Einstellungsdatei dieses Programms."_s;
+    c.CliConfigMissing = u"%1: die Konfigurationsdatei existiert nicht"_s;
+    c.CliConfigUnreadable = u"%1: die Konfigurationsdatei kann nicht gelesen werden: %2"_s;
+    c.CliNoCommand = u"kein Befehl angegeben"_s;
+    c.CliUnknownCommand = u"unbekannter Befehl %1"_s;
+    c.CliArgumentCount = u"%1 nimmt %2 Dateinamen, nicht %3"_s;
+    c.CliUnknownOption = u"unbekannte Option %1"_s;
+    c.CliConfigNeedsFile = u"--config braucht einen Dateinamen"_s;
+    c.CliLangValue = u"--lang nimmt de oder en"_s;
+    c.CliVerboseOnlyDiff = u"--verbose gilt nur für diff"_s;
+    c.CliTryHelp = u"Mehr mit 'lumetrytool-cli --help'."_s;
+    c.CliReportTwinMissing = u"den Bericht zeichnet %1, und das fehlt"_s;
+    c.CliReportTwinFailed = u"%1 kann nicht gestartet werden, um den Bericht zu zeichnen: %2"_s;
+    c.CliLongName = u"%1: das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor "
+                    u".SET; dieser hat %2"_s;
+    c.CliExportRefuses = u"der Export lehnt diese Daten ab: %1"_s;
+    c.CliWhiteGoesOn = u"Dies ist nur ein Hinweis: die Einstellungsdatei wird geschrieben. "
+                       u"Prüfen Sie die anderen Sequenzen, bevor Sie die Leuchte "
+                       u"programmieren."_s;
+    c.CliWarning = u"Warnung: "_s;
+    c.CliNote = u"Hinweis: "_s;
+    c.CliImported = u"%1 für das Gerät %2 importiert als %3"_s;
+    c.CliCheckedProject =
+        u"%1: Projektdatei für das Gerät %2, keine Probleme; Szenen je Sequenz: %3"_s;
+    c.CliCheckedSettings =
+        u"%1: Einstellungsdatei für das Gerät %2, keine Probleme; Szenen je Sequenz: %3"_s;
+    c.CliDescribedProject = u"Projektdatei %1, beschrieben als die Einstellungsdatei, die ihr "
+                            u"Export schreibt (Zeilennummern dieser Datei):"_s;
+    c.CliDescribedSettings = u"Einstellungsdatei %1"_s;
+    c.CliDevice = u"Gerät: %1 (GTIN %2)"_s;
+    c.CliLines = u"Zeilen, in der Reihenfolge der Datei:"_s;
+    c.CliLine = u"Zeile %1: "_s;
+    c.CliAboveFull = u"über 100 %"_s;
+    c.CliHoursMinutes = u"%1 Std. %2 Min."_s;
+    c.CliMode = u"Betriebsart %1"_s;
+    c.CliFluxBit = u"Bit 6 (FluxConst) gesetzt"_s;
+    c.CliFurtherBits = u"weitere Bits %1"_s;
+    c.CliAssignmentText = u"Einschaltwert: %1; Reduzierwert 1: %2; Reduzierwert 2: %3; "
+                          u"weiße LEDs %4"_s;
+    c.CliSequence = u"Sequenz %1"_s;
+    c.CliIncluded = u"einbezogen"_s;
+    c.CliNotIncluded = u"nicht einbezogen"_s;
+    c.CliNoStep = u"keine gültige Stufe"_s;
+    c.CliSequenceScenes = u"Sequenz %1, %2 Szene(n):"_s;
+    c.CliScene = u"Szene %1: unten R %2 G %3 B %4, oben R %5 G %6 B %7, weiß %8 (aux %9)"_s;
+    c.CliSceneSteps = u"Überblendstufe %1 (%2), Haltestufe %3 (%4)"_s;
+    c.CliNoBlock = u"Sequenz %1: kein Block in der Datei; der Import lässt die neue Szene"_s;
+    c.CliHelp =
+        u"lumetrytool-cli %1: die Dateien des Lumetry Tools auf der Kommandozeile\n"
+        u"\n"
+        u"Aufruf: lumetrytool-cli [--config DATEI] [--lang de|en] BEFEHL ARGUMENTE\n"
+        u"        lumetrytool-cli --version | --help\n"
+        u"\n"
+        u"Befehle:\n"
+        u"  export PROJEKT.lmt AUS.SET  die Vantix-Einstellungsdatei eines Projekts schreiben, "
+        u"Byte\n"
+        u"                              für Byte wie der Export des Editors (AUS.SET wird so\n"
+        u"                              verwendet; vor einem Namen mit mehr als 8 Zeichen vor "
+        u".SET\n"
+        u"                              wird gewarnt)\n"
+        u"  import EIN.SET AUS.lmt      die Projektdatei dessen schreiben, was der Editor nach "
+        u"dem\n"
+        u"                              Import von EIN.SET hält\n"
+        u"  check DATEI                 eine Projekt- oder Einstellungsdatei prüfen (am Inhalt\n"
+        u"                              erkannt); jedes Problem als DATEI:ZEILE: Meldung\n"
+        u"  describe DATEI              eine Einstellungsdatei lesbar ausgeben; eine Projektdatei\n"
+        u"                              wird als die Einstellungsdatei beschrieben, die ihr "
+        u"Export\n"
+        u"                              schreibt\n"
+        u"  report DATEI AUS.pdf        das Inbetriebnahmeprotokoll (A4-PDF) einer Projekt- oder\n"
+        u"                              Einstellungsdatei schreiben (am Inhalt erkannt wie bei "
+        u"check)\n"
+        u"  diff A B                    vergleichen, womit zwei Projekt- oder Einstellungsdateien\n"
+        u"                              die Leuchte programmieren (ein Projekt wie sein Export);\n"
+        u"                              je Unterschied eine Zeile, höchstens 200, als\n"
+        u"                              STELLE: Wert von A \u2192 Wert von B\n"
+        u"\n"
+        u"Optionen:\n"
+        u"  --config DATEI die zu lesende Konfigurationsdatei (sonst Lumetrytool_V2_05.ini neben\n"
+        u"                 diesem Programm, sonst die eigene in ~/.config/Lumetrytool/, beim "
+        u"ersten\n"
+        u"                 Mal aus der installierten angelegt)\n"
+        u"  --lang de|en   die Sprache der Meldungen und des Protokolls (sonst Language= der\n"
+        u"                 Konfigurationsdatei; Englisch, solange dort keine Sprache gewählt ist)\n"
+        u"  --verbose      diff: auch gleiche Dateien in einer Zeile melden\n"
+        u"  --version      die Version des Programms ausgeben\n"
+        u"  -h, --help     diesen Text zeigen\n"
+        u"\n"
+        u"Rückgabewert: 0 Erfolg, 1 ungültige Eingabe (keine Ausgabedatei wird geschrieben),\n"
+        u"2 falscher Aufruf.\n"
+        u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
+        u"nicht\n"
+        u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt)."_s;
     return c;
 }
 

@@ -280,6 +280,52 @@ struct TCaptions
     QString CompareWhiteAux;
     QString CompareFade;
     QString CompareHold;
+    // The first sentence about a file that is damaged or incomplete, before the problems found;
+    // %1 the file's name.
+    QString LeadSettingsDamaged;
+    QString LeadProjectDamaged;
+    QString ProblemNotAWorkFile; // binary or other content, whatever it was read as
+    // The command-line tool: its messages, and the words of what it prints.
+    QString CliConfigMissing;    // %1 the configuration file
+    QString CliConfigUnreadable; // %1 the configuration file, %2 why
+    QString CliNoCommand;
+    QString CliUnknownCommand; // %1 the command
+    QString CliArgumentCount;  // %1 the command, %2 file names it takes, %3 given
+    QString CliUnknownOption;  // %1 the option
+    QString CliConfigNeedsFile;
+    QString CliLangValue;
+    QString CliVerboseOnlyDiff;
+    QString CliTryHelp;
+    QString CliReportTwinMissing; // %1 the program that draws the report
+    QString CliReportTwinFailed;  // %1 that program, %2 why
+    QString CliLongName;          // %1 the file, %2 the characters before .SET
+    QString CliExportRefuses;     // %1 the reason
+    QString CliWhiteGoesOn;       // after the white LED notice: the export does not stop
+    QString CliWarning;           // before a warning
+    QString CliNote;              // before a note
+    QString CliImported;          // %1 settings file, %2 device, %3 project file
+    QString CliCheckedProject;    // %1 file, %2 device, %3 scenes per sequence
+    QString CliCheckedSettings;   // %1 file, %2 device, %3 scenes per sequence
+    QString CliDescribedProject;  // %1 the project file
+    QString CliDescribedSettings; // %1 the settings file
+    QString CliDevice;            // %1 device, %2 GTIN
+    QString CliLines;
+    QString CliLine;         // %1 the line number
+    QString CliAboveFull;    // a level beyond 254
+    QString CliHoursMinutes; // %1 hours, %2 minutes
+    QString CliMode;         // %1 the reduction mode
+    QString CliFluxBit;
+    QString CliFurtherBits;    // %1 the bits in hex
+    QString CliAssignmentText; // %1 … %3 the states' sequences, %4 the white LEDs
+    QString CliSequence;       // %1 the sequence, within a sentence
+    QString CliIncluded;
+    QString CliNotIncluded;
+    QString CliNoStep;
+    QString CliSequenceScenes; // %1 sequence, %2 scenes
+    QString CliScene;          // %1 scene, %2 … %4 lower, %5 … %7 upper RGB, %8 white, %9 aux
+    QString CliSceneSteps;     // %1 fade step, %2 its time, %3 hold step, %4 its time
+    QString CliNoBlock;        // %1 the sequence
+    QString CliHelp;           // %1 the version
 
     bool operator==(const TCaptions &) const = default;
 };

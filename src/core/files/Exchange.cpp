@@ -2,9 +2,11 @@
 
 #include "core/files/ProjectFile.h"
 #include "core/io/SaveFile.h"
+#include "core/io/TextCodec.h"
 #include "core/sequences/Assignment.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -75,6 +77,14 @@ WorkReadFailure parseSettings(const QByteArray &bytes, const QString &path,
     return WorkReadFailure::Invalid;
 }
 
+// A binary file opened as a project is no project file; imported or told apart by content, it
+// is neither kind.
+QString TCaptions::*foreignFileCaption(std::optional<WorkFileKind> kind)
+{
+    return kind == WorkFileKind::Project ? &TCaptions::ProblemNotAProjectFile
+                                         : &TCaptions::ProblemNotAWorkFile;
+}
+
 } // namespace
 
 const Work &ProgrammedWork(const WorkFileRead &read)
@@ -95,6 +105,12 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
     }
     const QByteArray &content = std::get<QByteArray>(bytes);
 
+    // Decoded bytes of a picture or another program's file help nobody: one sentence.
+    if (textcodec::looksBinary(content)) {
+        read.failure = WorkReadFailure::ForeignFile;
+        read.result.problems = {fileProblem(path, 0, {}, foreignFileCaption(kind))};
+        return read;
+    }
     read.kind = kind.value_or(LooksLikeProjectFile(content) ? WorkFileKind::Project
                                                             : WorkFileKind::Settings);
     if (read.kind == WorkFileKind::Settings) {
@@ -109,10 +125,9 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
             read.failure = WorkReadFailure::Invalid;
         else
             read.olderFormWhite = OlderFormWhite(content);
-        // Decoded bytes of a picture or another program's file help nobody: one sentence.
-        if (!read.ok() && !content.isEmpty() &&
-            (content.contains('\0') || !LooksLikeProjectFile(content))) {
-            read.failure = WorkReadFailure::NotProjectFile;
+        // Text of another kind, read as a project: no line of it is worth listing either.
+        if (!read.ok() && !content.isEmpty() && !LooksLikeProjectFile(content)) {
+            read.failure = WorkReadFailure::ForeignFile;
             read.result.problems = {fileProblem(path, 0, {}, &TCaptions::ProblemNotAProjectFile)};
         }
     }
@@ -128,7 +143,14 @@ SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCat
         read.result.problems.append(std::move(failed->problem));
         return read;
     }
-    read.failure = parseSettings(std::get<QByteArray>(bytes), path, devices, read.result);
+    const QByteArray &content = std::get<QByteArray>(bytes);
+    if (textcodec::looksBinary(content)) {
+        read.failure = WorkReadFailure::ForeignFile;
+        read.result.problems = {
+            fileProblem(path, 0, {}, foreignFileCaption(WorkFileKind::Settings))};
+        return read;
+    }
+    read.failure = parseSettings(content, path, devices, read.result);
     return read;
 }
 
@@ -139,7 +161,7 @@ std::optional<WorkFileKind> GuessWorkFileKind(const QString &path)
         return std::nullopt;
     // The first lines tell; no file of ours holds a NUL byte.
     const QByteArray head = file.read(4096);
-    if (head.isEmpty() || head.contains('\0'))
+    if (head.isEmpty() || textcodec::looksBinary(head))
         return std::nullopt;
     if (LooksLikeProjectFile(head))
         return WorkFileKind::Project;
@@ -148,4 +170,25 @@ std::optional<WorkFileKind> GuessWorkFileKind(const QString &path)
                          return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                      });
     return hex ? std::optional(WorkFileKind::Settings) : std::nullopt;
+}
+
+QString DamagedFileLead(const QString &path, WorkFileKind kind, WorkReadFailure failure,
+                        const QList<FileProblem> &problems, const TCaptions &captions)
+{
+    if (failure != WorkReadFailure::Invalid)
+        return {};
+    // A device the configuration lacks, or a problem of the configuration itself, is no damage
+    // of this file; exporting it again would not help.
+    const bool damaged = std::any_of(problems.cbegin(), problems.cend(), [&](const FileProblem &p) {
+        return p.file == path && p.caption != &TCaptions::ProblemUnknownDevice &&
+               p.caption != &TCaptions::ProblemLegacyDeviceUnknown &&
+               p.caption != &TCaptions::ProblemProfileUnreadable &&
+               p.caption != &TCaptions::ProblemNotCompatible;
+    });
+    if (!damaged)
+        return {};
+    const QString name = QFileInfo(path).fileName();
+    return fillIn(kind == WorkFileKind::Settings ? captions.LeadSettingsDamaged
+                                                 : captions.LeadProjectDamaged,
+                  {name});
 }

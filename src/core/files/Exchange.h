@@ -41,7 +41,7 @@ enum class WorkReadFailure
     ConfigurationUnreadable, // the devices are unknown: the configuration cannot be read
     UnknownDevice,           // a settings file of a device the configuration does not list
     Invalid,                 // the content is damaged; every problem found is listed
-    NotProjectFile,          // binary or of another kind: no line of it is worth listing
+    ForeignFile,             // binary, or text of another kind: no line of it is worth listing
 };
 
 struct WorkFileRead
@@ -62,7 +62,8 @@ struct WorkFileRead
 const Work &ProgrammedWork(const WorkFileRead &read);
 
 // Reads the whole file at path as `kind`, or as what its content says when kind is empty
-// (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize.
+// (LooksLikeProjectFile tells them apart). Nothing is read beyond MaxReadFileSize. Binary
+// content (textcodec::looksBinary) is refused before it is parsed, with one sentence.
 WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
                           std::optional<WorkFileKind> kind = std::nullopt);
 
@@ -84,3 +85,10 @@ SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCat
 // first line is eight hex digits, as every line of one is), or neither (nothing, when it
 // cannot be read, holds binary bytes, or is some other text).
 std::optional<WorkFileKind> GuessWorkFileKind(const QString &path);
+
+// The sentence a person reads first when a file gave no work because its content is damaged
+// or incomplete: which file, that nothing was changed, and what to do; the problems follow it
+// for the expert. Empty for every other failure, whose problems say it themselves (a file that
+// cannot be opened, a device the configuration does not know).
+QString DamagedFileLead(const QString &path, WorkFileKind kind, WorkReadFailure failure,
+                        const QList<FileProblem> &problems, const TCaptions &captions);

@@ -47,4 +47,19 @@ QByteArray toWindows1252(QStringView text)
     return bytes;
 }
 
+bool looksBinary(QByteArrayView bytes)
+{
+    qsizetype strange = 0;
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u == 0)
+            return true;
+        const bool control = (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F;
+        const bool undefined = u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+        if (control || undefined)
+            ++strange;
+    }
+    return strange > 0 && strange * 100 > bytes.size();
+}
+
 } // namespace textcodec

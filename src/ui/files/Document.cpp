@@ -92,11 +92,14 @@ QString TDocument::unknownDeviceMessage(const QList<FileProblem> &problems) cons
            fillIn(captions.UnknownDeviceFile, {gtin, known.join(QStringLiteral(", "))});
 }
 
-void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind kind)
+void TDocument::showProblems(const QList<FileProblem> &problems, TMessageKind kind,
+                             const QString &lead)
 {
     // The first few say enough; a file with hundreds of bad lines needs no longer list.
     const TCaptions &captions = m_host.captions();
     QStringList lines;
+    if (!lead.isEmpty())
+        lines << lead << QString();
     for (const FileProblem &p : problems.mid(0, 10))
         lines << p.toString(captions);
     if (problems.size() > 10)
@@ -159,7 +162,7 @@ std::optional<WorkFileRead> TDocument::readFile(const QString &fileName,
         showWriteProblem(read.result.problems.first());
         break;
     case WorkReadFailure::ConfigurationUnreadable:
-    case WorkReadFailure::NotProjectFile:
+    case WorkReadFailure::ForeignFile:
         showProblems(read.result.problems.mid(0, 1), TMessageKind::Warning);
         break;
     case WorkReadFailure::UnknownDevice:
@@ -167,7 +170,9 @@ std::optional<WorkFileRead> TDocument::readFile(const QString &fileName,
                               TMessageKind::Warning);
         break;
     case WorkReadFailure::Invalid:
-        showProblems(read.result.problems, TMessageKind::Warning);
+        showProblems(read.result.problems, TMessageKind::Warning,
+                     DamagedFileLead(fileName, read.kind, read.failure, read.result.problems,
+                                     m_host.captions()));
         break;
     }
     return std::nullopt;

@@ -133,7 +133,9 @@ private:
     std::optional<WorkFileRead> readFile(const QString &fileName, std::optional<WorkFileKind> kind);
     // readFile, and the work is taken. True when it was.
     bool takeFile(const QString &fileName, std::optional<WorkFileKind> kind);
-    void showProblems(const QList<FileProblem> &problems, TMessageKind kind);
+    // lead: a sentence for the user before the problems, which are for the expert.
+    void showProblems(const QList<FileProblem> &problems, TMessageKind kind,
+                      const QString &lead = {});
     QString unknownDeviceMessage(const QList<FileProblem> &problems) const;
     void showWriteProblem(const FileProblem &problem);
 
