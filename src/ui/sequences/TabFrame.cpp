@@ -349,13 +349,16 @@ void TFrame1::connectControls()
     const auto click = [this](void (TFrame1::*handler)()) {
         return [this, handler] { userEdit({}, [&] { (this->*handler)(); }); };
     };
-    connect(btnadd, &QPushButton::clicked, this, click(&TFrame1::btnAddClick));
-    connect(btnInsert, &QPushButton::clicked, this, click(&TFrame1::btnInsertClick));
-    connect(btnDelete, &QPushButton::clicked, this, click(&TFrame1::btnDeleteClick));
+    const auto listCommand = [this](TListCommand command) {
+        return [this, command] { RunListCommand(command); };
+    };
+    connect(btnadd, &QPushButton::clicked, this, listCommand(TListCommand::Add));
+    connect(btnInsert, &QPushButton::clicked, this, listCommand(TListCommand::Insert));
+    connect(btnDelete, &QPushButton::clicked, this, listCommand(TListCommand::Delete));
     // The names read the other way round: "next" steps down to scene k − 1, "previous" up to
     // scene k + 1, as their glyphs show.
-    connect(btnNextScene, &QPushButton::clicked, this, click(&TFrame1::btnDown_click));
-    connect(btnPreviousScene, &QPushButton::clicked, this, click(&TFrame1::btnUp_click));
+    connect(btnNextScene, &QPushButton::clicked, this, listCommand(TListCommand::Previous));
+    connect(btnPreviousScene, &QPushButton::clicked, this, listCommand(TListCommand::Next));
 
     // Choosing from the list or typing a listed number shows that scene; an empty text counts
     // as "1"; any other typed text changes nothing and is put back when the editing ends.
@@ -719,6 +722,14 @@ void TFrame1::btnDown_click()
 {
     if (Scenes().SceneDown())
         comboScenesChange();
+}
+
+void TFrame1::RunListCommand(TListCommand command)
+{
+    static constexpr std::array<void (TFrame1::*)(), 5> handlers{
+        &TFrame1::btnAddClick, &TFrame1::btnInsertClick, &TFrame1::btnDeleteClick,
+        &TFrame1::btnDown_click, &TFrame1::btnUp_click};
+    userEdit({}, [&] { (this->*handlers[size_t(command)])(); });
 }
 
 bool TFrame1::GotoScene(int n)
