@@ -440,10 +440,10 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     comboScenes->lineEdit()->setAccessibleName(captions.SceneSelector);
     Image1->setAccessibleName(QStringLiteral("Logo"));
 
-    btnPlay->setAccessibleName(captions.PlayButton);
-    btnStop->setAccessibleName(captions.StopButton);
-    btnNextScene->setAccessibleName(captions.SceneDownButton);
-    btnPreviousScene->setAccessibleName(captions.SceneUpButton);
+    nameGlyphControl(btnPlay, captions.PlayButton);
+    nameGlyphControl(btnStop, captions.StopButton);
+    nameGlyphControl(btnNextScene, captions.SceneDownButton);
+    nameGlyphControl(btnPreviousScene, captions.SceneUpButton);
     Graphic->setAccessibleName(captions.LuminairePicture);
 
     lblincludeWhite->setText(captions.ExportWhite);
@@ -458,11 +458,11 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     }};
     for (const auto &[l, text] : assignLabels) {
         l->setText(text);
-        l->buddy()->setAccessibleName(text.trimmed());
+        nameGlyphControl(l->buddy(), text.trimmed());
     }
     // The white panel's caption runs over several lines; its name reads as one.
-    pnlincludeWhite->setAccessibleName(
-        captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
+    nameGlyphControl(pnlincludeWhite,
+                     captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
 }
 
 // --- showing the scene
