@@ -101,6 +101,7 @@ private Q_SLOTS:
     void f10OpensTheFirstMenu();
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
+    void altAloneShowsTheMenuBarHasTheKeys();
     void glyphControlsHaveTipsAsTheirNames();
     void arrowKeysSelectInRadioGroups();
     void assistiveToggleActsAsAClick();
@@ -296,6 +297,21 @@ void TestAccess::escapeGivesTheFocusBack()
         next = next->nextInFocusChain();
     QTest::keyClick(focus, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void TestAccess::altAloneShowsTheMenuBarHasTheKeys()
+{
+    QWidget *focus = page(0)->SlidRed;
+    focus->setFocus(Qt::TabFocusReason);
+    QMenuBar *bar = m_window->menuBar();
+    const QImage idle = bar->grab().toImage();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    QVERIFY(bar->hasFocus());
+    QVERIFY2(bar->grab().toImage() != idle, "the bar has the keys and looks as it did");
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(bar->grab().toImage(), idle);
 }
 
 void TestAccess::glyphControlsHaveTipsAsTheirNames()
