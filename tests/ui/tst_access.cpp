@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -98,6 +99,10 @@ private Q_SLOTS:
     void overviewPictureShowsTheFocus();
     void menusHaveMnemonicsInBothLanguages();
     void f10OpensTheFirstMenu();
+    void escapeGivesTheFocusBack_data();
+    void escapeGivesTheFocusBack();
+    void altAloneShowsTheMenuBarHasTheKeys();
+    void glyphControlsHaveTipsAsTheirNames();
     void arrowKeysSelectInRadioGroups();
     void assistiveToggleActsAsAClick();
     void namesForAssistiveTechnology();
@@ -245,6 +250,95 @@ void TestAccess::f10OpensTheFirstMenu()
     QCOMPARE(m_window->menuBar()->activeAction(), m_window->Datei1->menuAction());
     QVERIFY(m_window->Datei1->isVisible());
     m_window->Datei1->close();
+}
+
+void TestAccess::escapeGivesTheFocusBack_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("control");
+    for (const QString &opened : {u"F10"_s, u"Alt+letter"_s, u"Alt, Down"_s})
+        for (const QString &control : {u"scrlFade"_s, u"TxtGreen"_s})
+            QTest::addRow("%s, %s", qPrintable(opened), qPrintable(control)) << opened << control;
+}
+
+void TestAccess::escapeGivesTheFocusBack()
+{
+    // One Esc closes the menu, however it was opened, and the keys go to the page again: Tab
+    // goes on from the control that had the focus.
+    QFETCH(QString, opened);
+    QFETCH(QString, control);
+    TFrame1 *p = page(0);
+    auto *focus = p->findChild<QWidget *>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    QMenu *edit = windowtest::menu(*m_window, "mnuEdit");
+    if (opened == u"F10"_s) {
+        QTest::keyClick(focus, Qt::Key_F10);
+    } else if (opened == u"Alt+letter"_s) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(edit->title());
+        QCOMPARE(mnemonic.count(), 1);
+        QTest::keyClick(focus, mnemonic[0].key(), mnemonic[0].keyboardModifiers());
+    } else {
+        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focus, Qt::Key_Alt);
+        QVERIFY(m_window->menuBar()->hasFocus());
+        QTest::keyClick(m_window->menuBar(), Qt::Key_Down);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu, opened == u"Alt+letter"_s ? edit : m_window->Datei1);
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QVERIFY(!m_window->menuBar()->hasFocus());
+    QCOMPARE(m_window->menuBar()->activeAction(), nullptr);
+    QWidget *next = focus->nextInFocusChain();
+    while (!next->isEnabled() || !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void TestAccess::altAloneShowsTheMenuBarHasTheKeys()
+{
+    QWidget *focus = page(0)->SlidRed;
+    focus->setFocus(Qt::TabFocusReason);
+    QMenuBar *bar = m_window->menuBar();
+    const QImage idle = bar->grab().toImage();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    QVERIFY(bar->hasFocus());
+    QVERIFY2(bar->grab().toImage() != idle, "the bar has the keys and looks as it did");
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(bar->grab().toImage(), idle);
+}
+
+void TestAccess::glyphControlsHaveTipsAsTheirNames()
+{
+    // Every button that shows a glyph only (no letter, no digit) tells what it is on the
+    // screen, in the current language, as it tells assistive technology.
+    static const QRegularExpression letterOrDigit(u"[\\p{L}\\p{N}]"_s);
+    for (const QString &language : {u"Deutsch"_s, u"English"_s}) {
+        m_window->mnuLanguageClick(language);
+        QSet<QString> found;
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
+            if (b->text().isEmpty() || b->text().contains(letterOrDigit))
+                continue;
+            found.insert(b->parentWidget()->objectName() + u'.' + b->objectName());
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+            QCOMPARE(b->toolTip(), b->accessibleName());
+        }
+        for (int i = 0; i < 3; ++i)
+            for (const char *name :
+                 {"btnPlay", "btnStop", "btnNextScene", "btnPreviousScene", "pnlincludeWhite",
+                  "pnlAss_Off", "pnlAss_PON", "pnlAss_RedLevel1", "pnlAss_RedLevel2"})
+                QVERIFY2(found.contains(u"Tessel_%1.%2"_s.arg(i).arg(QLatin1String(name))), name);
+        const TFrame1 *p = m_window->SequenceFrames[0];
+        QCOMPARE(p->btnPlay->toolTip(), m_window->Captions().PlayButton);
+        QCOMPARE(p->btnNextScene->toolTip(), m_window->Captions().SceneDownButton);
+        QCOMPARE(p->pnlAss_PON->toolTip(), m_window->Captions().AssignPowerOn.trimmed());
+    }
 }
 
 void TestAccess::arrowKeysSelectInRadioGroups()

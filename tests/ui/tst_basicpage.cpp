@@ -421,14 +421,16 @@ void TestBasicPage::timeBarKeys_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("position");
 
-    // Right and Up lengthen, Left and Down shorten, Home and End go to the ends; a page step
-    // is one position, as an arrow step is.
+    // Right and Up lengthen, Left and Down shorten by 5 minutes, Page Up and Page Down by an
+    // hour; Home and End go to the ends.
     QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 1;
     QTest::newRow("Up") << int(Qt::Key_Up) << 40 << 41;
     QTest::newRow("Left") << int(Qt::Key_Left) << 40 << 39;
     QTest::newRow("Down") << int(Qt::Key_Down) << 40 << 39;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 40 << 41;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 40 << 39;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 40 << 52;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 40 << 28;
+    QTest::newRow("Page Up near the end") << int(Qt::Key_PageUp) << 95 << 102;
+    QTest::newRow("Page Down near the start") << int(Qt::Key_PageDown) << 5 << 0;
     QTest::newRow("Home") << int(Qt::Key_Home) << 40 << 0;
     QTest::newRow("End") << int(Qt::Key_End) << 40 << 102;
 }

@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTest>
 
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void mnemonicsUniquePerMenu();
     void editsAreLockedDuringPlayback_data();
     void editsAreLockedDuringPlayback();
+    void eachKeyHasOneMeaning();
 
 private:
     // Sequence 1 shown with three different scenes, the second current; a step to undo and
@@ -194,6 +196,29 @@ void TestCommands::editsAreLockedDuringPlayback()
         command.Handler(*m_window);
         QCOMPARE(ProjectFileBytes(m_window->CurrentWork()), before);
     }
+}
+
+void TestCommands::eachKeyHasOneMeaning()
+{
+    // Every key of every row, and the window's own keys (the tabs, F10): none stands for two.
+    QMap<QKeySequence, QByteArray> taken;
+    const auto take = [&](const QKeySequence &key, const QByteArray &by) {
+        QVERIFY2(!key.isEmpty(), by.constData());
+        QVERIFY2(!taken.contains(key),
+                 qPrintable(key.toString() + u": "_s +
+                            QString::fromUtf8(taken.value(key) + " and " + by)));
+        taken.insert(key, by);
+    };
+    for (const TCommand &row : table())
+        for (const QKeySequence &key : row.Keys.keys())
+            take(key, rowName(row));
+    for (const QShortcut *shortcut : m_window->findChildren<QShortcut *>())
+        for (const QKeySequence &key : shortcut->keys())
+            take(key, shortcut->objectName().toUtf8());
+    // The scene list's keys are among them.
+    for (const char *name :
+         {"mnuAddScene", "mnuInsertScene", "mnuDeleteScene", "mnuPreviousScene", "mnuNextScene"})
+        QVERIFY2(taken.key(name).count() == 1, name);
 }
 
 QTEST_MAIN(TestCommands)

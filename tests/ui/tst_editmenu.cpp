@@ -100,6 +100,10 @@ private Q_SLOTS:
     void pasteAtTheLimit();
     void moveAndApplyFadeHold_data();
     void moveAndApplyFadeHold();
+    void sceneEntriesDoWhatTheButtonsDo_data();
+    void sceneEntriesDoWhatTheButtonsDo();
+    void sceneKeysWhereverTheFocusIs_data();
+    void sceneKeysWhereverTheFocusIs();
     void editBoxesKeepTheirKeys();
     void playbackSwitchesEditingOff();
     void editingStaysOffWhileAnotherPagePlays();
@@ -165,8 +169,9 @@ void TestEditMenu::menuFollowsFileAndLanguage()
         if (!a->isSeparator())
             english << windowtest::shown(a);
     QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
-                                   u"Move scene earlier"_s, u"Move scene later"_s,
-                                   u"Apply fade and hold to all scenes"_s,
+                                   u"Add scene"_s, u"Insert scene"_s, u"Delete Scene"_s,
+                                   u"Previous scene"_s, u"Next scene"_s, u"Move scene earlier"_s,
+                                   u"Move scene later"_s, u"Apply fade and hold to all scenes"_s,
                                    u"Set fade and hold\u2026"_s, u"Generate scenes\u2026"_s}));
     QCOMPARE(windowtest::action(*m_window, "mnuUndo")->shortcut(),
              QKeySequence(QKeySequence::Undo));
@@ -181,13 +186,18 @@ void TestEditMenu::menuFollowsFileAndLanguage()
     QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuUndo")), u"Rückgängig"_s);
     QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuGenerate")),
              u"Szenen erzeugen\u2026"_s);
+    // The list entries read as the page's buttons do.
+    QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuDeleteScene")),
+             page(0)->btnDelete->text());
+    QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuNextScene")), u"Nächste Szene"_s);
     QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->text() !=
             m_window->Captions().InsertScene);
 
     // The scene entries need a sequence page; undo needs a step.
     page(-1);
-    QVERIFY(!windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
-    QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
+    for (const char *name : {"mnuCopyScenes", "mnuPasteScenes", "mnuAddScene", "mnuInsertScene",
+                             "mnuDeleteScene", "mnuPreviousScene", "mnuNextScene"})
+        QVERIFY2(!windowtest::action(*m_window, name)->isEnabled(), name);
     QVERIFY(!windowtest::action(*m_window, "mnuUndo")->isEnabled());
     page(0);
     QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
@@ -730,6 +740,123 @@ void TestEditMenu::moveAndApplyFadeHold()
     QCOMPARE(history().Steps(), moved ? 2 : 1);
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(list(0), beforeApply);
+}
+
+void TestEditMenu::sceneEntriesDoWhatTheButtonsDo_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("after"); // the scenes by their red values
+    QTest::addColumn<int>("shown");
+    // Three scenes, the second shown.
+    QTest::newRow("Add scene") << "mnuAddScene"_ba << u"btnadd"_s << QList<int>{1, 2, 3, 0} << 4;
+    QTest::newRow("Insert scene") << "mnuInsertScene"_ba << u"btnInsert"_s << QList<int>{1, 2, 2, 3}
+                                  << 2;
+    QTest::newRow("Delete Scene") << "mnuDeleteScene"_ba << u"btnDelete"_s << QList<int>{1, 3} << 2;
+    QTest::newRow("Previous scene")
+        << "mnuPreviousScene"_ba << u"btnNextScene"_s << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("Next scene") << "mnuNextScene"_ba << u"btnPreviousScene"_s << QList<int>{1, 2, 3}
+                                << 3;
+}
+
+void TestEditMenu::sceneEntriesDoWhatTheButtonsDo()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, after);
+    QFETCH(int, shown);
+    TFrame1 *p = page(1);
+
+    // The button, then the entry on the same start: the same list, scene, page and history.
+    struct Outcome
+    {
+        QList<int> reds;
+        int current;
+        QString selector;
+        QString red;
+        int steps;
+        bool operator==(const Outcome &) const = default;
+    };
+    const auto outcome = [&] {
+        return Outcome{reds(list(1)), list(1).Current(), p->comboScenes->currentText(),
+                       p->TxtRed->text(), history().Steps()};
+    };
+    givePage(1, numberedScenes(3), 2);
+    click(p->findChild<QPushButton *>(button));
+    const Outcome byButton = outcome();
+    QCOMPARE(byButton.reds, after);
+    QCOMPARE(byButton.current, shown);
+    QCOMPARE(byButton.selector, QString::number(shown));
+    QCOMPARE(byButton.red, QString::number(after.at(shown - 1)));
+
+    givePage(1, numberedScenes(3), 2);
+    QVERIFY(windowtest::action(*m_window, entry.constData())->isEnabled());
+    windowtest::action(*m_window, entry.constData())->trigger();
+    QVERIFY(outcome() == byButton);
+    if (after.size() != 3) {
+        windowtest::action(*m_window, "mnuUndo")->trigger();
+        QCOMPARE(reds(list(1)), (QList<int>{1, 2, 3}));
+    }
+}
+
+void TestEditMenu::sceneKeysWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("control");
+    // The time bars and sliders take the arrows, Page Up, Page Down, Home and End, the scene
+    // selector and the edit boxes the keys of editing text.
+    for (const char *name : {"scrlFade", "scrlHold", "SlidRed", "comboScenes", "TxtRed", "btnadd"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestEditMenu::sceneKeysWhereverTheFocusIs()
+{
+    QFETCH(QString, control);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    givePage(0, numberedScenes(3), 2);
+    TFrame1 *p = page(0);
+    QWidget *focus = p->findChild<QWidget *>(control);
+    focus->setFocus(Qt::TabFocusReason);
+
+    const struct
+    {
+        QKeyCombination key;
+        QList<int> reds;
+        int shown;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_PageUp, {1, 2, 3}, 1},
+        {Qt::CTRL | Qt::Key_PageDown, {1, 2, 3}, 2},
+        {QKeyCombination(Qt::Key_Insert), {1, 2, 2, 3}, 2},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Insert, {1, 2, 2, 3, 0}, 5},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, {1, 2, 2, 3}, 4},
+    };
+    for (const auto &step : steps) {
+        const QKeySequence key(step.key);
+        // No key that an edit box, the selector or a dialog knows by another meaning.
+        for (int k = QKeySequence::HelpContents; k <= QKeySequence::Cancel; ++k)
+            QVERIFY2(!QKeySequence::keyBindings(QKeySequence::StandardKey(k)).contains(key),
+                     qPrintable(key.toString()));
+        QTest::keyClick(focus, step.key.key(), step.key.keyboardModifiers());
+        QCOMPARE(reds(list(0)), step.reds);
+        QCOMPARE(list(0).Current(), step.shown);
+        // The control took no key of its own: it shows the new scene as it is.
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(p->scrlFade->value(), list(0).CurrentScene().FadeStep);
+        QCOMPARE(p->SlidRed->value(), list(0).CurrentScene().RedUpper);
+        QCOMPARE(p->comboScenes->currentText(), QString::number(step.shown));
+        QCOMPARE(p->TxtRed->text(), QString::number(list(0).CurrentScene().RedUpper));
+    }
+    QCOMPARE(history().Steps(), 3);
+
+    // While the page plays, the keys change nothing.
+    p->btnPlayClick();
+    const TSceneList playing = list(0);
+    for (const auto &step : steps) {
+        QTest::keyClick(m_window.get(), step.key.key(), step.key.keyboardModifiers());
+        QCOMPARE(list(0), playing);
+    }
+    p->btnStopClick();
 }
 
 void TestEditMenu::editBoxesKeepTheirKeys()

@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/captions/Captions.h"
 #include "ui/app/WidgetDialogs.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void questions_data();
     void questions();
+    void saveQuestionByMnemonics_data();
+    void saveQuestionByMnemonics();
 };
 
 void TestWidgetDialogs::questions_data()
@@ -108,6 +111,61 @@ void TestWidgetDialogs::questions()
     QCOMPARE(answerer.buttons.size(), 2);
     QVERIFY(answerer.buttons.contains(QMessageBox::Yes));
     QVERIFY(answerer.buttons.contains(QMessageBox::No));
+}
+
+void TestWidgetDialogs::saveQuestionByMnemonics_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("button"); // Save, Discard, Cancel
+    QTest::addColumn<QString>("letter");
+    const QStringList english{u"S"_s, u"D"_s, u"C"_s};
+    const QStringList german{u"S"_s, u"V"_s, u"A"_s};
+    for (int b = 0; b < 3; ++b) {
+        QTest::addRow("English %d", b) << u"English"_s << b << english.at(b);
+        QTest::addRow("Deutsch %d", b) << u"Deutsch"_s << b << german.at(b);
+    }
+}
+
+void TestWidgetDialogs::saveQuestionByMnemonics()
+{
+    // Alt and the underlined letter answer the question; the buttons read as the captions.
+    QFETCH(QString, language);
+    QFETCH(int, button);
+    QFETCH(QString, letter);
+    const TCaptions captions = captionsFor(language);
+    const std::array<QString, 3> texts{captions.SaveButton, captions.DiscardButton,
+                                       captions.CancelButton};
+    QStringList shown;
+    QStringList mnemonics;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return; // the question did not come: the answer below tells
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}) {
+            shown << box->button(b)->text();
+            mnemonics << QKeySequence::mnemonic(box->button(b)->text()).toString();
+        }
+        QApplication::setActiveWindow(box);
+        if (QTest::qWaitForWindowActive(box))
+            QTest::keyClick(box, Qt::Key(letter.at(0).unicode()), Qt::AltModifier);
+        // A mnemonic clicks its button as the mouse would, held down a moment; a button not
+        // down now was not reached by its letter, and the box gets an answer not expected.
+        const std::array<QMessageBox::StandardButton, 3> standard{
+            QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+        QAbstractButton *expected = box->button(standard.at(size_t(button)));
+        if (!expected->isDown())
+            box->button(button == 0 ? QMessageBox::Discard : QMessageBox::Save)->click();
+    });
+    WidgetDialogs dialogs;
+    const TSaveChoice answer = dialogs.askSaveChanges(nullptr, captions.SaveChanges, texts);
+    QCOMPARE(shown.size(), 3);
+    for (int b = 0; b < 3; ++b)
+        QCOMPARE(WithoutMnemonic(shown.at(b)), texts.at(size_t(b)));
+    QCOMPARE(mnemonics.at(button), u"Alt+"_s + letter);
+    const std::array<TSaveChoice, 3> choices{TSaveChoice::Save, TSaveChoice::Discard,
+                                             TSaveChoice::Cancel};
+    QCOMPARE(answer, choices.at(size_t(button)));
 }
 
 QTEST_MAIN(TestWidgetDialogs)

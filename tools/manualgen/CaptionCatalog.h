@@ -195,6 +195,8 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Screen, MenuPasteScenes),
     LUMETRY_CAPTION(Screen, MenuSceneEarlier),
     LUMETRY_CAPTION(Screen, MenuSceneLater),
+    LUMETRY_CAPTION(Screen, MenuPreviousScene),
+    LUMETRY_CAPTION(Screen, MenuNextScene),
     LUMETRY_CAPTION(Screen, MenuApplyFadeHold),
     LUMETRY_CAPTION(Screen, MenuPlayback),
     LUMETRY_CAPTION(Screen, MenuPlay),

@@ -19,8 +19,9 @@ enum class TLevel : uint8_t
 // reduction mode table. The page holds what its controls show; these rules say what that is.
 namespace basic {
 
-constexpr int LevelMax = 254;   // track bar range 0 … 254, position 0 is the top (100 %)
-constexpr int TimePosMax = 102; // scroll bar range 0 … 102, 5 minutes per position
+constexpr int LevelMax = 254;         // track bar range 0 … 254, position 0 is the top (100 %)
+constexpr int TimePosMax = 102;       // scroll bar range 0 … 102, 5 minutes per position
+constexpr int TimeHourPositions = 12; // an hour: a time's page step (Page Up, Page Down)
 constexpr int ModeCount = 4;
 
 // Levels of the five percent buttons "100%", "75%", "50%", "25%", "0%".

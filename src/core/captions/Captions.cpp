@@ -193,6 +193,8 @@ TCaptions english()
     c.MenuPasteScenes = u"Paste scenes"_s;
     c.MenuSceneEarlier = u"Move scene earlier"_s;
     c.MenuSceneLater = u"Move scene later"_s;
+    c.MenuPreviousScene = u"Previous scene"_s;
+    c.MenuNextScene = u"Next scene"_s;
     c.MenuApplyFadeHold = u"Apply fade and hold to all scenes"_s;
     c.MenuPlayback = u"Playback"_s;
     c.MenuPlay = u"Play"_s;
@@ -606,6 +608,8 @@ TCaptions german()
     c.MenuPasteScenes = u"Kopierte Szenen einfügen"_s;
     c.MenuSceneEarlier = u"Szene nach vorn verschieben"_s;
     c.MenuSceneLater = u"Szene nach hinten verschieben"_s;
+    c.MenuPreviousScene = u"Vorherige Szene"_s;
+    c.MenuNextScene = u"Nächste Szene"_s;
     c.MenuApplyFadeHold = u"Überblend- und Haltezeit für alle Szenen übernehmen"_s;
     c.MenuPlayback = u"Wiedergabe"_s;
     c.MenuPlay = u"Abspielen"_s;

@@ -164,6 +164,8 @@ struct TCaptions
     QString MenuPasteScenes;
     QString MenuSceneEarlier;
     QString MenuSceneLater;
+    QString MenuPreviousScene; // the scene before the shown one (the down arrow button)
+    QString MenuNextScene;     // the scene after it (the up arrow button)
     QString MenuApplyFadeHold;
     // The Playback menu, the cycle time, the timeline and typed fade and hold times.
     QString MenuPlayback;

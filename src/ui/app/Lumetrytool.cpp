@@ -168,6 +168,7 @@ void TFrm_VX_Lum::buildMenus()
     const QList<QAction *> exports = m_menus->entriesOf("Exportierennach1");
     ImportFurther = {imports.at(1), imports.at(2)};
     ExportFurther = {exports.at(1), exports.at(2)};
+    LeaveMenuBarOnEscape(menuBar());
     updateCommands();
 }
 

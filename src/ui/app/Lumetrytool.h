@@ -29,6 +29,7 @@ class TQtTranslations;
 class TRecovery;
 class TSceneList;
 class TSplashscreen;
+enum class TListCommand : uint8_t;
 
 namespace commands {
 struct TCommand;
@@ -99,6 +100,8 @@ public:
     void mnuRedoClick();
     void mnuCopyScenesClick();
     void mnuPasteScenesClick();
+    // Add, Insert, Delete, the scene before and after: the shown page's list buttons.
+    void mnuSceneListClick(TListCommand command);
     void mnuSceneEarlierClick();
     void mnuSceneLaterClick();
     void mnuApplyFadeHoldClick();

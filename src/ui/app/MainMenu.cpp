@@ -48,6 +48,22 @@ const std::vector<TCommand> &MainMenu()
         {"mnuPasteScenes", "mnuEdit", Entry, &C::MenuPasteScenes, Key::Paste, Editing, SequencePage,
          &W::mnuPasteScenesClick},
         {"", "mnuEdit", Line},
+        // The page's list buttons. Their keys are none the platform gives a meaning (Ctrl+Ins,
+        // Shift+Ins and Shift+Del copy, paste and cut; Ctrl+Del deletes a word in an edit box;
+        // Alt+Left is back) and none the page's controls take unmodified (the arrows, Page Up,
+        // Page Down, Home and End), so they work wherever the focus is on the page.
+        {"mnuAddScene", "mnuEdit", Entry, &C::AddScene, Qt::CTRL | Qt::SHIFT | Qt::Key_Insert,
+         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Add); }},
+        {"mnuInsertScene", "mnuEdit", Entry, &C::InsertScene, Qt::Key_Insert, Editing, SequencePage,
+         [](W &w) { w.mnuSceneListClick(TListCommand::Insert); }},
+        {"mnuDeleteScene", "mnuEdit", Entry, &C::DeleteScene, Qt::CTRL | Qt::SHIFT | Qt::Key_Delete,
+         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Delete); }},
+        {"", "mnuEdit", Line},
+        {"mnuPreviousScene", "mnuEdit", Entry, &C::MenuPreviousScene, Qt::CTRL | Qt::Key_PageUp,
+         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Previous); }},
+        {"mnuNextScene", "mnuEdit", Entry, &C::MenuNextScene, Qt::CTRL | Qt::Key_PageDown, Editing,
+         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Next); }},
+        {"", "mnuEdit", Line},
         {"mnuSceneEarlier", "mnuEdit", Entry, &C::MenuSceneEarlier, NoKeys, Editing, SequencePage,
          &W::mnuSceneEarlierClick},
         {"mnuSceneLater", "mnuEdit", Entry, &C::MenuSceneLater, NoKeys, Editing, SequencePage,
@@ -218,6 +234,12 @@ void TFrm_VX_Lum::mnuPasteScenesClick()
     editScenes([this](TSceneList &list) {
         return scenecommands::Paste(list, {this, *m_dialogs, m_captions});
     });
+}
+
+void TFrm_VX_Lum::mnuSceneListClick(TListCommand command)
+{
+    if (TFrame1 *page = currentSequencePage(); page && !AnyPagePlays())
+        page->RunListCommand(command);
 }
 
 void TFrm_VX_Lum::mnuSceneEarlierClick()

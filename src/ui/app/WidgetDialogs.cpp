@@ -3,6 +3,7 @@
 #include "core/captions/Captions.h"
 #include "core/sequences/TimeScale.h"
 #include "ui/app/Question.h"
+#include "ui/common/Keyboard.h"
 #include "ui/sequences/GenerateDialog.h"
 
 #include <QColorDialog>
@@ -110,6 +111,10 @@ TSaveChoice WidgetDialogs::askSaveChanges(QWidget *parent, const QString &text,
     box.button(QMessageBox::Save)->setText(buttons[0]);
     box.button(QMessageBox::Discard)->setText(buttons[1]);
     box.button(QMessageBox::Cancel)->setText(buttons[2]);
+    // Alt and a letter answer it, as in the menus; the captions stay plain text.
+    GiveMnemonics(QList<QAbstractButton *>{box.button(QMessageBox::Save),
+                                           box.button(QMessageBox::Discard),
+                                           box.button(QMessageBox::Cancel)});
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

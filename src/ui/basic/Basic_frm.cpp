@@ -169,8 +169,10 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
     c.Bar = named(new QScrollBar(this), bar);
     c.Bar->setOrientation(Qt::Horizontal);
     c.Bar->setRange(0, TimePosMax);
+    // An arrow moves a time by 5 minutes, Page Up and Page Down (and a click beside the
+    // handle) by an hour.
     c.Bar->setSingleStep(1);
-    c.Bar->setPageStep(1);
+    c.Bar->setPageStep(TimeHourPositions);
     // A scroll bar scrolls content the other way by default; here right and up mean longer.
     c.Bar->setInvertedControls(false);
     c.Bar->setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default

@@ -27,6 +27,23 @@ void TFocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         DrawFocusMark(painter, *option);
 }
 
+void TFocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    // Alt alone gives the menu bar the keys with an entry chosen but its menu closed; Fusion
+    // marks an entry only while its menu is open, so the keys would go to the bar unseen.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget &&
+        widget->hasFocus()) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem chosen = *item;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void MarkKeyboardFocus()
 {
     if (dynamic_cast<TFocusStyle *>(QApplication::style()))

@@ -12,13 +12,16 @@ class QStyleOption;
 void DrawFocusMark(QPainter *painter, const QStyleOption &option);
 
 // The application's style, with DrawFocusMark on scroll bars (no style marks their focus) and
-// sliders (Fusion only tints the groove). Everything else is the style's.
+// sliders (Fusion only tints the groove), and the menu bar's entry marked while the bar has the
+// keys. Everything else is the style's.
 class TFocusStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };
 
 // Wraps the style the application runs with (the platform's, or the one chosen with -style)

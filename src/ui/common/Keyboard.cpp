@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 void ChainTabs(const QList<QWidget *> &order)
@@ -66,21 +71,24 @@ QList<qsizetype> candidates(const QString &text)
     return starts + others;
 }
 
-void giveOwnMnemonics(const QList<QAction *> &actions)
+// Each non-empty text gets a mnemonic of its own among them; a text whose mnemonic no
+// earlier text holds keeps it.
+QStringList withOwnMnemonics(QStringList texts)
 {
     QSet<QChar> used;
-    QList<QAction *> open;
-    for (QAction *a : actions) {
-        if (a->isSeparator() || a->text().isEmpty())
+    QList<qsizetype> open;
+    for (qsizetype t = 0; t < texts.size(); ++t) {
+        const QString &text = texts.at(t);
+        if (text.isEmpty())
             continue;
-        const qsizetype at = mnemonicAt(a->text());
-        if (at >= 0 && !used.contains(a->text().at(at).toLower()))
-            used.insert(a->text().at(at).toLower());
+        const qsizetype at = mnemonicAt(text);
+        if (at >= 0 && !used.contains(text.at(at).toLower()))
+            used.insert(text.at(at).toLower());
         else
-            open << a;
+            open << t;
     }
-    for (QAction *a : open) {
-        QString text = a->text();
+    for (const qsizetype t : open) {
+        QString &text = texts[t];
         if (const qsizetype at = mnemonicAt(text); at >= 0)
             text.remove(at - 1, 1); // a letter a sibling holds already
         for (const qsizetype i : candidates(text)) {
@@ -91,11 +99,60 @@ void giveOwnMnemonics(const QList<QAction *> &actions)
             text.insert(i, u'&');
             break;
         }
-        a->setText(text);
     }
+    return texts;
 }
 
+void giveOwnMnemonics(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *a : actions)
+        texts << (a->isSeparator() ? QString() : a->text());
+    texts = withOwnMnemonics(texts);
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (!actions.at(i)->isSeparator() && actions.at(i)->text() != texts.at(i))
+            actions.at(i)->setText(texts.at(i));
+}
+
+// Esc in a menu of the bar: Qt closes the menu and leaves the bar in its keyboard mode, with the
+// focus, ready for the arrow keys. Fusion draws no mark for that mode and the bar swallows
+// Tab, so the window looks idle while no key reaches the page; a second Esc on the bar would
+// end the mode and hand the focus back to where it was. Here the one Esc does both.
+class TMenuBarEscape : public QObject
+{
+public:
+    explicit TMenuBarEscape(QMenuBar *bar) : QObject(bar), m_bar(bar) {}
+
+    bool eventFilter(QObject *menu, QEvent *event) override
+    {
+        if (m_passing || event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        {
+            const QScopedValueRollback passing(m_passing, true);
+            QCoreApplication::sendEvent(menu, event); // the menu closes as it always does
+        }
+        if (m_bar->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_bar, &escape);
+        }
+        return true;
+    }
+
+private:
+    QMenuBar *m_bar;
+    bool m_passing = false;
+};
+
 } // namespace
+
+void LeaveMenuBarOnEscape(QMenuBar *bar)
+{
+    auto *escape = new TMenuBarEscape(bar);
+    for (const QAction *a : bar->actions())
+        if (QMenu *menu = a->menu())
+            menu->installEventFilter(escape);
+}
 
 void GiveMnemonics(QWidget *menuOrBar)
 {
@@ -108,6 +165,16 @@ void GiveMnemonics(QWidget *menuOrBar)
             GiveMnemonics(sub);
         }
     }
+}
+
+void GiveMnemonics(const QList<QAbstractButton *> &buttons)
+{
+    QStringList texts;
+    for (const QAbstractButton *b : buttons)
+        texts << b->text();
+    texts = withOwnMnemonics(texts);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setText(texts.at(i));
 }
 
 QString WithoutMnemonic(const QString &text)

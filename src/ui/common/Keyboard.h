@@ -2,7 +2,9 @@
 
 #include <QList>
 
+class QAbstractButton;
 class QButtonGroup;
+class QMenuBar;
 class QWidget;
 
 // What a page and the menus need so that the keyboard alone reaches every control.
@@ -18,6 +20,13 @@ void KeepOneTabStop(QButtonGroup *group);
 // within its menu: a letter chosen from the shown text, word beginnings first. Entries that
 // have one keep it; "&&" stays a literal ampersand.
 void GiveMnemonics(QWidget *menuOrBar);
+
+// The buttons of a dialog, each with a mnemonic of its own among them, chosen as for a menu.
+void GiveMnemonics(const QList<QAbstractButton *> &buttons);
+
+// Esc in one of the bar's menus closes it and gives the focus back to the control that had it
+// before the menu opened (by Alt, F10 or a mnemonic), as a second Esc would otherwise.
+void LeaveMenuBarOnEscape(QMenuBar *bar);
 
 // The shown text of a menu entry without its mnemonic marks.
 QString WithoutMnemonic(const QString &text);

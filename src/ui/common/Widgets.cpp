@@ -26,6 +26,12 @@ void fitCaption(QAbstractButton *button)
     }
 }
 
+void nameGlyphControl(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    control->setToolTip(name);
+}
+
 QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text)
 {
     return named(menu->addAction(text), name);

@@ -28,6 +28,10 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false, bool itali
 // caption that fits again after a language change gets that font back.
 void fitCaption(QAbstractButton *button);
 
+// A control that shows a glyph only (play, stop, an arrow, a check mark): its name for
+// assistive technology, and the same text as its tip for those who see the glyph alone.
+void nameGlyphControl(QWidget *control, const QString &name);
+
 // A menu entry and a menu with their names.
 QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text);
 QMenu *namedMenu(QWidget *parent, QAnyStringView name);

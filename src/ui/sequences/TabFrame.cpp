@@ -349,13 +349,16 @@ void TFrame1::connectControls()
     const auto click = [this](void (TFrame1::*handler)()) {
         return [this, handler] { userEdit({}, [&] { (this->*handler)(); }); };
     };
-    connect(btnadd, &QPushButton::clicked, this, click(&TFrame1::btnAddClick));
-    connect(btnInsert, &QPushButton::clicked, this, click(&TFrame1::btnInsertClick));
-    connect(btnDelete, &QPushButton::clicked, this, click(&TFrame1::btnDeleteClick));
+    const auto listCommand = [this](TListCommand command) {
+        return [this, command] { RunListCommand(command); };
+    };
+    connect(btnadd, &QPushButton::clicked, this, listCommand(TListCommand::Add));
+    connect(btnInsert, &QPushButton::clicked, this, listCommand(TListCommand::Insert));
+    connect(btnDelete, &QPushButton::clicked, this, listCommand(TListCommand::Delete));
     // The names read the other way round: "next" steps down to scene k − 1, "previous" up to
     // scene k + 1, as their glyphs show.
-    connect(btnNextScene, &QPushButton::clicked, this, click(&TFrame1::btnDown_click));
-    connect(btnPreviousScene, &QPushButton::clicked, this, click(&TFrame1::btnUp_click));
+    connect(btnNextScene, &QPushButton::clicked, this, listCommand(TListCommand::Previous));
+    connect(btnPreviousScene, &QPushButton::clicked, this, listCommand(TListCommand::Next));
 
     // Choosing from the list or typing a listed number shows that scene; an empty text counts
     // as "1"; any other typed text changes nothing and is put back when the editing ends.
@@ -437,10 +440,10 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     comboScenes->lineEdit()->setAccessibleName(captions.SceneSelector);
     Image1->setAccessibleName(QStringLiteral("Logo"));
 
-    btnPlay->setAccessibleName(captions.PlayButton);
-    btnStop->setAccessibleName(captions.StopButton);
-    btnNextScene->setAccessibleName(captions.SceneDownButton);
-    btnPreviousScene->setAccessibleName(captions.SceneUpButton);
+    nameGlyphControl(btnPlay, captions.PlayButton);
+    nameGlyphControl(btnStop, captions.StopButton);
+    nameGlyphControl(btnNextScene, captions.SceneDownButton);
+    nameGlyphControl(btnPreviousScene, captions.SceneUpButton);
     Graphic->setAccessibleName(captions.LuminairePicture);
 
     lblincludeWhite->setText(captions.ExportWhite);
@@ -455,11 +458,11 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     }};
     for (const auto &[l, text] : assignLabels) {
         l->setText(text);
-        l->buddy()->setAccessibleName(text.trimmed());
+        nameGlyphControl(l->buddy(), text.trimmed());
     }
     // The white panel's caption runs over several lines; its name reads as one.
-    pnlincludeWhite->setAccessibleName(
-        captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
+    nameGlyphControl(pnlincludeWhite,
+                     captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
 }
 
 // --- showing the scene
@@ -719,6 +722,14 @@ void TFrame1::btnDown_click()
 {
     if (Scenes().SceneDown())
         comboScenesChange();
+}
+
+void TFrame1::RunListCommand(TListCommand command)
+{
+    static constexpr std::array<void (TFrame1::*)(), 5> handlers{
+        &TFrame1::btnAddClick, &TFrame1::btnInsertClick, &TFrame1::btnDeleteClick,
+        &TFrame1::btnDown_click, &TFrame1::btnUp_click};
+    userEdit({}, [&] { (this->*handlers[size_t(command)])(); });
 }
 
 bool TFrame1::GotoScene(int n)

@@ -28,6 +28,17 @@ class TFrm_Overview;
 class TTimelineWindow;
 class TVL60_Graphic;
 
+// What the scene list's buttons do: Add, Insert and Delete, and the steps to the scene before
+// (the down arrow) and after (the up arrow).
+enum class TListCommand : uint8_t
+{
+    Add,
+    Insert,
+    Delete,
+    Previous,
+    Next,
+};
+
 // A sequence page: the editor of one colour sequence, a view over its scene list and the
 // Assignment byte in the work, of which it keeps no copy; the panels' looks also follow the
 // view the pages share (which reduction levels the mode offers). Each handler hands the one value
@@ -111,6 +122,9 @@ public:
     void btnDeleteClick();
     void btnUp_click();
     void btnDown_click();
+    // A list button's click as the user's edit, one undo step; nothing while the page plays.
+    // The buttons and the Edit menu both run it.
+    void RunListCommand(TListCommand command);
 
     // Playback: the page's controls (and, through PlaybackChanged, the main window's File and
     // Import/Export menus) are closed while its sequence plays on its picture.
