@@ -8,6 +8,7 @@
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace commands {
@@ -278,5 +279,6 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    OpenUserManual(*m_dialogs, this, m_captions, UserGuideFile());
+    OpenUserManual(*m_dialogs, this, m_captions,
+                   UserManualPlaces(QCoreApplication::applicationDirPath(), UserGuideFile()));
 }

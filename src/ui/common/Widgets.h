@@ -28,6 +28,10 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false, bool itali
 // caption that fits again after a language change gets that font back.
 void fitCaption(QAbstractButton *button);
 
+// Esc and the platform's close keys (Ctrl+W) close `window`: for the windows a page opens
+// beside the main window.
+void CloseWithKeys(QWidget *window);
+
 // A menu entry and a menu with their names.
 QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text);
 QMenu *namedMenu(QWidget *parent, QAnyStringView name);
