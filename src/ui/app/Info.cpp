@@ -156,8 +156,8 @@ void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &caption
     }
     const QString folder = QFileInfo(file).absolutePath();
     const QString native = QDir::toNativeSeparators(folder);
-    if (!dialogs.confirm(parent,
-                         text + QStringLiteral("\r\n\r\n") + fillIn(captions.OpenFolderQuestion, {native})))
+    if (!dialogs.confirm(parent, text + QStringLiteral("\r\n\r\n") +
+                                     fillIn(captions.OpenFolderQuestion, {native})))
         return;
     if (!dialogs.openDocument(folder))
         dialogs.showMessage(parent, fillIn(captions.FolderNotOpened, {native}),
