@@ -48,6 +48,9 @@ private Q_SLOTS:
     void segmentsAndSceneUnderATime();
     void speedRunsTheSameTicks();
     void pictureShowsTheCurves();
+    void legendAndNumbersNeverOverlap_data();
+    void legendAndNumbersNeverOverlap();
+    void playheadStandsAtItsTime();
     void axisTexts_data();
     void axisTexts();
 };
@@ -85,14 +88,9 @@ void TestTimeline::samplesAreThePlaybackTicks()
     do {
         const TPlaybackView view = playback.Tick();
         ++ticks;
-        const TTimelineSegment &seg = timeline.Segments().at(playback.ToScene() - 1);
-        int64_t at = 0;
-        if (playback.CurrentPhase() == TPlayback::Phase::Fade)
-            at = seg.FadeStart + playback.ElapsedMs();
-        else if (playback.ElapsedMs() == 0)
-            at = seg.HoldStart; // the fade's last tick has just handed over to the hold
-        else
-            at = seg.HoldStart + playback.ElapsedMs();
+        // The playhead's time: the fade's last tick has just handed over to the hold at its
+        // start.
+        const int64_t at = timeline.PlaybackMs(playback);
         // A hold's last tick already starts the next fade, whose start it shows.
         if (playback.CurrentPhase() == TPlayback::Phase::Fade && playback.ElapsedMs() == 0)
             continue;
@@ -193,6 +191,59 @@ void TestTimeline::pictureShowsTheCurves()
     // The click's time: the plot's left edge is the start, its right edge the end.
     QCOMPARE(picture.TimeAt(image.rect(), plot.left() - 30), int64_t(0));
     QCOMPARE(picture.TimeAt(image.rect(), plot.right()), timeline.CycleMs());
+}
+
+void TestTimeline::legendAndNumbersNeverOverlap_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrowest window") << 400;
+    QTest::newRow("window") << 900;
+    QTest::newRow("wide") << 1900;
+}
+
+// The last scene's number stands at the right end, under the legend's row: both are drawn,
+// neither covers the other, and both stay above the plot.
+void TestTimeline::legendAndNumbersNeverOverlap()
+{
+    QFETCH(int, width);
+    QList<TScene> scenes(7, Scene(254, 0, 0, 0, 0, 58));
+    scenes << Scene(0, 254, 0, 0, 0, 1); // 25 ms at the end of a cycle of 70 s
+    const TTimeline timeline(ListOf(scenes));
+    const TTimelinePicture picture(
+        timeline,
+        {u"Upper bars"_s, u"Lower bars"_s, {u"Red"_s, u"Green"_s, u"Blue"_s, u"White"_s}});
+    const QRectF area(0, 0, width, 360);
+    const TTimelineLayout layout = picture.Layout(area, QFontMetricsF(QFont()));
+    QVERIFY(!layout.Numbers.isEmpty());
+    QCOMPARE(layout.Numbers.last().Scene, 8);
+    QVERIFY(area.contains(layout.Legend));
+    QVERIFY(layout.Legend.bottom() <= layout.Plot.top());
+    for (const TTimelineLayout::Number &number : layout.Numbers) {
+        QVERIFY2(!number.Box.intersects(layout.Legend), qPrintable(QString::number(number.Scene)));
+        QVERIFY(area.contains(number.Box));
+        QVERIFY(number.Box.bottom() <= layout.Plot.top());
+    }
+    QCOMPARE(layout.Plot, TTimelinePicture::PlotRect(area));
+}
+
+void TestTimeline::playheadStandsAtItsTime()
+{
+    const TTimeline timeline(ListOf({Scene(254, 0, 0, 0, 40, 40), Scene(0, 0, 0, 0, 40, 40)}));
+    const TTimelinePicture picture(timeline, {u"up"_s, u"low"_s, {u"R"_s, u"G"_s, u"B"_s, u"W"_s}});
+    QImage image(600, 300, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        picture.Paint(painter, image.rect());
+        picture.PaintPlayhead(painter, image.rect(), 3000);
+    }
+    const QRectF plot = TTimelinePicture::PlotRect(image.rect());
+    const int x = int(picture.XAt(image.rect(), 3000));
+    QCOMPARE(x, int(plot.left() + plot.width() * 3 / 4));
+    // Dark across the plot's height, where the curves and the bands are not.
+    for (double share : {0.1, 0.3, 0.7, 0.9}) {
+        const int y = int(plot.top() + plot.height() * share);
+        QVERIFY2(image.pixelColor(x, y).lightness() < 60, qPrintable(QString::number(y)));
+    }
 }
 
 void TestTimeline::axisTexts_data()

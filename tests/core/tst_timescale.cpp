@@ -20,6 +20,9 @@ private Q_SLOTS:
     void typedStepBeyondTheScale();
     void nearestStep_data();
     void nearestStep();
+    void durationTextReadsBack();
+    void typedStepText_data();
+    void typedStepText();
 };
 
 void TestTimeScale::tellingSteps_data()
@@ -99,11 +102,12 @@ void TestTimeScale::typedDurations_data()
     auto read = [](const char *name, const QString &text, qint64 ms) {
         QTest::newRow(name) << text << ms << QString() << QString();
     };
-    read("decimal point", u"2.5 s"_s, 2500);
-    read("decimal comma", u"2,5 s"_s, 2500);
+    read("seconds", u"2 s"_s, 2000);
+    read("decimal point", u"1.5 s"_s, 1500);
+    read("decimal comma", u"1,5 s"_s, 1500);
     read("no blank", u"2s"_s, 2000);
     read("Sek.", u"2 Sek."_s, 2000);
-    read("Sekunden", u"5 Sekunden"_s, 5000);
+    read("Sekunden", u"2 Sekunden"_s, 2000);
     read("sec", u"2 sec"_s, 2000);
     read("sec, no blank", u"2sec"_s, 2000);
     read("seconds", u"2 seconds"_s, 2000);
@@ -214,6 +218,53 @@ void TestTimeScale::nearestStep()
         QVERIFY(!got);
     else
         QCOMPARE(got, std::optional<int32_t>(step));
+}
+
+void TestTimeScale::durationTextReadsBack()
+{
+    QCOMPARE(DurationText(1500, u','), u"1,5 s"_s);
+    QCOMPARE(DurationText(1025, u'.'), u"1.025 s"_s);
+    QCOMPARE(DurationText(25, u','), u"25 ms"_s);
+    QCOMPARE(DurationText(0, u','), u"0 s"_s);
+    QCOMPARE(DurationText(90'000, u','), u"1 min 30 s"_s);
+    QCOMPARE(DurationText(3'605'000, u','), u"1 h 5 s"_s);
+    QCOMPARE(DurationText(28'800'000, u'.'), u"8 h"_s);
+    // Whatever a dialog shows beside a field can be typed back and gives the same step.
+    for (int step = 0; step <= 254; ++step)
+        for (QChar point : {u'.', u','})
+            QCOMPARE(ReadTypedTime(DurationText(StepDuration(step), point)).ms,
+                     std::optional<int64_t>(StepDuration(step)));
+}
+
+void TestTimeScale::typedStepText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("bare number, German") << u"Deutsch"_s << u"1,5"_s << 0 << u"= 1,5 s, Stufe 41"_s;
+    QTest::newRow("bare number, English") << u"English"_s << u"1.5"_s << 0 << u"= 1.5 s, step 41"_s;
+    QTest::newRow("minutes and seconds")
+        << u"English"_s << u"1:30"_s << 0 << u"= 1 min 30 s, step 111"_s;
+    QTest::newRow("hours, German") << u"Deutsch"_s << u"1 Std."_s << 0 << u"= 1 h, Stufe 212"_s;
+    // Between two steps: the nearer one, with its own time.
+    QTest::newRow("between steps")
+        << u"Deutsch"_s << u"1,4 s"_s << 0 << u"\u2248 1,5 s, Stufe 41"_s;
+    QTest::newRow("no hold of 0") << u"English"_s << u"0"_s << 1 << u"\u2248 25 ms, step 1"_s;
+    QTest::newRow("refused, German")
+        << u"Deutsch"_s << u"bald"_s << 0 << captionsFor(u"Deutsch"_s).TimeNotATime.arg(u"bald"_s);
+    QTest::newRow("beyond 8 h") << u"English"_s << u"9 h"_s << 0
+                                << captionsFor(u"English"_s).TimeTooLong;
+}
+
+void TestTimeScale::typedStepText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, lowest);
+    QFETCH(QString, shown);
+    QCOMPARE(TypedStepText(ReadTypedStep(text, lowest), captionsFor(language)), shown);
 }
 
 QTEST_GUILESS_MAIN(TestTimeScale)

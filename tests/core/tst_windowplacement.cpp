@@ -9,6 +9,8 @@ class TestWindowPlacement : public QObject
 private Q_SLOTS:
     void keepTitleBarOnScreen_data();
     void keepTitleBarOnScreen();
+    void besideTheMainWindow_data();
+    void besideTheMainWindow();
 };
 
 void TestWindowPlacement::keepTitleBarOnScreen_data()
@@ -46,6 +48,48 @@ void TestWindowPlacement::keepTitleBarOnScreen()
     const QRect result = KeepTitleBarOnScreen(outer, 20, screens);
     QCOMPARE(result.topLeft(), placed);
     QCOMPARE(result.size(), outer.size());
+}
+
+void TestWindowPlacement::besideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("placed");
+
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize timeline(900, 360);
+    const QSize narrow(460, 360);
+    QTest::newRow("below, room for all")
+        << QRect(0, 0, 1280, 600) << timeline << screen << QRect(0, 600, 900, 360);
+    // The main window 700 high on 1024: below it is room for the smallest timeline only.
+    QTest::newRow("below, cut to the room")
+        << QRect(0, 0, 1280, 700) << timeline << screen << QRect(0, 700, 900, 324);
+    QTest::newRow("below, pushed inside from the right")
+        << QRect(600, 0, 680, 500) << timeline << screen << QRect(380, 500, 900, 360);
+    QTest::newRow("right of a tall main window")
+        << QRect(0, 0, 800, 1000) << narrow << screen << QRect(800, 0, 460, 360);
+    QTest::newRow("left of a tall main window")
+        << QRect(480, 0, 800, 1000) << narrow << screen << QRect(20, 0, 460, 360);
+    QTest::newRow("above a main window hanging out below")
+        << QRect(100, 500, 1000, 700) << timeline << screen << QRect(100, 140, 900, 360);
+    QTest::newRow("no room: over the main window's lower part")
+        << QRect(0, 0, 1280, 1024) << timeline << screen << QRect(0, 664, 900, 360);
+    QTest::newRow("larger than the screen")
+        << QRect(0, 0, 1280, 700) << QSize(2000, 1500) << screen << QRect(0, 700, 1280, 324);
+    QTest::newRow("second screen") << QRect(1300, 50, 1280, 600) << timeline
+                                   << QRect(1280, 0, 1920, 1080) << QRect(1300, 650, 900, 360);
+}
+
+void TestWindowPlacement::besideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, placed);
+    const QRect result = PlaceBesideMainWindow(main, size, QSize(420, 250), screen);
+    QCOMPARE(result, placed);
+    QVERIFY(screen.contains(result));
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlacement)

@@ -41,7 +41,13 @@ public:
         questions << languages;
         return answer;
     }
-    void openDocument(const QString &pathOrUrl) override { opened << pathOrUrl; }
+    // What the desktop answers, one per request in turn; when none are left, it opens.
+    QList<bool> openAnswers;
+    bool openDocument(const QString &pathOrUrl) override
+    {
+        opened << pathOrUrl;
+        return openAnswers.isEmpty() || openAnswers.takeFirst();
+    }
     QString openFileName(QWidget *, const QString &title, const QString &filter,
                          const QString &folder) override
     {

@@ -6,6 +6,7 @@
 #include "ui/common/FocusStyle.h"
 #include "ui/common/Keyboard.h"
 #include "ui/preview/Overview.h"
+#include "ui/preview/TimelineWindow.h"
 #include "ui/preview/VL60_Graphics.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -106,6 +108,9 @@ private Q_SLOTS:
     void arrowKeysSelectInRadioGroups();
     void assistiveToggleActsAsAClick();
     void namesForAssistiveTechnology();
+    void keysCloseTheWindowsBesideThePage_data();
+    void keysCloseTheWindowsBesideThePage();
+    void timelineIsAWindowBesideTheMainWindow();
     void addAndInsertCloseAtTheMostScenes();
     void timerDiagramInTheUsersLanguage();
     void foreignFilesGetOneSentence();
@@ -430,6 +435,73 @@ void TestAccess::namesForAssistiveTechnology()
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), captions.SceneSummary);
     overview->close();
+}
+
+void TestAccess::keysCloseTheWindowsBesideThePage_data()
+{
+    QTest::addColumn<bool>("timeline"); // else the scene summary
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("timeline, Esc") << true << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("timeline, Ctrl+W") << true << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("summary, Esc") << false << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("summary, Ctrl+W") << false << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestAccess::keysCloseTheWindowsBesideThePage()
+{
+    QFETCH(bool, timeline);
+    QFETCH(QKeySequence, key);
+    TFrame1 *p = page(0);
+    QPointer<QWidget> window;
+    if (timeline) {
+        p->TimelineClick();
+        window = p->Timeline.data();
+    } else {
+        p->btnOverview->click();
+        window = p->findChild<TFrm_Overview *>();
+    }
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Sent to what has the focus in it, as the keyboard would.
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+    QTest::keySequence(focused, key);
+    QTRY_VERIFY(!window);
+    // The summary's button works again.
+    QVERIFY(timeline || p->btnOverview->isEnabled());
+}
+
+void TestAccess::timelineIsAWindowBesideTheMainWindow()
+{
+    TFrame1 *p = page(0);
+    QTest::mouseClick(p->btnadd, Qt::LeftButton);
+    p->TimelineClick();
+    TTimelineWindow *timeline = p->Timeline;
+    QVERIFY(timeline);
+    QVERIFY(QTest::qWaitForWindowExposed(timeline));
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(timeline);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), timeline->windowTitle());
+    QVERIFY(window->text(QAccessible::Name).startsWith(m_window->Captions().TimelineTitle));
+
+    // Wholly on the screen the main window is on.
+    QVERIFY2(m_window->screen()->availableGeometry().contains(timeline->frameGeometry()),
+             qPrintable(u"%1,%2 %3x%4"_s.arg(timeline->frameGeometry().x())
+                            .arg(timeline->frameGeometry().y())
+                            .arg(timeline->frameGeometry().width())
+                            .arg(timeline->frameGeometry().height())));
+
+    // The playhead follows the playback, tick by tick, and goes with Stop.
+    QVERIFY(!timeline->Playhead());
+    p->btnPlay->click();
+    for (int tick = 0; tick < 50; ++tick)
+        p->tmr1Timer();
+    QCOMPARE(timeline->Playhead(), timeline->Timeline().PlaybackMs(p->Playback));
+    QVERIFY(*timeline->Playhead() > 0);
+    p->btnStop->click();
+    QVERIFY(!timeline->Playhead());
+    timeline->close();
 }
 
 void TestAccess::timerDiagramInTheUsersLanguage()

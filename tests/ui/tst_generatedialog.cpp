@@ -1,5 +1,6 @@
-// The dialog of Edit › Generate scenes, driven headless: typed times, colours through the
-// dialog seam, the live preview, and names for assistive technology.
+// The dialogs of Edit › Generate scenes and Edit › Set fade and hold, driven headless: typed
+// times with what they give shown before OK, the dialogs' width, colours through the dialog
+// seam, the live preview, and names for assistive technology.
 
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
@@ -7,7 +8,9 @@
 #include "core/preview/VL60Geometry.h"
 #include "core/sequences/TimeScale.h"
 #include "core/sequences/Timeline.h"
+#include "ui/common/Dialogs.h"
 #include "ui/preview/VL60_Graphics.h"
+#include "ui/sequences/FadeHoldDialog.h"
 #include "ui/sequences/GenerateDialog.h"
 
 #include <QComboBox>
@@ -52,6 +55,10 @@ private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void typedTimes_data();
     void typedTimes();
+    void fadeHoldShowsWhatATimeGives_data();
+    void fadeHoldShowsWhatATimeGives();
+    void dialogsKeepTheirWidthAndTitle_data();
+    void dialogsKeepTheirWidthAndTitle();
     void coloursComeFromTheColourDialog();
     void previewFollowsTheFields();
     void everyControlIsNamedAndReachable_data();
@@ -70,12 +77,12 @@ void TestGenerateDialog::typedTimes_data()
     const TCaptions en = captionsFor(u"English"_s);
     const TCaptions de = captionsFor(u"Deutsch"_s);
     QTest::newRow("seconds") << u"English"_s << u"2 s"_s << u"5 s"_s << 42 << 48
-                             << u"= 0h 0min 2s 0ms (step 42)"_s;
-    QTest::newRow("German words, comma") << u"Deutsch"_s << u"1,5 Sek."_s << u"1 min"_s << 41 << 108
-                                         << u"= 0h 0min 1s 500ms (Stufe 41)"_s;
+                             << u"= 2 s, step 42"_s;
+    QTest::newRow("German words, comma")
+        << u"Deutsch"_s << u"1,5 Sek."_s << u"1 min"_s << 41 << 108 << u"= 1,5 s, Stufe 41"_s;
     // Hold has no step 0: nothing gives its shortest step.
     QTest::newRow("hold of nothing")
-        << u"English"_s << u"0"_s << u"0 s"_s << 0 << 1 << u"= 0h 0min 0s (step 0)"_s;
+        << u"English"_s << u"0"_s << u"0 s"_s << 0 << 1 << u"= 0 s, step 0"_s;
     QTest::newRow("unknown unit") << u"English"_s << u"2 x"_s << u"5 s"_s << -1 << 48
                                   << en.TimeUnknownUnit.arg(u"x"_s);
     QTest::newRow("no time, German")
@@ -116,6 +123,107 @@ void TestGenerateDialog::typedTimes()
         typeInto(dialog.edtTime[refused - 1], u"10 s"_s);
         QVERIFY(okEnabled(dialog));
         QCOMPARE(refused == 1 ? dialog.Settings()->FadeStep : dialog.Settings()->HoldStep, 58);
+    }
+}
+
+void TestGenerateDialog::fadeHoldShowsWhatATimeGives_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fade");
+    QTest::addColumn<QString>("fadeShown");
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<QString>("holdShown");
+    QTest::addColumn<int>("fadeStep"); // -1: OK stays closed
+    QTest::addColumn<int>("holdStep");
+
+    QTest::newRow("German, bare number and words")
+        << u"Deutsch"_s << u"1,5"_s << u"= 1,5 s, Stufe 41"_s << u"1 min 30"_s
+        << u"= 1 min 30 s, Stufe 111"_s << 41 << 111;
+    QTest::newRow("English, point and clock")
+        << u"English"_s << u"1.5 s"_s << u"= 1.5 s, step 41"_s << u"1:30"_s
+        << u"= 1 min 30 s, step 111"_s << 41 << 111;
+    QTest::newRow("German, the page's own text and hours")
+        << u"Deutsch"_s << u"0h 1min 30s 0ms"_s << u"= 1 min 30 s, Stufe 111"_s << u"1 Std."_s
+        << u"= 1 h, Stufe 212"_s << 111 << 212;
+    QTest::newRow("English, refused")
+        << u"English"_s << u"2 s"_s << u"= 2 s, step 42"_s << u"3 days"_s
+        << captionsFor(u"English"_s).TimeUnknownUnit.arg(u"days"_s) << 42 << -1;
+    QTest::newRow("German, refused")
+        << u"Deutsch"_s << u"bald"_s << captionsFor(u"Deutsch"_s).TimeNotATime.arg(u"bald"_s)
+        << u"2 Sek."_s << u"= 2 s, Stufe 42"_s << -1 << 42;
+}
+
+void TestGenerateDialog::fadeHoldShowsWhatATimeGives()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fade);
+    QFETCH(QString, fadeShown);
+    QFETCH(QString, hold);
+    QFETCH(QString, holdShown);
+    QFETCH(int, fadeStep);
+    QFETCH(int, holdStep);
+
+    TFadeHoldDialog dialog(nullptr, captionsFor(language), 5, 3, 40, 40);
+    // It starts at the steps it was given, read back from the page's text.
+    QCOMPARE(dialog.Times[0].Result->text(), captionsFor(language).DecimalPoint == u"."_s
+                                                 ? u"= 1 s, step 40"_s
+                                                 : u"= 1 s, Stufe 40"_s);
+    typeInto(dialog.Times[0].Edit, fade);
+    typeInto(dialog.Times[1].Edit, hold);
+    QCOMPARE(dialog.Times[0].Result->text(), fadeShown);
+    QCOMPARE(dialog.Times[1].Result->text(), holdShown);
+    QCOMPARE(dialog.Times[1].Edit->accessibleDescription(), holdShown);
+    const bool read = fadeStep >= 0 && holdStep >= 0;
+    QCOMPARE(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled(), read);
+    QCOMPARE(dialog.Choice().has_value(), read);
+    if (read) {
+        QCOMPARE(dialog.Choice()->FadeStep, fadeStep);
+        QCOMPARE(dialog.Choice()->HoldStep, holdStep);
+        QCOMPARE(dialog.Choice()->From, 3);
+        QCOMPARE(dialog.Choice()->To, 3);
+    }
+}
+
+void TestGenerateDialog::dialogsKeepTheirWidthAndTitle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("generate"); // else Set fade and hold
+    QTest::newRow("fade and hold, German") << u"Deutsch"_s << false;
+    QTest::newRow("fade and hold, English") << u"English"_s << false;
+    QTest::newRow("generate, German") << u"Deutsch"_s << true;
+}
+
+// The dialog opens wide enough for its whole title, and typing (a long refusal above all) only
+// changes what the label below the field says, never the dialog's width; the label shows all
+// of it.
+void TestGenerateDialog::dialogsKeepTheirWidthAndTitle()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, generate);
+    FakeDialogs dialogs;
+    const TCaptions captions = captionsFor(language);
+    std::unique_ptr<QDialog> dialog;
+    TTypedTimeField field;
+    if (generate) {
+        auto *d = new TGenerateDialog(nullptr, captions, dialogs, TGenerateSettings{});
+        field = {d->edtTime[1], d->lblTime[1], 1};
+        dialog.reset(d);
+    } else {
+        auto *d = new TFadeHoldDialog(nullptr, captions, 5, 1, 40, 40);
+        field = d->Times[1];
+        dialog.reset(d);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const int width = dialog->width();
+    QVERIFY(width > QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle()));
+    for (const QString &text : {u"1 min 30 s 20 ms 7"_s, u"this is certainly no time at all"_s,
+                                QString(), u"0h 0min 1s 500ms"_s}) {
+        typeInto(field.Edit, text);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->width(), width);
+        QVERIFY2(field.Result->heightForWidth(field.Result->width()) <= field.Result->height(),
+                 qPrintable(field.Result->text()));
     }
 }
 

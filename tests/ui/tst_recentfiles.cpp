@@ -367,7 +367,8 @@ void TestRecentFiles::longSettingsName()
 
 void TestRecentFiles::userManual()
 {
-    // The manual is looked up beside the program; missing, the user is told where it belongs.
+    // The manual is looked up beside the program; missing, the user is told where it belongs
+    // and offered its folder.
     writeFile(m_config, readFile(m_config).replace("UserGuide=VX_LumS_V2_00_ger.pdf",
                                                    "UserGuide=tst_recentfiles_ger.pdf"));
     auto window = start();
@@ -375,16 +376,18 @@ void TestRecentFiles::userManual()
         QDir(QCoreApplication::applicationDirPath()).filePath(u"tst_recentfiles_eng.pdf"_s);
     QCOMPARE(window->UserGuideFile(), QFileInfo(manual).fileName());
     QFile::remove(manual);
+    m_dialogs->confirmAnswer = false; // no, do not open the folder
     window->Bedienungsanleitung1->trigger();
     QVERIFY2(m_dialogs->opened.isEmpty(), qPrintable(m_dialogs->opened.join(u'|')));
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QVERIFY(m_dialogs->messages.first().contains(QDir::toNativeSeparators(manual)));
+    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
+    QVERIFY(m_dialogs->confirmQuestions.first().contains(QDir::toNativeSeparators(manual)));
 
     writeFile(manual, "%PDF-1.4\n");
     window->Bedienungsanleitung1->trigger();
     QFile::remove(manual);
     QCOMPARE(m_dialogs->opened, QStringList{manual});
-    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
+    QVERIFY(m_dialogs->messages.isEmpty());
 }
 
 QTEST_MAIN(TestRecentFiles)

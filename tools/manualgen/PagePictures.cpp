@@ -35,7 +35,7 @@ public:
 
     void showMessage(QWidget *, const QString &text, TMessageKind) override { Shown << text; }
     QString askLanguage(TFrm_Question *, const QStringList &) override { return m_language; }
-    void openDocument(const QString &) override {}
+    bool openDocument(const QString &) override { return true; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};

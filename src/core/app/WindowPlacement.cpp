@@ -42,3 +42,59 @@ QRect KeepTitleBarOnScreen(const QRect &outer, int titleBarHeight, const QList<Q
                  clampSpan(outer.top(), barHeight, target.top(), target.bottom() + 1));
     return moved;
 }
+
+QRect PlaceBesideMainWindow(const QRect &main, const QSize &size, const QSize &minimum,
+                            const QRect &screen)
+{
+    if (screen.isEmpty())
+        return QRect(main.bottomLeft() + QPoint(0, 1), size);
+    const QSize wanted = size.boundedTo(screen.size());
+    const QSize least = minimum.boundedTo(wanted);
+    const int screenRight = screen.right() + 1;
+    const int screenBottom = screen.bottom() + 1;
+    // The strips of the screen beside the main window, in the order they are tried.
+    const QRect strips[] = {
+        QRect(QPoint(screen.left(), main.bottom() + 1), QPoint(screen.right(), screen.bottom())),
+        QRect(QPoint(main.right() + 1, screen.top()), QPoint(screen.right(), screen.bottom())),
+        QRect(QPoint(screen.left(), screen.top()), QPoint(main.left() - 1, screen.bottom())),
+        QRect(QPoint(screen.left(), screen.top()), QPoint(screen.right(), main.top() - 1))};
+    // In a strip, the window stands at the main window's near corner, pushed inside.
+    auto placeIn = [&](int index, const QSize &s) {
+        const QRect &strip = strips[index];
+        const QSize cut = s.boundedTo(strip.size());
+        int x = main.left();
+        int y = main.top();
+        switch (index) {
+        case 0: // below
+            y = strip.top();
+            break;
+        case 1: // right
+            x = strip.left();
+            break;
+        case 2: // left
+            x = strip.right() + 1 - cut.width();
+            break;
+        default: // above
+            y = strip.bottom() + 1 - cut.height();
+            break;
+        }
+        return QRect(QPoint(clampSpan(x, cut.width(), strip.left(), strip.right() + 1),
+                            clampSpan(y, cut.height(), strip.top(), strip.bottom() + 1)),
+                     cut);
+    };
+    auto holds = [&](int index, const QSize &s) {
+        const QRect &strip = strips[index];
+        return strip.width() >= s.width() && strip.height() >= s.height();
+    };
+    for (int i = 0; i < 4; ++i)
+        if (holds(i, wanted))
+            return placeIn(i, wanted);
+    for (int i = 0; i < 4; ++i)
+        if (holds(i, least))
+            return placeIn(i, wanted);
+    // Over the main window, its bottom edge on the main window's where the screen allows.
+    const int x = clampSpan(main.left(), wanted.width(), screen.left(), screenRight);
+    const int y =
+        clampSpan(main.bottom() + 1 - wanted.height(), wanted.height(), screen.top(), screenBottom);
+    return QRect(QPoint(x, y), wanted);
+}

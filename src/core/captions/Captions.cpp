@@ -208,6 +208,7 @@ TCaptions english()
     c.FadeHoldFade = u"Fade time:"_s;
     c.FadeHoldHold = u"Hold time:"_s;
     c.FadeHoldStep = u"step"_s;
+    c.DecimalPoint = u"."_s;
     c.FadeHoldInvalid = u"Type a time of 0 to 8 h, e.g. 2.5 s or 1 min 30 s"_s;
     c.TimeEmpty = u"Type a time, e.g. 2 s, 1,5 s or 1 min 30"_s;
     c.TimeNotATime = u"\"%1\" is no time; type e.g. 2 s, 1,5 s or 1 min 30"_s;
@@ -235,6 +236,11 @@ TCaptions english()
         u"(No: keep the long name; Cancel: write nothing.)"_s;
     c.ShortNameExists = u"\u201c%1\u201d already exists.\r\nDo you want to replace it?"_s;
     c.UserManualMissing = u"The user manual cannot be found:\r\n%1"_s;
+    c.UserManualNotOpened =
+        u"The user manual cannot be opened: the desktop has no program for PDF files, or the "
+        u"program failed.\r\n%1"_s;
+    c.OpenFolderQuestion = u"Open the folder %1?"_s;
+    c.FolderNotOpened = u"The folder cannot be opened either:\r\n%1"_s;
     c.ConfigNotKept =
         u"Your settings cannot be kept: the folder %1 cannot be written.\r\nThis run uses the "
         u"shipped settings; the "
@@ -623,6 +629,7 @@ TCaptions german()
     c.FadeHoldFade = u"Überblendzeit:"_s;
     c.FadeHoldHold = u"Haltezeit:"_s;
     c.FadeHoldStep = u"Stufe"_s;
+    c.DecimalPoint = u","_s;
     c.FadeHoldInvalid = u"Geben Sie eine Zeit von 0 bis 8 h ein, z. B. 2,5 s oder 1 min 30 s"_s;
     c.TimeEmpty = u"Geben Sie eine Zeit ein, z. B. 2 s, 1,5 s oder 1 min 30"_s;
     c.TimeNotATime = u"„%1“ ist keine Zeit; geben Sie z. B. 2 s, 1,5 s oder 1 min 30 ein"_s;
@@ -653,6 +660,11 @@ TCaptions german()
     c.ShortNameExists =
         u"\u201e%1\u201c ist bereits vorhanden.\r\nMöchten Sie die Datei ersetzen?"_s;
     c.UserManualMissing = u"Die Bedienungsanleitung ist nicht zu finden:\r\n%1"_s;
+    c.UserManualNotOpened =
+        u"Die Bedienungsanleitung lässt sich nicht öffnen: Der Desktop hat kein Programm für "
+        u"PDF-Dateien, oder das Programm ist gescheitert.\r\n%1"_s;
+    c.OpenFolderQuestion = u"Den Ordner %1 öffnen?"_s;
+    c.FolderNotOpened = u"Auch der Ordner lässt sich nicht öffnen:\r\n%1"_s;
     c.ConfigNotKept =
         u"Ihre Einstellungen können nicht gespeichert werden: Der Ordner %1 ist nicht "
         u"beschreibbar.\r\nDieses Programm arbeitet "

@@ -179,7 +179,8 @@ struct TCaptions
     QString FadeHoldTitle;
     QString FadeHoldFade;
     QString FadeHoldHold;
-    QString FadeHoldStep;    // in "= 0h 1min 30s (step 111)"
+    QString FadeHoldStep;    // in "= 1 min 30 s, step 111"
+    QString DecimalPoint;    // before a fraction of a second: "." or ","
     QString FadeHoldInvalid; // a typed time that is none of the scale
     // Why a typed time is refused; %1 the text or word at fault.
     QString TimeEmpty;
@@ -196,12 +197,15 @@ struct TCaptions
     QString SaveChanges;
     QString MenuRecentFiles;
     QString MenuClearRecent;
-    QString RecentFileMissing; // %1 the file
-    QString DropNotAWorkFile;  // %1 the file
-    QString LongSettingsName;  // %1 the shortened name, %2 the chosen one
-    QString ShortNameExists;   // %1 the shortened name
-    QString UserManualMissing; // %1 the manual's name
-    QString ConfigNotKept;     // %1 the user's folder that cannot be written
+    QString RecentFileMissing;   // %1 the file
+    QString DropNotAWorkFile;    // %1 the file
+    QString LongSettingsName;    // %1 the shortened name, %2 the chosen one
+    QString ShortNameExists;     // %1 the shortened name
+    QString UserManualMissing;   // %1 the manual's full path
+    QString UserManualNotOpened; // %1 the manual's full path
+    QString OpenFolderQuestion;  // %1 the folder
+    QString FolderNotOpened;     // %1 the folder
+    QString ConfigNotKept;       // %1 the user's folder that cannot be written
     QString SaveButton;
     QString DiscardButton;
     QString CancelButton;

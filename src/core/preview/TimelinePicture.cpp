@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double LeftMargin = 70;   // the band names
-constexpr double TopMargin = 16;    // the scene numbers
+constexpr double LeftMargin = 70; // the band names
+constexpr double RightMargin = 8;
 constexpr double BottomMargin = 22; // the time axis
 constexpr double BandGap = 8;
 
@@ -32,9 +32,49 @@ TTimelinePicture::TTimelinePicture(const TTimeline &timeline, const TTimelineTex
 {
 }
 
-QRectF TTimelinePicture::PlotRect(const QRectF &area)
+QRectF TTimelinePicture::plotRect(const QRectF &area, const QFontMetricsF &metrics)
 {
-    return area.adjusted(LeftMargin, TopMargin, -8, -BottomMargin);
+    // Two rows of text above the plot: the legend, then the scene numbers.
+    return area.adjusted(LeftMargin, 2 * metrics.height() + 4, -RightMargin, -BottomMargin);
+}
+
+QRectF TTimelinePicture::PlotRect(const QRectF &area, const QFont &font)
+{
+    return plotRect(area, QFontMetricsF(font));
+}
+
+double TTimelinePicture::XAt(const QRectF &area, int64_t ms) const
+{
+    return xOf(plotRect(area, QFontMetricsF(QFont())),
+               std::clamp<int64_t>(ms, 0, m_timeline.CycleMs()));
+}
+
+TTimelineLayout TTimelinePicture::Layout(const QRectF &area, const QFontMetricsF &metrics) const
+{
+    TTimelineLayout layout;
+    layout.Plot = plotRect(area, metrics);
+    const double row = metrics.height();
+
+    // The legend, right-aligned on the top row: a short line in each colour before its name.
+    double legendWidth = 0;
+    for (const QString &name : m_texts.Channels)
+        legendWidth += 26 + metrics.horizontalAdvance(name);
+    const double legendRight = area.right() - RightMargin;
+    layout.Legend = QRectF(std::max(area.left(), legendRight - legendWidth), area.top(),
+                           std::min(legendWidth, area.width()), row);
+
+    // Each scene's number above the start of its fade, on the row below the legend.
+    double lastNumberRight = -1e9;
+    for (const TTimelineSegment &seg : m_timeline.Segments()) {
+        const QString number = QString::number(seg.Scene);
+        const double w = metrics.horizontalAdvance(number);
+        const double left = std::min(xOf(layout.Plot, seg.FadeStart) + 2, area.right() - w);
+        if (left <= lastNumberRight + 3)
+            continue;
+        layout.Numbers.append({seg.Scene, QRectF(left, area.top() + row + 2, w, row)});
+        lastNumberRight = left + w;
+    }
+    return layout;
 }
 
 double TTimelinePicture::xOf(const QRectF &plot, int64_t ms) const
@@ -72,7 +112,9 @@ void TTimelinePicture::Paint(QPainter &painter, const QRectF &area) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(area, Qt::white);
-    const QRectF plot = PlotRect(area);
+    const QFontMetricsF metrics(painter.font());
+    const TTimelineLayout layout = Layout(area, metrics);
+    const QRectF plot = layout.Plot;
     if (plot.width() < 10 || plot.height() < 2 * BandGap + 10) {
         painter.restore();
         return;
@@ -81,28 +123,22 @@ void TTimelinePicture::Paint(QPainter &painter, const QRectF &area) const
     const QRectF upper(plot.left(), plot.top(), plot.width(), bandHeight);
     const QRectF lower(plot.left(), plot.top() + bandHeight + BandGap, plot.width(), bandHeight);
 
-    const QFontMetricsF metrics(painter.font());
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), upper.top(), LeftMargin - 6, upper.height()),
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, m_texts.UpperBars);
     painter.drawText(QRectF(area.left(), lower.top(), LeftMargin - 6, lower.height()),
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, m_texts.LowerBars);
 
-    // Scene boundaries, each scene's number above the start of its fade; numbers that would
-    // overlap their left neighbour are left out.
-    double lastNumberRight = -1e9;
+    // Scene boundaries, and the numbers the layout found room for.
+    painter.setPen(QPen(QColor(170, 170, 170), 0, Qt::DotLine));
     for (const TTimelineSegment &seg : m_timeline.Segments()) {
         const double x = xOf(plot, seg.FadeStart);
-        painter.setPen(QPen(QColor(170, 170, 170), 0, Qt::DotLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        const QString number = QString::number(seg.Scene);
-        const double w = metrics.horizontalAdvance(number);
-        if (x + 2 > lastNumberRight + 3) {
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(x + 2, plot.top() - 4), number);
-            lastNumberRight = x + 2 + w;
-        }
     }
+    painter.setPen(Qt::black);
+    for (const TTimelineLayout::Number &number : layout.Numbers)
+        painter.drawText(QPointF(number.Box.left(), number.Box.top() + metrics.ascent()),
+                         QString::number(number.Scene));
 
     paintBand(painter, upper, true);
     paintBand(painter, lower, false);
@@ -133,19 +169,27 @@ void TTimelinePicture::Paint(QPainter &painter, const QRectF &area) const
             break;
     }
 
-    // The legend, right-aligned in the top margin.
-    double right = area.right() - 8;
-    for (int c = 3; c >= 0; --c) {
-        const double w = metrics.horizontalAdvance(m_texts.Channels[size_t(c)]);
-        right -= w;
+    // The legend on its own row.
+    double left = layout.Legend.left();
+    const double baseline = layout.Legend.top() + metrics.ascent();
+    for (int c = 0; c < 4; ++c) {
         painter.setPen(ChannelColours[c]);
-        painter.drawText(QPointF(right, area.top() + metrics.ascent()),
-                         m_texts.Channels[size_t(c)]);
-        right -= 18;
-        painter.drawLine(QPointF(right + 2, area.top() + metrics.ascent() / 2 + 1),
-                         QPointF(right + 14, area.top() + metrics.ascent() / 2 + 1));
-        right -= 8;
+        painter.drawLine(QPointF(left + 2, baseline - metrics.ascent() / 2 + 1),
+                         QPointF(left + 14, baseline - metrics.ascent() / 2 + 1));
+        left += 18;
+        painter.drawText(QPointF(left, baseline), m_texts.Channels[size_t(c)]);
+        left += metrics.horizontalAdvance(m_texts.Channels[size_t(c)]) + 8;
     }
+    painter.restore();
+}
+
+void TTimelinePicture::PaintPlayhead(QPainter &painter, const QRectF &area, int64_t ms) const
+{
+    const QRectF plot = plotRect(area, QFontMetricsF(painter.font()));
+    const double x = xOf(plot, std::clamp<int64_t>(ms, 0, m_timeline.CycleMs()));
+    painter.save();
+    painter.setPen(QPen(QColor(0, 0, 0), 2));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.restore();
 }
 

@@ -104,7 +104,8 @@ TTypedTime refused(QString TCaptions::*why, const QString &detail = {})
 {
     TTypedTime t;
     t.refusal = why;
-    t.detail = detail;
+    // A long text is cut, so that the reason stays short enough to stand beside the field.
+    t.detail = detail.size() > 24 ? detail.left(23) + u'\u2026' : detail;
     return t;
 }
 
@@ -222,4 +223,38 @@ TTypedStep ReadTypedStep(const QString &text, int32_t lowest)
 std::optional<int32_t> TypedStep(const QString &text, int32_t lowest)
 {
     return ReadTypedStep(text, lowest).step;
+}
+
+QString DurationText(int64_t ms, QChar decimalPoint)
+{
+    if (ms > 0 && ms < Second)
+        return u"%1 ms"_s.arg(ms);
+    QStringList parts;
+    if (const int64_t h = ms / 3'600'000; h > 0)
+        parts << u"%1 h"_s.arg(h);
+    if (const int64_t min = ms / Minute % 60; min > 0)
+        parts << u"%1 min"_s.arg(min);
+    const int64_t rest = ms % Minute;
+    if (rest > 0 || parts.isEmpty()) {
+        QString seconds = QString::number(rest / Second);
+        if (const int64_t fraction = rest % Second; fraction > 0) {
+            QString digits = u"%1"_s.arg(qlonglong(fraction), 3, 10, QChar(u'0'));
+            while (digits.endsWith(u'0'))
+                digits.chop(1);
+            seconds += decimalPoint + digits;
+        }
+        parts << seconds + u" s"_s;
+    }
+    return parts.join(u' ');
+}
+
+QString TypedStepText(const TTypedStep &typed, const TCaptions &captions)
+{
+    if (!typed.step)
+        return typed.reason(captions);
+    const int64_t stepMs = StepDuration(*typed.step);
+    const bool exact = typed.time.ms == stepMs;
+    return u"%1 %2, %3 %4"_s.arg(exact ? u"="_s : u"\u2248"_s,
+                                 DurationText(stepMs, captions.DecimalPoint.at(0)),
+                                 captions.FadeHoldStep, QString::number(*typed.step));
 }

@@ -56,3 +56,13 @@ TTypedStep ReadTypedStep(const QString &text, int32_t lowest = 0);
 
 // The step a typed time gives: ReadTypedStep's step alone.
 std::optional<int32_t> TypedStep(const QString &text, int32_t lowest = 0);
+
+// A duration as a person writes it, in the units that say it exactly: "25 ms", "1,5 s",
+// "1 min 30 s", "1 h 10 min"; decimalPoint goes before a fraction of a second. ReadTypedTime
+// reads it back.
+QString DurationText(int64_t ms, QChar decimalPoint);
+
+// What a typed time gives, shown beside the field before OK: "= 1,5 s, step 41" in the
+// captions' language, "≈" when the time typed lies between two steps and the step's own time
+// follows; or the reason it gives no step.
+QString TypedStepText(const TTypedStep &typed, const TCaptions &captions);

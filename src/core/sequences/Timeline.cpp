@@ -57,6 +57,17 @@ int32_t TTimeline::SceneAt(int64_t ms) const
     return m_segments.at(segmentAt(ms)).Scene;
 }
 
+int64_t TTimeline::PlaybackMs(const TPlayback &playback) const
+{
+    const int32_t scene = playback.ToScene();
+    if (!playback.IsPlaying() || scene < 1 || scene > m_segments.size())
+        return 0;
+    const TTimelineSegment &seg = m_segments.at(scene - 1);
+    if (playback.CurrentPhase() == TPlayback::Phase::Fade)
+        return seg.FadeStart + std::min(playback.ElapsedMs(), seg.HoldStart - seg.FadeStart);
+    return seg.HoldStart + std::min(playback.ElapsedMs(), seg.End - seg.HoldStart);
+}
+
 TLedColours TTimeline::At(int64_t ms) const
 {
     if (m_segments.isEmpty())

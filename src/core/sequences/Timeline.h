@@ -41,6 +41,11 @@ public:
     // The scene whose fade or hold runs ms into the cycle (the later one at a boundary).
     int32_t SceneAt(int64_t ms) const;
 
+    // Where a playback of the same list stands in the cycle, for a playhead: so far into the
+    // fade or the hold of the scene it fades into or holds (its first fade, from black, counts
+    // as the fade into scene 1), never beyond that part. 0 when it does not play.
+    int64_t PlaybackMs(const TPlayback &playback) const;
+
 private:
     int segmentAt(int64_t ms) const;
 

@@ -121,19 +121,45 @@ bool TFrm_Info::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
-                    const QString &fileName)
+QStringList UserManualPlaces(const QString &programDir, const QString &fileName)
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QStringList places{program.filePath(fileName),
-                             program.filePath(QStringLiteral("../share/lumetrytool/") + fileName)};
+    const QDir program(programDir);
+    return {QDir::cleanPath(program.filePath(fileName)),
+            QDir::cleanPath(program.filePath(QStringLiteral("../share/lumetrytool/") + fileName))};
+}
+
+void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
+                    const QStringList &places)
+{
+    if (places.isEmpty())
+        return;
+    QString text;
+    QString file;
     for (const QString &place : places) {
         if (QFileInfo::exists(place)) {
-            dialogs.openDocument(QDir::cleanPath(place));
-            return;
+            file = place;
+            break;
         }
     }
-    dialogs.showMessage(
-        parent, fillIn(captions.UserManualMissing, {QDir::toNativeSeparators(places.first())}),
-        TMessageKind::Warning);
+    if (!file.isEmpty()) {
+        if (dialogs.openDocument(file))
+            return;
+        // Common on a fresh machine: no viewer for PDF files, and the desktop says nothing.
+        text = fillIn(captions.UserManualNotOpened, {QDir::toNativeSeparators(file)});
+    } else {
+        // Where it belongs: the installed place when there is one, else beside the program.
+        file = places.first();
+        for (const QString &place : places)
+            if (QFileInfo(place).absoluteDir().exists())
+                file = place;
+        text = fillIn(captions.UserManualMissing, {QDir::toNativeSeparators(file)});
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString native = QDir::toNativeSeparators(folder);
+    if (!dialogs.confirm(parent, text + QStringLiteral("\r\n\r\n") +
+                                     fillIn(captions.OpenFolderQuestion, {native})))
+        return;
+    if (!dialogs.openDocument(folder))
+        dialogs.showMessage(parent, fillIn(captions.FolderNotOpened, {native}),
+                            TMessageKind::Warning);
 }

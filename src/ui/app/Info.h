@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -38,8 +39,12 @@ private:
     TDialogs &m_dialogs;
 };
 
-// Opens the user manual fileName with the desktop's viewer, from beside the program or from
-// where an installed program keeps its shared files; says where it belongs when neither has
-// it.
+// Where the user manual fileName is looked for, in this order: beside the program in
+// programDir, then where an installed program keeps its shared files.
+QStringList UserManualPlaces(const QString &programDir, const QString &fileName);
+
+// Opens the first of places that exists with the desktop's viewer. When none exists, or the
+// desktop cannot open it, says so with the file's full path and offers to open the folder that
+// holds it (or where it belongs); says so again when that folder cannot be opened either.
 void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
-                    const QString &fileName);
+                    const QStringList &places);

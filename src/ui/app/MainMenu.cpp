@@ -9,6 +9,7 @@
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -321,5 +322,6 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    OpenUserManual(*m_dialogs, this, m_captions, UserGuideFile());
+    OpenUserManual(*m_dialogs, this, m_captions,
+                   UserManualPlaces(QCoreApplication::applicationDirPath(), UserGuideFile()));
 }

@@ -1,9 +1,9 @@
 #include "ui/app/WidgetDialogs.h"
 
 #include "core/captions/Captions.h"
-#include "core/sequences/TimeScale.h"
 #include "ui/app/Question.h"
 #include "ui/common/Keyboard.h"
+#include "ui/sequences/FadeHoldDialog.h"
 #include "ui/sequences/GenerateDialog.h"
 
 #include <QColorDialog>
@@ -12,8 +12,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -40,10 +38,10 @@ QString WidgetDialogs::askLanguage(TFrm_Question *form, const QStringList &langu
     return form->AskLanguage(languages);
 }
 
-void WidgetDialogs::openDocument(const QString &pathOrUrl)
+bool WidgetDialogs::openDocument(const QString &pathOrUrl)
 {
     const QUrl url = pathOrUrl.contains(u"://") ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QString WidgetDialogs::openFileName(QWidget *parent, const QString &title, const QString &filter,
@@ -192,65 +190,10 @@ std::optional<TFadeHoldChoice> WidgetDialogs::askFadeHold(QWidget *parent,
                                                           const TCaptions &captions, int count,
                                                           int current, int fadeStep, int holdStep)
 {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("FadeHoldDialog"));
-    dialog.setWindowTitle(captions.FadeHoldTitle);
-    auto *form = new QFormLayout(&dialog);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(captions.CancelButton);
-
-    // Each typed time with the step it gives, shown as the page shows the step's time.
-    struct Time
-    {
-        QLineEdit *edit;
-        QLabel *result;
-        int lowest;
-    };
-    auto time = [&](const char *name, const QString &label, int step, int lowest) {
-        auto *edit = new QLineEdit(StepTimeText(step), &dialog);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAccessibleName(label);
-        auto *result = new QLabel(&dialog);
-        result->setObjectName(QLatin1String(name) + QStringLiteral("Result"));
-        form->addRow(label, edit);
-        form->addRow(QString(), result);
-        return Time{edit, result, lowest};
-    };
-    const std::array<Time, 2> times{time("edtFade", captions.FadeHoldFade, fadeStep, 0),
-                                    time("edtHold", captions.FadeHoldHold, holdStep, 1)};
-    auto spin = [&](const char *name, const QString &label) {
-        return sceneSpinBox(dialog, form, name, label, count, current);
-    };
-    QSpinBox *from = spin("spnFrom", captions.CopyFromLabel);
-    QSpinBox *to = spin("spnTo", captions.CopyToLabel);
-    form->addRow(buttons);
-
-    auto refresh = [&] {
-        bool allValid = true;
-        for (const Time &t : times) {
-            const std::optional<int32_t> step = TypedStep(t.edit->text(), t.lowest);
-            allValid = allValid && step.has_value();
-            t.result->setText(step ? QStringLiteral("= %1 (%2 %3)")
-                                         .arg(StepTimeText(*step), captions.FadeHoldStep)
-                                         .arg(*step)
-                                   : captions.FadeHoldInvalid);
-        }
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(allValid);
-    };
-    for (const Time &t : times)
-        QObject::connect(t.edit, &QLineEdit::textChanged, &dialog, refresh);
-    refresh();
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    times[0].edit->setFocus();
-    times[0].edit->selectAll();
+    TFadeHoldDialog dialog(parent, captions, count, current, fadeStep, holdStep);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const std::optional<int32_t> fade = TypedStep(times[0].edit->text(), 0);
-    const std::optional<int32_t> hold = TypedStep(times[1].edit->text(), 1);
-    if (!fade || !hold)
-        return std::nullopt;
-    return TFadeHoldChoice{*fade, *hold, from->value(), to->value()};
+    return dialog.Choice();
 }
 
 std::optional<TGenerateSettings> WidgetDialogs::askGenerate(QWidget *parent,

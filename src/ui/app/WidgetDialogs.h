@@ -8,7 +8,7 @@ class WidgetDialogs : public TDialogs
 public:
     void showMessage(QWidget *parent, const QString &text, TMessageKind kind) override;
     QString askLanguage(TFrm_Question *form, const QStringList &languages) override;
-    void openDocument(const QString &pathOrUrl) override;
+    bool openDocument(const QString &pathOrUrl) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &folder) override;
     QString saveFileName(QWidget *parent, const QString &defaultName,

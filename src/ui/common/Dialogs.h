@@ -54,8 +54,9 @@ public:
     virtual ~TDialogs() = default;
     virtual void showMessage(QWidget *parent, const QString &text, TMessageKind kind) = 0;
     virtual QString askLanguage(TFrm_Question *form, const QStringList &languages) = 0;
-    // Asks the desktop to open a file or a web address; the result is not examined.
-    virtual void openDocument(const QString &pathOrUrl) = 0;
+    // Asks the desktop to open a file, a folder or a web address; false when it could not (no
+    // program for that kind of file, or the program failed to start).
+    virtual bool openDocument(const QString &pathOrUrl) = 0;
     // File dialogs; an empty name means the user cancelled. The open dialog starts in folder
     // (empty: wherever the platform likes); the save dialog asks before an existing file is
     // overwritten.
@@ -65,8 +66,9 @@ public:
                                  const QString &filter) = 0;
     // Yes/No question; only the answer No gives false.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
-    // Yes/No question before something is lost, as whether to replace a file: only the answer
-    // Yes gives true (Esc and the close box answer No).
+    // Yes/No question before something is lost, as whether to replace a file, or before the
+    // desktop is asked for something: only the answer Yes gives true (Esc and the close box
+    // answer No).
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
     // Yes/No/Cancel question: true for Yes, false for No, nothing for Cancel.
     virtual std::optional<bool> askYesNoCancel(QWidget *parent, const QString &text) = 0;

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
+#include <QWidget>
 
 QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
 {
@@ -40,4 +43,17 @@ QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text)
 QMenu *namedMenu(QWidget *parent, QAnyStringView name)
 {
     return named(new QMenu(parent), name);
+}
+
+void CloseWithKeys(QWidget *window)
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!keys.contains(key))
+            keys << key;
+    for (const QKeySequence &key : keys) {
+        auto *shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
 }

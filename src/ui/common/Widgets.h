@@ -31,6 +31,9 @@ void fitCaption(QAbstractButton *button);
 // A control that shows a glyph only (play, stop, an arrow, a check mark): its name for
 // assistive technology, and the same text as its tip for those who see the glyph alone.
 void nameGlyphControl(QWidget *control, const QString &name);
+// Esc and the platform's close keys (Ctrl+W) close `window`: for the windows a page opens
+// beside the main window.
+void CloseWithKeys(QWidget *window);
 
 // A menu entry and a menu with their names.
 QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text);

@@ -120,6 +120,7 @@ TFrm_Overview::TFrm_Overview(QWidget *ownerPage, const TCaptions &captions, Goto
     viewport()->setAutoFillBackground(true);
     // Smooth scrolling: a wheel step moves a fraction of a picture.
     verticalScrollBar()->setSingleStep(20);
+    CloseWithKeys(this);
 }
 
 TFrm_Overview::~TFrm_Overview() = default;

@@ -1,17 +1,42 @@
 #include "ui/preview/TimelineWindow.h"
 
+#include "core/app/WindowPlacement.h"
+#include "ui/common/Widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// The timeline is a window to assistive technology, named by its title, not a bare widget.
+QAccessibleInterface *TimelineFactory(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<TTimelineWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 TTimelineWindow::TTimelineWindow(QWidget *ownerPage, GotoSceneFn gotoScene)
     : QWidget(ownerPage, Qt::Window), m_gotoScene(std::move(gotoScene)),
       m_timeline(std::make_unique<TTimeline>(TSceneList()))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TimelineFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
     setObjectName(QStringLiteral("TimelineWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(400, 220);
     resize(900, 360);
+    CloseWithKeys(this);
 }
 
 TTimelineWindow::~TTimelineWindow() = default;
@@ -25,6 +50,7 @@ void TTimelineWindow::SetScenes(const TSceneList &scenes)
 void TTimelineWindow::SetTexts(const QString &title, const TTimelineTexts &texts)
 {
     setWindowTitle(title);
+    setAccessibleName(title);
     m_texts = texts;
     update();
 }
@@ -35,10 +61,54 @@ int TTimelineWindow::SceneAtX(int x) const
     return m_timeline->SceneAt(picture.TimeAt(rect(), x));
 }
 
+int TTimelineWindow::playheadColumn() const
+{
+    if (!m_playhead)
+        return -1;
+    return int(TTimelinePicture(*m_timeline, m_texts).XAt(rect(), *m_playhead));
+}
+
+void TTimelineWindow::SetPlayhead(std::optional<int64_t> ms)
+{
+    const int before = playheadColumn();
+    m_playhead = ms;
+    const int after = playheadColumn();
+    // At every tick of the playback: repaint only a line that moved, and only where it was and
+    // where it is.
+    if (before == after || !isVisible())
+        return;
+    for (int column : {before, after})
+        if (column >= 0)
+            update(QRect(column - 3, 0, 7, height()));
+}
+
+void TTimelineWindow::PlaceBeside(const QWidget *main)
+{
+    if (!main)
+        return;
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window manager's frame is not known before the window is shown; the main window
+    // wears the same one.
+    const QRect mainFrame = main->frameGeometry();
+    const QRect mainInner = main->geometry();
+    const QMargins frame(mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
+                         mainFrame.right() - mainInner.right(),
+                         mainFrame.bottom() - mainInner.bottom());
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect outer = PlaceBesideMainWindow(
+        mainFrame, size() + frameSize, minimumSize() + frameSize, screen->availableGeometry());
+    setGeometry(outer.marginsRemoved(frame));
+}
+
 void TTimelineWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TTimelinePicture(*m_timeline, m_texts).Paint(painter, rect());
+    const TTimelinePicture picture(*m_timeline, m_texts);
+    picture.Paint(painter, rect());
+    if (m_playhead)
+        picture.PaintPlayhead(painter, rect(), *m_playhead);
 }
 
 void TTimelineWindow::mousePressEvent(QMouseEvent *event)

@@ -165,11 +165,10 @@ TGenerateDialog::TGenerateDialog(QWidget *parent, const TCaptions &captions, TDi
     const std::array<QString, 2> timeLabels{captions.GenerateFade, captions.GenerateHold};
     const std::array<const char *, 2> timeNames{"edtFade", "edtHold"};
     for (size_t k = 0; k < 2; ++k) {
-        edtTime[k] = labelled(form, new QLineEdit(StepTimeText(m_steps[k]), this), timeNames[k],
-                              timeLabels[k]);
-        lblTime[k] = new QLabel(this);
-        lblTime[k]->setObjectName(QLatin1String(timeNames[k]) + u"Result"_s);
-        form->addRow(QString(), lblTime[k]);
+        m_times[k] = AddTypedTimeField(this, form, timeNames[k], timeLabels[k] + u':',
+                                       timeLabels[k], m_steps[k], k == 0 ? 0 : 1, captions);
+        edtTime[k] = m_times[k].Edit;
+        lblTime[k] = m_times[k].Result;
     }
 
     cbbBars = labelled(form, new QComboBox(this), "cbbBars", captions.GenerateBars);
@@ -208,6 +207,7 @@ TGenerateDialog::TGenerateDialog(QWidget *parent, const TCaptions &captions, TDi
     connect(cbbBars, &QComboBox::currentIndexChanged, this, &TGenerateDialog::refresh);
     connect(spnWhite, &QSpinBox::valueChanged, this, &TGenerateDialog::refresh);
     refresh();
+    FixDialogWidth(this);
     cbbPattern->setFocus();
 }
 
@@ -258,17 +258,10 @@ void TGenerateDialog::showColour(int which)
 void TGenerateDialog::refresh()
 {
     for (size_t k = 0; k < 2; ++k) {
-        const TTypedStep typed = ReadTypedStep(edtTime[k]->text(), k == 0 ? 0 : 1);
+        const TTypedStep typed = m_times[k].Show(m_captions);
         m_timeRead[k] = typed.step.has_value();
-        if (typed.step) {
+        if (typed.step)
             m_steps[k] = *typed.step;
-            lblTime[k]->setText(
-                u"= %1 (%2 %3)"_s.arg(StepTimeText(*typed.step), m_captions.FadeHoldStep)
-                    .arg(*typed.step));
-        } else {
-            lblTime[k]->setText(typed.reason(m_captions));
-        }
-        edtTime[k]->setAccessibleDescription(lblTime[k]->text());
     }
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(m_timeRead[0] && m_timeRead[1]);
 

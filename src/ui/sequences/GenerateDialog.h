@@ -4,6 +4,7 @@
 #include "core/preview/TimelinePicture.h"
 #include "core/sequences/SceneGenerator.h"
 #include "core/sequences/SceneList.h"
+#include "ui/common/TypedTimeField.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -92,6 +93,7 @@ private:
     const TCaptions m_captions; // a copy: callers may hand a temporary
     TDialogs &m_dialogs;
     std::array<TBarColour, 2> m_colours;
+    std::array<TTypedTimeField, 2> m_times;
     std::array<int32_t, 2> m_steps; // the last fade and hold steps read
     std::array<bool, 2> m_timeRead{true, true};
     TSceneList m_preview;

@@ -858,6 +858,9 @@ void TFrame1::tmr1Timer()
     ShowPlaybackView(view, Graphic, lblPlayingScene, m_captions, Playback.Speed());
     if (view.LabelChanged && Overview)
         Overview->MarkScene(view.LabelVisible ? view.LabelScene : 0);
+    // The playhead costs a repaint only while somebody can see it.
+    if (Timeline && Timeline->isVisible())
+        Timeline->SetPlayhead(Timeline->Timeline().PlaybackMs(Playback));
 }
 
 void TFrame1::btnStopClick()
@@ -875,6 +878,8 @@ void TFrame1::endPlayback()
     pnlincludeWhite->setEnabled(true);
     if (Overview)
         Overview->MarkScene(0);
+    if (Timeline)
+        Timeline->SetPlayhead(std::nullopt);
     Scenes().GotoScene(1);
     comboScenesChange();
 }
@@ -933,6 +938,7 @@ void TFrame1::TimelineClick()
     if (!Timeline) {
         Timeline = new TTimelineWindow(this, [this](int n) { return GotoScene(n); });
         showSequenceTimes();
+        Timeline->PlaceBeside(window());
     }
     Timeline->show();
     Timeline->raise();
