@@ -12,10 +12,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -354,6 +357,48 @@ bool keepTablesTogether(QTextDocument &doc, double pageHeight)
     return false;
 }
 
+// The text layout draws, below a clip's top edge, also the one line of a paragraph just above
+// it: invisible on paper, but its text would stand twice in the PDF, at the foot of one page and
+// the head of the next. So a paragraph that goes on to the next page is cut there into two, the
+// second without the first's top margin and bullet, and each page draws only its own lines.
+// True when a paragraph was cut.
+bool splitBlocksAtPageEdges(QTextDocument &doc, double pageHeight)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (!lines || lines->lineCount() < 2)
+            continue;
+        // Line rectangles are the layout's own; the block's rectangle places them on the page.
+        const double top = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const int firstPage = int((top + lines->lineAt(0).y()) / pageHeight);
+        for (int i = 1; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (int((top + line.y()) / pageHeight) == firstPage)
+                continue;
+            QTextBlockFormat before = block.blockFormat();
+            QTextBlockFormat after = before;
+            before.setBottomMargin(0);
+            after.setTopMargin(0);
+            after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor cursor(block);
+            cursor.setBlockFormat(before);
+            cursor.setPosition(block.position() + line.textStart());
+            // A cut between the blanks' and the next word's fragment keeps the words' format.
+            cursor.insertBlock(after, cursor.charFormat());
+            const QTextBlock rest = cursor.block();
+            if (QTextList *list = rest.textList()) {
+                // The rest goes on at the text's indent, without a bullet of its own.
+                after.setIndent(list->format().indent());
+                list->remove(rest);
+                cursor.setBlockFormat(after);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 QString titleOf(const QTextDocument &doc)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
@@ -374,9 +419,13 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(u"Halvor Vantix Lumetry Tool"_s);
 
+    // The document layout keeps lengths in 64ths of a device unit and puts page n's top at n
+    // times the page height in those units; with a height it cannot hold exactly, its page
+    // edges drift away from ours, and a line moved to the next page would also lie a hair
+    // inside this one.
+    const double bodyHeight = std::floor((PageHeightMm - TopMm - BottomMm) * DotsPerMm * 64) / 64;
     const QRectF body(LeftMm * DotsPerMm, TopMm * DotsPerMm,
-                      (PageWidthMm - LeftMm - RightMm) * DotsPerMm,
-                      (PageHeightMm - TopMm - BottomMm) * DotsPerMm);
+                      (PageWidthMm - LeftMm - RightMm) * DotsPerMm, bodyHeight);
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&writer);
@@ -393,6 +442,9 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
     for (int moves = 0; moves < 1000; ++moves)
         if (!keepTablesTogether(doc, body.height()) && !keepHeadingsWithText(doc, body.height()))
             break;
+    for (int cuts = 0; cuts < 1000; ++cuts)
+        if (!splitBlocksAtPageEdges(doc, body.height()))
+            break;
 
     const QString title = titleOf(doc);
     writer.setTitle(title);
@@ -408,9 +460,11 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
             writer.newPage();
         painter.save();
         painter.translate(body.left(), body.top() - page * body.height());
-        // A line that begins exactly where the page ends belongs to the next page, not even
-        // with its top edge to this one.
-        const QRectF view(0, page * body.height(), body.width(), body.height() - 1);
+        // Pagination leaves no line across a page edge, but a line may touch one: a line that
+        // ends exactly where the page begins belongs to the page before, and one that begins
+        // exactly where it ends to the next. The view stays a hair clear of both edges, so
+        // that the layout draws each line, and its text, on one page only.
+        const QRectF view(0, page * body.height() + 0.5, body.width(), body.height() - 1);
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
