@@ -17,6 +17,7 @@ enum class CaptionUse
     Screen,    // a menu, tab, control, dialog title or button
     Report,    // text of the commissioning report, seen in the PDF it writes
     Assistive, // a name given to assistive technology only
+    Manual,    // printed by the manual itself, such as its table of contents' heading
     Unused,    // in the table, but no code shows it
 };
 
@@ -147,6 +148,10 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Report, ReportSignTechnician),
     LUMETRY_CAPTION(Report, ReportSignCustomer),
     LUMETRY_CAPTION(Report, ReportSignLine),
+    LUMETRY_CAPTION(Report, ReportSignSite),
+    LUMETRY_CAPTION(Report, ReportSiteLine),
+    LUMETRY_CAPTION(Report, ReportUnusedSequence),
+    LUMETRY_CAPTION(Manual, ManualContents),
     LUMETRY_CAPTION(Assistive, SceneAccessible),
     LUMETRY_CAPTION(Message, ProblemEmptyLine),
     LUMETRY_CAPTION(Message, ProblemTooFewItems),
