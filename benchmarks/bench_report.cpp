@@ -2,9 +2,10 @@
 
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
-#include "core/work/Work.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPdf.h"
+#include "core/sequences/Assignment.h"
+#include "core/work/Work.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,10 @@ Work fullWork()
             s.HoldStep = 150 + n;
         }
     }
+    // Every sequence serves a state, so that each is drawn in full.
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::PON, 1);
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::RED_1, 2);
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::RED_2, 3);
     return work;
 }
 

@@ -3,6 +3,7 @@
 #include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPdf.h"
+#include "core/sequences/Assignment.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -96,6 +97,14 @@ QString pdfText(const QByteArray &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Sequence k serves the k-th operating state, so that every sequence is shown in full.
+void assignAll(Work &work)
+{
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::PON, 1);
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::RED_1, 2);
+    work.Assign = assignment::WithHolder(work.Assign, TAssignKind::RED_2, 3);
+}
+
 Work fullWork()
 {
     const tDevices rgbw = profile(u"VL60_RGBW"_s);
@@ -113,6 +122,7 @@ Work fullWork()
             s.HoldStep = 150 + n;
         }
     }
+    assignAll(work);
     return work;
 }
 
@@ -146,6 +156,9 @@ void TestReport::contentInBothLanguages_data()
     QTest::addColumn<QStringList>("assignment");
     QTest::addColumn<QStringList>("sequence1"); // title, serves, count, cycle
     QTest::addColumn<QString>("sequence2Serves");
+    QTest::addColumn<QString>("sequence1Summary"); // not assigned: one line
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QStringList>("site"); // the field's caption and what goes on its line
 
     QTest::newRow("English") << u"English"_s
                              << QStringList{u"Device"_s,         u"VL60_RGBW"_s,
@@ -174,7 +187,9 @@ void TestReport::contentInBothLanguages_data()
                                             u"2 scene(s)"_s,
                                             u"Cycle time (all fade and hold times): "
                                             u"0h 0min 12s 125ms"_s}
-                             << u"serves: Power On Level, Reduction Level 1"_s;
+                             << u"serves: Power On Level, Reduction Level 1"_s
+                             << u"not assigned: 2 scene(s), cycle time 0h 0min 12s 125ms"_s
+                             << u"."_s << QStringList{u"Site"_s, u"Address, building, room"_s};
     QTest::newRow("German")
         << u"Deutsch"_s
         << QStringList{u"Gerät"_s,           u"VL60_RGBW"_s,      u"GTIN"_s,
@@ -201,7 +216,9 @@ void TestReport::contentInBothLanguages_data()
         << QStringList{u"Sequenz 1 (Speicherplatz 1)"_s, u"nicht zugewiesen"_s, u"2 Szene(n)"_s,
                        u"Zykluszeit (alle Überblend- und Haltezeiten): "
                        u"0h 0min 12s 125ms"_s}
-        << u"verwendet für: Einschaltwert, Reduzierwert 1"_s;
+        << u"verwendet für: Einschaltwert, Reduzierwert 1"_s
+        << u"nicht zugewiesen: 2 Szene(n), Zykluszeit 0h 0min 12s 125ms"_s << u","_s
+        << QStringList{u"Standort"_s, u"Adresse, Gebäude, Raum"_s};
 }
 
 void TestReport::contentInBothLanguages()
@@ -212,6 +229,9 @@ void TestReport::contentInBothLanguages()
     QFETCH(QStringList, assignment);
     QFETCH(QStringList, sequence1);
     QFETCH(QString, sequence2Serves);
+    QFETCH(QString, sequence1Summary);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QStringList, site);
 
     const Work work = smallWork();
     const TCommissioningReport r =
@@ -236,6 +256,15 @@ void TestReport::contentInBothLanguages()
     QCOMPARE(s1.CycleText, sequence1.at(3));
     QCOMPARE(s1.CycleMs, 1000 + 100 + 11000 + 25);
     QCOMPARE(r.Sequences.at(1).Serves, sequence2Serves);
+    // Sequences 1 and 3 serve no state: each a line; sequence 2 in full.
+    QVERIFY(s1.Unused);
+    QCOMPARE(s1.Summary, sequence1Summary);
+    QVERIFY(!r.Sequences.at(1).Unused);
+    QVERIFY(r.Sequences.at(1).Summary.isEmpty());
+    QVERIFY(r.Sequences.at(2).Unused);
+    QCOMPARE(r.DecimalPoint, decimalPoint);
+    QCOMPARE(r.SignatureBoxes[0], site.at(0));
+    QCOMPARE(r.SignatureLines[0], site.at(1));
 
     // The scene rows: values as they stand, times as the page shows them.
     QCOMPARE(s1.Scenes.size(), 2);
@@ -375,6 +404,8 @@ void TestReport::valuesOutsideTheRangeAreShownAsTheyAre()
     QCOMPARE(scene.White, -4);
     QCOMPARE(scene.WhiteText, u"-4 *"_s);
     QCOMPARE(scene.FadeText, u"\u2013 [255] *"_s);
+    // Sequence 3 serves no state, but a value outside the range is shown wherever it stands.
+    QVERIFY(!r.Sequences.at(2).Unused);
     QVERIFY(!r.Sequences.at(0).Scenes.at(0).Flagged);
     QVERIFY(r.AnyFlagged);
     QVERIFY(r.ExportRefused); // 300 and -4 do not fit a line of the settings file
@@ -396,19 +427,24 @@ void TestReport::deviceWithoutSequences()
 void TestReport::pdfPages_data()
 {
     QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("assigned");
     QTest::addColumn<QString>("language");
-    QTest::newRow("one scene each, English") << false << u"English"_s;
-    QTest::newRow("3 x 100 scenes, English") << true << u"English"_s;
-    QTest::newRow("3 x 100 scenes, German") << true << u"Deutsch"_s;
+    QTest::newRow("one scene each, English") << false << true << u"English"_s;
+    QTest::newRow("none assigned, English") << false << false << u"English"_s;
+    QTest::newRow("3 x 100 scenes, English") << true << true << u"English"_s;
+    QTest::newRow("3 x 100 scenes, German") << true << true << u"Deutsch"_s;
 }
 
 void TestReport::pdfPages()
 {
     QFETCH(bool, full);
+    QFETCH(bool, assigned);
     QFETCH(QString, language);
     const tDevices rgbw = profile(u"VL60_RGBW"_s);
     Work work = full ? fullWork() : NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
+    if (assigned)
+        assignAll(work);
     const TCommissioningReport r = BuildReport(work, rgbw, language, u"/work/shop.lmt"_s, When);
 
     QList<TReportPage> pages;
@@ -417,13 +453,22 @@ void TestReport::pdfPages()
     QCOMPARE(pdfPageObjects(pdf), int(pages.size()));
     QCOMPARE(LayoutReport(r).size(), pages.size());
 
-    // Each sequence's timeline follows its cycle time.
+    // Each sequence's timeline follows its cycle time; a sequence that serves no state is one
+    // line, without table, cycle time or timeline.
     QList<TReportPlaced::Kind> sequenceEnds;
     for (const TReportPage &page : std::as_const(pages))
         for (const TReportPlaced &item : page.Items)
             if (item.What == TReportPlaced::Kind::Cycle ||
-                item.What == TReportPlaced::Kind::Timeline)
+                item.What == TReportPlaced::Kind::Timeline ||
+                item.What == TReportPlaced::Kind::UnusedSequence ||
+                item.What == TReportPlaced::Kind::SceneRow)
                 sequenceEnds << item.What;
+    if (!assigned) {
+        QCOMPARE(sequenceEnds, QList<TReportPlaced::Kind>(3, TReportPlaced::Kind::UnusedSequence));
+        QCOMPARE(pages.size(), 1);
+        return;
+    }
+    sequenceEnds.removeAll(TReportPlaced::Kind::SceneRow);
     const QList<TReportPlaced::Kind> pairs{TReportPlaced::Kind::Cycle,
                                            TReportPlaced::Kind::Timeline};
     QCOMPARE(sequenceEnds, pairs + pairs + pairs);
@@ -464,19 +509,35 @@ void TestReport::pdfTextInBothLanguages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("English") << u"English"_s << QStringList{u"Commissioning report"_s,
-                                                            u"Page 1 of 2"_s,
-                                                            u"Timeline"_s,
-                                                            u"Sequence 2 (Memory 2)"_s,
-                                                            u"0h 0min 1s 0ms [40]"_s,
-                                                            u"Settings file SHA-256:"_s};
-    QTest::newRow("German") << u"Deutsch"_s << QStringList{u"Inbetriebnahmeprotokoll"_s,
-                                                           u"Seite 1 von 2"_s,
-                                                           u"Zeitverlauf"_s,
-                                                           u"Sequenz 2 (Speicherplatz 2)"_s,
-                                                           u"Überblendzeit [Stufe]"_s,
-                                                           u"Weiße LEDs einbezogen"_s,
-                                                           u"SHA-256 der Einstellungsdatei:"_s};
+    // Sequences 1 and 3 serve no state; sequence 2 is one fresh scene of 25 ms, whose
+    // timeline's axis ends at 0.025 s.
+    QTest::newRow("English") << u"English"_s
+                             << QStringList{
+                                    u"Commissioning report"_s,
+                                    u"Page 1 of 1"_s,
+                                    u"Timeline"_s,
+                                    u"Sequence 2 (Memory 2)"_s,
+                                    u"0h 0min 0s 25ms [1]"_s,
+                                    u"0.025s"_s,
+                                    u"Sequence 1 (Memory 1)"_s,
+                                    u"not assigned: 2 scene(s), cycle time 0h 0min 12s 125ms"_s,
+                                    u"Site"_s,
+                                    u"Address, building, room"_s,
+                                    u"Settings file SHA-256:"_s};
+    QTest::newRow("German") << u"Deutsch"_s
+                            << QStringList{
+                                   u"Inbetriebnahmeprotokoll"_s,
+                                   u"Seite 1 von 1"_s,
+                                   u"Zeitverlauf"_s,
+                                   u"Sequenz 2 (Speicherplatz 2)"_s,
+                                   u"Überblendzeit [Stufe]"_s,
+                                   u"Weiße LEDs einbezogen"_s,
+                                   u"0,025s"_s,
+                                   u"Sequenz 1 (Speicherplatz 1)"_s,
+                                   u"nicht zugewiesen: 2 Szene(n), Zykluszeit 0h 0min 12s 125ms"_s,
+                                   u"Standort"_s,
+                                   u"Adresse, Gebäude, Raum"_s,
+                                   u"SHA-256 der Einstellungsdatei:"_s};
 }
 
 void TestReport::pdfTextInBothLanguages()
@@ -490,6 +551,8 @@ void TestReport::pdfTextInBothLanguages()
         QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e + u"\n---\n"_s + text));
+    // The hidden scenes of sequence 1 (fade step 40) are not in the text.
+    QVERIFY2(!text.contains(u"[40]"_s), qPrintable(text));
     QVERIFY2(text.contains(r.Checksum), qPrintable(text));
 }
 
@@ -505,6 +568,7 @@ void TestReport::pageImages()
         list.Add();
     for (int n = 1; n <= list.Count(); ++n)
         list.Scene(n).BlueUpper = 254 - n;
+    assignAll(work);
     const TCommissioningReport r = BuildReport(work, rgbw, u"English"_s, {}, When);
     const QList<TReportPage> pages = LayoutReport(r);
     QVERIFY(pages.size() >= 2);

@@ -250,19 +250,23 @@ void TestTimeline::axisTexts_data()
 {
     QTest::addColumn<qint64>("ms");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << qint64(0) << u"0s"_s;
-    QTest::newRow("2.5 s") << qint64(2500) << u"2.5s"_s;
-    QTest::newRow("90 s") << qint64(90'000) << u"1min 30s"_s;
-    QTest::newRow("2 min") << qint64(120'000) << u"2min"_s;
-    QTest::newRow("70 min") << qint64(4'200'000) << u"1h 10min"_s;
-    QTest::newRow("16 h") << qint64(57'600'000) << u"16h"_s;
+    QTest::addColumn<QString>("german"); // with the decimal comma
+    QTest::newRow("0") << qint64(0) << u"0s"_s << u"0s"_s;
+    QTest::newRow("25 ms") << qint64(25) << u"0.025s"_s << u"0,025s"_s;
+    QTest::newRow("2.5 s") << qint64(2500) << u"2.5s"_s << u"2,5s"_s;
+    QTest::newRow("90 s") << qint64(90'000) << u"1min 30s"_s << u"1min 30s"_s;
+    QTest::newRow("2 min") << qint64(120'000) << u"2min"_s << u"2min"_s;
+    QTest::newRow("70 min") << qint64(4'200'000) << u"1h 10min"_s << u"1h 10min"_s;
+    QTest::newRow("16 h") << qint64(57'600'000) << u"16h"_s << u"16h"_s;
 }
 
 void TestTimeline::axisTexts()
 {
     QFETCH(qint64, ms);
     QFETCH(QString, text);
+    QFETCH(QString, german);
     QCOMPARE(TTimelinePicture::AxisText(ms), text);
+    QCOMPARE(TTimelinePicture::AxisText(ms, u','), german);
 }
 
 QTEST_MAIN(TestTimeline)

@@ -87,7 +87,8 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
              QStringList{u"Report written as \r\n"_s + QFileInfo(written).absoluteFilePath()});
     const QByteArray pdf = readFile(written);
     QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdfPageObjects(pdf), 2); // the timelines take a second page
+    // One sequence serves a state; the other two, a line each, leave room for its timeline.
+    QCOMPARE(pdfPageObjects(pdf), 1);
 
     // The same report the command-line tool writes: of the work as opened, with the checksum
     // of its settings file.

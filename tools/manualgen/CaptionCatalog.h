@@ -18,6 +18,7 @@ enum class CaptionUse
     Report,    // text of the commissioning report, seen in the PDF it writes
     Assistive, // a name given to assistive technology only
     Terminal,  // words of what the command-line tool prints as its result or its help
+    Manual,    // printed by the manual itself, such as its table of contents' heading
     Unused,    // in the table, but no code shows it
 };
 
@@ -148,6 +149,10 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Report, ReportSignTechnician),
     LUMETRY_CAPTION(Report, ReportSignCustomer),
     LUMETRY_CAPTION(Report, ReportSignLine),
+    LUMETRY_CAPTION(Report, ReportSignSite),
+    LUMETRY_CAPTION(Report, ReportSiteLine),
+    LUMETRY_CAPTION(Report, ReportUnusedSequence),
+    LUMETRY_CAPTION(Manual, ManualContents),
     LUMETRY_CAPTION(Assistive, SceneAccessible),
     LUMETRY_CAPTION(Message, ProblemEmptyLine),
     LUMETRY_CAPTION(Message, ProblemTooFewItems),

@@ -1,6 +1,7 @@
 #include "ManualPdf.h"
 
 #include "MessageTable.h"
+#include "PdfOutline.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -12,10 +13,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -354,6 +358,170 @@ bool keepTablesTogether(QTextDocument &doc, double pageHeight)
     return false;
 }
 
+// The text layout draws, below a clip's top edge, also the one line of a paragraph just above
+// it: invisible on paper, but its text would stand twice in the PDF, at the foot of one page and
+// the head of the next. So a paragraph that goes on to the next page is cut there into two, the
+// second without the first's top margin and bullet, and each page draws only its own lines.
+// True when a paragraph was cut.
+bool splitBlocksAtPageEdges(QTextDocument &doc, double pageHeight)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (!lines || lines->lineCount() < 2)
+            continue;
+        // Line rectangles are the layout's own; the block's rectangle places them on the page.
+        const double top = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const int firstPage = int((top + lines->lineAt(0).y()) / pageHeight);
+        for (int i = 1; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (int((top + line.y()) / pageHeight) == firstPage)
+                continue;
+            QTextBlockFormat before = block.blockFormat();
+            QTextBlockFormat after = before;
+            before.setBottomMargin(0);
+            after.setTopMargin(0);
+            after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor cursor(block);
+            cursor.setBlockFormat(before);
+            cursor.setPosition(block.position() + line.textStart());
+            // A cut between the blanks' and the next word's fragment keeps the words' format.
+            cursor.insertBlock(after, cursor.charFormat());
+            const QTextBlock rest = cursor.block();
+            if (QTextList *list = rest.textList()) {
+                // The rest goes on at the text's indent, without a bullet of its own.
+                after.setIndent(list->format().indent());
+                list->remove(rest);
+                cursor.setBlockFormat(after);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The blocks of the table of contents carry this property: its title true, an entry the
+// number of the heading it names among the headings.
+constexpr int ContentsTitle = QTextFormat::UserProperty + 1;
+constexpr int ContentsEntry = QTextFormat::UserProperty + 2;
+
+// The chapters and sections (levels 2 and 3) the table of contents and the bookmarks list.
+QList<QTextBlock> headingsOf(const QTextDocument &doc)
+{
+    QList<QTextBlock> headings;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 2 || level == 3)
+            headings << block;
+    }
+    return headings;
+}
+
+// Where a block's first line stands: the page (0 for the first) and its top on that page in
+// device units.
+std::pair<int, double> placeOf(const QTextDocument &doc, const QTextBlock &block, double pageHeight)
+{
+    const QTextLayout *lines = block.layout();
+    double top = doc.documentLayout()->blockBoundingRect(block).top();
+    if (lines && lines->lineCount() > 0)
+        top += lines->lineAt(0).y() - lines->boundingRect().top();
+    const int page = int(top / pageHeight);
+    return {page, top - page * pageHeight};
+}
+
+// The table of contents after the title and the introduction, before the first chapter, which
+// then begins on a page of its own: a line per heading, its page number at the right margin.
+// The numbers are written by fillContents once the pages are known.
+void insertContents(QTextDocument &doc, const QString &heading, double textPixels)
+{
+    const QList<QTextBlock> headings = headingsOf(doc);
+    if (headings.isEmpty() || !headings.front().previous().isValid())
+        return;
+    QTextCharFormat text;
+    text.setFontFamilies({Sans});
+    text.setFontPointSize(BodyPoints);
+    text.setForeground(Ink);
+
+    QTextCursor cursor(headings.front().previous());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    QTextBlockFormat titleFormat;
+    titleFormat.setTopMargin(16 * PixelsPerPoint);
+    titleFormat.setBottomMargin(6 * PixelsPerPoint);
+    titleFormat.setProperty(ContentsTitle, true);
+    QTextCharFormat titleText = text;
+    titleText.setFontPointSize(14.5);
+    titleText.setFontWeight(QFont::Bold);
+    titleText.setForeground(Accent);
+    cursor.insertBlock(titleFormat, titleText);
+    cursor.insertText(heading);
+
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const bool chapter = headings.at(i).blockFormat().headingLevel() == 2;
+        QTextBlockFormat entry;
+        entry.setProperty(ContentsEntry, int(i));
+        // A section stands in by a tab, not by a margin, so that its number's tab stop is the
+        // chapters' one. A number that ended exactly at the line's end could be broken on to a
+        // line of its own, and then the page numbers would change the pages they count.
+        entry.setTabPositions(
+            {QTextOption::Tab(14 * PixelsPerPoint, QTextOption::LeftTab),
+             QTextOption::Tab(textPixels - PixelsPerPoint, QTextOption::RightTab)});
+        entry.setNonBreakableLines(true);
+        entry.setTopMargin(chapter ? 5 * PixelsPerPoint : 1 * PixelsPerPoint);
+        QTextCharFormat entryText = text;
+        if (chapter)
+            entryText.setFontWeight(QFont::Bold);
+        cursor.insertBlock(entry, entryText);
+        cursor.insertText((chapter ? QString() : u"\t"_s) + headings.at(i).text() + u"\t0"_s);
+    }
+
+    QTextBlockFormat first = headings.front().blockFormat();
+    first.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(headings.front()).setBlockFormat(first);
+}
+
+// Writes each heading's page number into its line of the table of contents. True when a
+// number changed (and with it, perhaps, the layout).
+bool fillContents(QTextDocument &doc, double pageHeight)
+{
+    const QList<QTextBlock> headings = headingsOf(doc);
+    bool changed = false;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QVariant index = block.blockFormat().property(ContentsEntry);
+        if (!index.isValid() || index.toInt() >= headings.size())
+            continue;
+        const QString page =
+            QString::number(placeOf(doc, headings.at(index.toInt()), pageHeight).first + 1);
+        const QString text = block.text();
+        const qsizetype tab = text.lastIndexOf(u'\t');
+        if (tab < 0 || text.mid(tab + 1) == page)
+            continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(tab) + 1);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(page);
+        changed = true;
+    }
+    return changed;
+}
+
+// The bookmarks: the table of contents and every heading, with the places they stand at.
+QList<OutlineEntry> outlineOf(const QTextDocument &doc, const QRectF &body)
+{
+    QList<OutlineEntry> entries;
+    auto add = [&](const QTextBlock &block, int level) {
+        const auto [page, top] = placeOf(doc, block, body.height());
+        entries.append({level, block.text(), page, (body.top() + top) / Resolution * 72});
+    };
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (block.blockFormat().property(ContentsTitle).toBool())
+            add(block, 1);
+        else if (level == 2 || level == 3)
+            add(block, level - 1);
+    }
+    return entries;
+}
+
 QString titleOf(const QTextDocument &doc)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
@@ -363,9 +531,11 @@ QString titleOf(const QTextDocument &doc)
 }
 
 // The writer finishes the file when it goes, so it lives in here.
-void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QImage> &pictures,
-                const QHash<QString, MessageTable> &tables, const QString &pageText,
-                QStringList *errors)
+// Returns the bookmarks, for the outline that is added to the finished file.
+QList<OutlineEntry> renderInto(QIODevice &out, const QString &markdown,
+                               const QHash<QString, QImage> &pictures,
+                               const QHash<QString, MessageTable> &tables, const QString &pageText,
+                               const QString &contentsTitle, QStringList *errors)
 {
     QPdfWriter writer(&out);
     writer.setResolution(Resolution);
@@ -374,9 +544,13 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(u"Halvor Vantix Lumetry Tool"_s);
 
+    // The document layout keeps lengths in 64ths of a device unit and puts page n's top at n
+    // times the page height in those units; with a height it cannot hold exactly, its page
+    // edges drift away from ours, and a line moved to the next page would also lie a hair
+    // inside this one.
+    const double bodyHeight = std::floor((PageHeightMm - TopMm - BottomMm) * DotsPerMm * 64) / 64;
     const QRectF body(LeftMm * DotsPerMm, TopMm * DotsPerMm,
-                      (PageWidthMm - LeftMm - RightMm) * DotsPerMm,
-                      (PageHeightMm - TopMm - BottomMm) * DotsPerMm);
+                      (PageWidthMm - LeftMm - RightMm) * DotsPerMm, bodyHeight);
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&writer);
@@ -389,9 +563,19 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
     styleBlocks(doc, pictures, points(PageWidthMm - LeftMm - RightMm), errors);
     styleTables(doc.rootFrame());
     insertMessageTables(doc, tables, errors);
-    // One move at a time, each measured on the layout that the moves before it left.
-    for (int moves = 0; moves < 1000; ++moves)
-        if (!keepTablesTogether(doc, body.height()) && !keepHeadingsWithText(doc, body.height()))
+    insertContents(doc, contentsTitle, points(PageWidthMm - LeftMm - RightMm) * PixelsPerPoint);
+    // One move at a time, each measured on the layout that the moves before it left; then the
+    // page numbers of the table of contents, until they and the layout agree.
+    for (int rounds = 0; rounds < 10; ++rounds) {
+        for (int moves = 0; moves < 1000; ++moves)
+            if (!keepTablesTogether(doc, body.height()) &&
+                !keepHeadingsWithText(doc, body.height()))
+                break;
+        if (!fillContents(doc, body.height()))
+            break;
+    }
+    for (int cuts = 0; cuts < 1000; ++cuts)
+        if (!splitBlocksAtPageEdges(doc, body.height()))
             break;
 
     const QString title = titleOf(doc);
@@ -408,9 +592,11 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
             writer.newPage();
         painter.save();
         painter.translate(body.left(), body.top() - page * body.height());
-        // A line that begins exactly where the page ends belongs to the next page, not even
-        // with its top edge to this one.
-        const QRectF view(0, page * body.height(), body.width(), body.height() - 1);
+        // Pagination leaves no line across a page edge, but a line may touch one: a line that
+        // ends exactly where the page begins belongs to the page before, and one that begins
+        // exactly where it ends to the next. The view stays a hair clear of both edges, so
+        // that the layout draws each line, and its text, on one page only.
+        const QRectF view(0, page * body.height() + 0.5, body.width(), body.height() - 1);
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
@@ -428,19 +614,27 @@ void renderInto(QIODevice &out, const QString &markdown, const QHash<QString, QI
                          pageText.arg(page + 1).arg(pageCount));
     }
     painter.end();
+    return outlineOf(doc, body);
 }
 
 } // namespace
 
 QByteArray RenderManualPdf(const QString &markdown, const QHash<QString, QImage> &pictures,
                            const QHash<QString, MessageTable> &tables, const QString &pageText,
-                           QStringList *errors)
+                           const QString &contentsTitle, QStringList *errors)
 {
     QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    renderInto(out, markdown, pictures, tables, pageText, errors);
-    return bytes;
+    QList<OutlineEntry> outline;
+    {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        outline = renderInto(out, markdown, pictures, tables, pageText, contentsTitle, errors);
+    }
+    QString problem;
+    const QByteArray withOutline = AppendOutline(bytes, outline, &problem);
+    if (withOutline.isEmpty())
+        *errors << u"the bookmarks cannot be added: %1"_s.arg(problem);
+    return withOutline;
 }
 
 } // namespace manual

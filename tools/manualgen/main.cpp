@@ -75,8 +75,9 @@ int main(int argc, char *argv[])
     QStringList errors = markdown.Errors;
     const QHash<QString, QImage> pictures =
         manual::RenderPagePictures(parser.value(configOption), language, &errors);
-    const QByteArray pdf = manual::RenderManualPdf(markdown.Text, pictures, markdown.Tables,
-                                                   captions.ReportPage, &errors);
+    const QByteArray pdf =
+        manual::RenderManualPdf(markdown.Text, pictures, markdown.Tables, captions.ReportPage,
+                                captions.ManualContents, &errors);
 
     if (!errors.isEmpty()) {
         for (const QString &e : std::as_const(errors))

@@ -119,6 +119,10 @@ TCaptions english()
     c.ReportSignTechnician = u"Technician"_s;
     c.ReportSignCustomer = u"Customer"_s;
     c.ReportSignLine = u"Date, name, signature"_s;
+    c.ReportSignSite = u"Site"_s;
+    c.ReportSiteLine = u"Address, building, room"_s;
+    c.ReportUnusedSequence = u"not assigned: %1, cycle time %2"_s;
+    c.ManualContents = u"Contents"_s;
     c.SceneAccessible = u"Scene "_s;
     c.ProblemEmptyLine = u"empty line"_s;
     c.ProblemTooFewItems = u"too few items: %1 where %2 are needed"_s;
@@ -539,6 +543,10 @@ TCaptions german()
     c.ReportSignTechnician = u"Techniker"_s;
     c.ReportSignCustomer = u"Kunde"_s;
     c.ReportSignLine = u"Datum, Name, Unterschrift"_s;
+    c.ReportSignSite = u"Standort"_s;
+    c.ReportSiteLine = u"Adresse, Gebäude, Raum"_s;
+    c.ReportUnusedSequence = u"nicht zugewiesen: %1, Zykluszeit %2"_s;
+    c.ManualContents = u"Inhalt"_s;
     c.SceneAccessible = u"Szene "_s;
     c.ProblemEmptyLine = u"leere Zeile"_s;
     c.ProblemTooFewItems = u"zu wenige Einträge: %1, wo %2 nötig sind"_s;

@@ -114,7 +114,12 @@ struct TCaptions
     QString ReportSignTechnician;
     QString ReportSignCustomer;
     QString ReportSignLine;
-    QString SceneAccessible; // an overview picture's name for assistive technology, + number
+    QString ReportSignSite;       // the field for where the luminaire is installed
+    QString ReportSiteLine;       // under the site's line, what to write there
+    QString ReportUnusedSequence; // %1 the scene count, %2 the cycle time; a sequence that
+                                  // serves no operating state, in one line
+    QString ManualContents;       // the heading of the manual's table of contents
+    QString SceneAccessible;      // an overview picture's name for assistive technology, + number
     // What is wrong with a file read or written (FileProblem); %n are filled in by fillIn.
     QString ProblemEmptyLine;
     QString ProblemTooFewItems;   // %1 items found, %2 items needed

@@ -92,7 +92,7 @@ int64_t TTimelinePicture::TimeAt(const QRectF &area, double x) const
     return std::llround(share * double(m_timeline.CycleMs()));
 }
 
-QString TTimelinePicture::AxisText(int64_t ms)
+QString TTimelinePicture::AxisText(int64_t ms, QChar decimalPoint)
 {
     const int64_t h = ms / 3'600'000;
     const int64_t min = ms / 60'000 % 60;
@@ -104,7 +104,7 @@ QString TTimelinePicture::AxisText(int64_t ms)
         return s > 0 ? u"%1min %2s"_s.arg(min).arg(s) : u"%1min"_s.arg(min);
     if (rest == 0)
         return u"%1s"_s.arg(s);
-    return QString::number(double(ms) / 1000.0, 'g', 6) + u"s"_s;
+    return QString::number(double(ms) / 1000.0, 'g', 6).replace(u'.', decimalPoint) + u"s"_s;
 }
 
 void TTimelinePicture::Paint(QPainter &painter, const QRectF &area) const
@@ -161,7 +161,7 @@ void TTimelinePicture::Paint(QPainter &painter, const QRectF &area) const
     for (int64_t t = 0; t <= cycle; t += step) {
         const double x = xOf(plot, t);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        const QString text = AxisText(t);
+        const QString text = AxisText(t, m_texts.DecimalPoint);
         const double w = metrics.horizontalAdvance(text);
         const double left = std::clamp(x - w / 2, area.left(), area.right() - w);
         painter.drawText(QPointF(left, plot.bottom() + 4 + metrics.ascent()), text);

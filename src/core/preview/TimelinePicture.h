@@ -32,6 +32,7 @@ struct TTimelineTexts
     QString UpperBars;
     QString LowerBars;
     std::array<QString, 4> Channels; // red, green, blue, white
+    QChar DecimalPoint = u'.';       // of the language, in the time axis' fractions
 };
 
 // The picture of one cycle: the levels of red, green, blue and white over time, the upper bars
@@ -60,8 +61,8 @@ public:
     // numbers, the band names and the time axis.
     static QRectF PlotRect(const QRectF &area, const QFont &font = QFont());
 
-    // A time axis text: "0s", "2.5s", "1min 30s", "1h 10min".
-    static QString AxisText(int64_t ms);
+    // A time axis text: "0s", "2.5s", "1min 30s", "1h 10min"; "2,5s" with a decimal comma.
+    static QString AxisText(int64_t ms, QChar decimalPoint = u'.');
 
 private:
     void paintBand(QPainter &painter, const QRectF &band, bool upper) const;

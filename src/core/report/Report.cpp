@@ -8,6 +8,8 @@
 #include "core/sequences/TimeScale.h"
 
 #include <QCryptographicHash>
+#include <QLocale>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +221,12 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
             seq.CycleMs = SequenceCycleMs(list);
             seq.List = list;
             seq.CycleText = t.ReportCycleTime + u": "_s + CycleTimeText(seq.CycleMs);
+            // A value outside the range must be seen, wherever it stands.
+            const bool flagged = std::any_of(seq.Scenes.cbegin(), seq.Scenes.cend(),
+                                             [](const TReportScene &s) { return s.Flagged; });
+            seq.Unused = serves.isEmpty() && !flagged;
+            if (seq.Unused)
+                seq.Summary = t.ReportUnusedSequence.arg(seq.Count, CycleTimeText(seq.CycleMs));
             r.Sequences.append(seq);
         }
     } else {
@@ -230,7 +238,9 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
     r.FlagNote = t.ReportOutsideRange;
     r.PageText = t.ReportPage;
     r.FooterLeft = device + u"  \u00B7  "_s + date;
-    r.SignatureBoxes = {t.ReportSignTechnician, t.ReportSignCustomer};
-    r.SignatureLine = t.ReportSignLine;
+    r.DecimalPoint =
+        QLocale(isEnglish(language) ? QLocale::English : QLocale::German).decimalPoint();
+    r.SignatureBoxes = {t.ReportSignSite, t.ReportSignTechnician, t.ReportSignCustomer};
+    r.SignatureLines = {t.ReportSiteLine, t.ReportSignLine, t.ReportSignLine};
     return r;
 }

@@ -52,6 +52,11 @@ struct TReportSequence
     int64_t CycleMs = 0;
     QString CycleText; // "Cycle time …: 0h 1min 5s 250ms"
     TSceneList List;   // the scenes as the work holds them, for the timeline
+    // A sequence that serves no operating state is never run by the luminaire: the PDF gives
+    // it one line, Title and Summary (count and cycle time), in place of its table and timeline,
+    // unless one of its values lies outside the range (that is shown wherever it stands).
+    bool Unused = false;
+    QString Summary;
 };
 
 struct TCommissioningReport
@@ -81,8 +86,11 @@ struct TCommissioningReport
     QString FooterChecksum; // the checksum line of every page's footer, or the refusal
     QString PageText;       // "Page %1 of %2"
     QString FooterLeft;     // device and date, small, on every page
-    std::array<QString, 2> SignatureBoxes;
-    QString SignatureLine;
+    QString DecimalPoint;   // of the report's language, for times with a fraction
+    // The fields filled in by hand on the printed report: the site, then the signatures of
+    // technician and customer, each with what to write under its line.
+    std::array<QString, 3> SignatureBoxes;
+    std::array<QString, 3> SignatureLines;
 };
 
 // language: "English" gives English, anything else German, as the captions do. sourceFile is

@@ -41,6 +41,7 @@ constexpr double SceneHeight = 13;
 constexpr double CycleHeight = 18;
 constexpr double TimelineHeight = 150;
 constexpr double NoteHeight = 16;
+constexpr double UnusedHeight = 24;
 constexpr double SignatureHeight = 80;
 
 // Scene table columns: number, upper bars, lower bars, white, fade, hold.
@@ -166,6 +167,10 @@ QList<Flow> flowOf(const TCommissioningReport &r, const Fonts &fonts, const Meas
     for (qsizetype k = 0; k < r.Sequences.size(); ++k) {
         const TReportSequence &seq = r.Sequences.at(k);
         const int s = int(k);
+        if (seq.Unused) {
+            add({Kind::UnusedSequence, Part::Other, s, -1, 0, UnusedHeight, {}});
+            continue;
+        }
         add({Kind::SequenceHeading, Part::Other, s, -1, 0, SequenceHeadingHeight, {}},
             TableHeaderHeight + SceneHeight);
         add({Kind::TableHeader, Part::Other, s, -1, 0, TableHeaderHeight, {}}, SceneHeight);
@@ -262,6 +267,11 @@ public:
         const QString shown =
             QFontMetricsF(f, m_p.device()).elidedText(s, Qt::ElideRight, w * Unit);
         m_p.drawText(box(x, y, w, h), int(align), shown);
+    }
+
+    double width(const QFont &f, const QString &s) const
+    {
+        return QFontMetricsF(f, m_p.device()).horizontalAdvance(s) / Unit;
     }
 
     void line(double x1, double y1, double x2, double y2, const QColor &c, double width = 0.5)
@@ -364,15 +374,27 @@ void drawScene(Painter &p, const TReportScene &s, double y, bool shaded)
 
 void drawSignature(Painter &p, const TCommissioningReport &r, double y)
 {
-    const double gap = 20;
-    const double w = (Width - gap) / 2;
-    for (int i = 0; i < 2; ++i) {
-        const double x = Left + i * (w + gap);
+    const double gap = 16;
+    const double count = double(r.SignatureBoxes.size());
+    const double w = (Width - gap * (count - 1)) / count;
+    for (size_t i = 0; i < r.SignatureBoxes.size(); ++i) {
+        const double x = Left + double(i) * (w + gap);
         const double top = y + 10;
-        p.text(x, top, w, 14, p.fonts().SmallBold, Accent, r.SignatureBoxes[size_t(i)]);
+        p.text(x, top, w, 14, p.fonts().SmallBold, Accent, r.SignatureBoxes[i]);
         p.line(x, top + 52, x + w, top + 52, Muted, 0.6);
-        p.text(x, top + 54, w, 12, p.fonts().Small, Muted, r.SignatureLine);
+        p.text(x, top + 54, w, 12, p.fonts().Small, Muted, r.SignatureLines[i]);
     }
+}
+
+// Title and summary on one line, the summary after the title in the body's font.
+void drawUnused(Painter &p, const TReportSequence &seq, double y)
+{
+    const Fonts &f = p.fonts();
+    const double titleWidth = std::min(p.width(f.Heading, seq.Title) + 1, Width * 0.5);
+    p.text(Left, y + 6, titleWidth, 15, f.Heading, Accent, seq.Title);
+    const double x = Left + titleWidth + 8;
+    p.text(x, y + 6, Left + Width - x, 15, f.Body, Muted, seq.Summary);
+    p.line(Left, y + 22, Left + Width, y + 22, Rule);
 }
 
 void drawItem(Painter &p, const TCommissioningReport &r, const TReportPlaced &item)
@@ -435,12 +457,17 @@ void drawItem(Painter &p, const TCommissioningReport &r, const TReportPlaced &it
         p.text(Left, y + 4, Width, 14, f.SmallBold, Accent, r.Texts.TimelineTitle);
         const TTimeline timeline(seq.List);
         const TCaptions &t = r.Texts;
-        p.timeline(
-            timeline,
-            {t.UpperBars, t.LowerBars, {t.RedLabel, t.GreenLabel, t.BlueLabel, t.WhiteLabel}},
-            QRectF(Left, y + 20, Width, TimelineHeight - 24), f.Small);
+        p.timeline(timeline,
+                   {t.UpperBars,
+                    t.LowerBars,
+                    {t.RedLabel, t.GreenLabel, t.BlueLabel, t.WhiteLabel},
+                    r.DecimalPoint.isEmpty() ? u'.' : r.DecimalPoint.front()},
+                   QRectF(Left, y + 20, Width, TimelineHeight - 24), f.Small);
         break;
     }
+    case Kind::UnusedSequence:
+        drawUnused(p, r.Sequences.at(item.Sequence), y);
+        break;
     case Kind::Signature:
         drawSignature(p, r, y);
         break;

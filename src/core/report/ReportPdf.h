@@ -23,8 +23,9 @@ struct TReportPlaced
         TableHeader,
         SceneRow, // Index into the scenes of Sequence
         Cycle,
-        Timeline, // the sequence's timeline under its heading
-        Signature,
+        Timeline,       // the sequence's timeline under its heading
+        UnusedSequence, // a sequence that serves no state: its title and summary in one line
+        Signature,      // the site and the signatures, filled in by hand
     };
     enum class Part
     {
