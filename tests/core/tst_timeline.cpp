@@ -265,8 +265,13 @@ void TestTimeline::axisTexts()
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QFETCH(QString, german);
-    QCOMPARE(TTimelinePicture::AxisText(ms), text);
-    QCOMPARE(TTimelinePicture::AxisText(ms, u','), german);
+    // The editor's windows and the report take the mark from the language's texts.
+    QCOMPARE(
+        TTimelinePicture::AxisText(ms, TimelineTextsIn(captionsFor(u"English"_s)).DecimalPoint),
+        text);
+    QCOMPARE(
+        TTimelinePicture::AxisText(ms, TimelineTextsIn(captionsFor(u"Deutsch"_s)).DecimalPoint),
+        german);
 }
 
 QTEST_MAIN(TestTimeline)

@@ -27,6 +27,14 @@ int Part(uint32_t packed, int channel)
 
 } // namespace
 
+TTimelineTexts TimelineTextsIn(const TCaptions &t)
+{
+    return {t.UpperBars,
+            t.LowerBars,
+            {t.RedLabel, t.GreenLabel, t.BlueLabel, t.WhiteLabel},
+            t.DecimalPoint.isEmpty() ? u'.' : t.DecimalPoint.front()};
+}
+
 TTimelinePicture::TTimelinePicture(const TTimeline &timeline, const TTimelineTexts &texts)
     : m_timeline(timeline), m_texts(texts)
 {

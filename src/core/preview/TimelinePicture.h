@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/captions/Captions.h"
 #include "core/sequences/Timeline.h"
 
 #include <QFont>
@@ -34,6 +35,9 @@ struct TTimelineTexts
     std::array<QString, 4> Channels; // red, green, blue, white
     QChar DecimalPoint = u'.';       // of the language, in the time axis' fractions
 };
+
+// The picture's texts in the language of t, for the editor's windows and the report alike.
+TTimelineTexts TimelineTextsIn(const TCaptions &t);
 
 // The picture of one cycle: the levels of red, green, blue and white over time, the upper bars
 // in one band and the lower bars in the other, with the scenes' boundaries marked and numbered

@@ -8,7 +8,6 @@
 #include "core/sequences/TimeScale.h"
 
 #include <QCryptographicHash>
-#include <QLocale>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -238,8 +237,7 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
     r.FlagNote = t.ReportOutsideRange;
     r.PageText = t.ReportPage;
     r.FooterLeft = device + u"  \u00B7  "_s + date;
-    r.DecimalPoint =
-        QLocale(isEnglish(language) ? QLocale::English : QLocale::German).decimalPoint();
+    r.DecimalPoint = t.DecimalPoint;
     r.SignatureBoxes = {t.ReportSignSite, t.ReportSignTechnician, t.ReportSignCustomer};
     r.SignatureLines = {t.ReportSiteLine, t.ReportSignLine, t.ReportSignLine};
     return r;

@@ -456,12 +456,7 @@ void drawItem(Painter &p, const TCommissioningReport &r, const TReportPlaced &it
         const TReportSequence &seq = r.Sequences.at(item.Sequence);
         p.text(Left, y + 4, Width, 14, f.SmallBold, Accent, r.Texts.TimelineTitle);
         const TTimeline timeline(seq.List);
-        const TCaptions &t = r.Texts;
-        p.timeline(timeline,
-                   {t.UpperBars,
-                    t.LowerBars,
-                    {t.RedLabel, t.GreenLabel, t.BlueLabel, t.WhiteLabel},
-                    r.DecimalPoint.isEmpty() ? u'.' : r.DecimalPoint.front()},
+        p.timeline(timeline, TimelineTextsIn(r.Texts),
                    QRectF(Left, y + 20, Width, TimelineHeight - 24), f.Small);
         break;
     }

@@ -187,10 +187,7 @@ TGenerateDialog::TGenerateDialog(QWidget *parent, const TCaptions &captions, TDi
     Preview = new TGeneratePreview(this, [this](int n) { showScene(n); });
     Preview->setObjectName(u"Preview"_s);
     Preview->setAccessibleName(captions.TimelineTitle);
-    Preview->SetTexts(
-        {captions.UpperBars,
-         captions.LowerBars,
-         {captions.RedLabel, captions.GreenLabel, captions.BlueLabel, captions.WhiteLabel}});
+    Preview->SetTexts(TimelineTextsIn(captions));
     grid->addWidget(Preview, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
 

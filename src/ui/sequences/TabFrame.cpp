@@ -914,10 +914,7 @@ void TFrame1::showSequenceTimes()
     Timeline->SetScenes(Scenes());
     Timeline->SetTexts(m_captions.TimelineTitle + QStringLiteral(" \u2013 ") +
                            m_captions.MemoryTab + u' ' + QString::number(m_index + 1),
-                       {m_captions.UpperBars,
-                        m_captions.LowerBars,
-                        {m_captions.RedLabel, m_captions.GreenLabel, m_captions.BlueLabel,
-                         m_captions.WhiteLabel}});
+                       TimelineTextsIn(m_captions));
 }
 
 void TFrame1::SetSpeed(int speed)
