@@ -215,6 +215,28 @@ void TestCommands::eachKeyHasOneMeaning()
     for (const QShortcut *shortcut : m_window->findChildren<QShortcut *>())
         for (const QKeySequence &key : shortcut->keys())
             take(key, shortcut->objectName().toUtf8());
+    // On X11 a key that Shift leaves unchanged (Ins, Del, F5) matches with and without Shift, so
+    // such a pair is ambiguous unless its two commands are never available together.
+    const QList<QByteArray> neverTogether{"mnuPlay", "mnuStop"};
+    // Pairs of the platform's own bindings (undo and redo) are the platform's choice.
+    QList<QKeySequence> platform;
+    for (int k = QKeySequence::HelpContents; k <= QKeySequence::Cancel; ++k)
+        platform += QKeySequence::keyBindings(QKeySequence::StandardKey(k));
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+        const QKeyCombination combination = it.key()[0];
+        // Shift turns Tab into Backtab, so that pair is no pair.
+        if (!(combination.keyboardModifiers() & Qt::ShiftModifier) ||
+            combination.key() < Qt::Key_Escape || combination.key() == Qt::Key_Tab)
+            continue;
+        const QKeySequence twin(QKeyCombination(
+            combination.keyboardModifiers() & ~Qt::ShiftModifier, combination.key()));
+        if (!taken.contains(twin) ||
+            (neverTogether.contains(it.value()) && neverTogether.contains(taken.value(twin))) ||
+            (platform.contains(it.key()) && platform.contains(twin)))
+            continue;
+        QFAIL(qPrintable(it.key().toString() + u" and "_s + twin.toString() + u": "_s +
+                         QString::fromUtf8(it.value() + " and " + taken.value(twin))));
+    }
     // The scene list's keys are among them.
     for (const char *name :
          {"mnuAddScene", "mnuInsertScene", "mnuDeleteScene", "mnuPreviousScene", "mnuNextScene"})

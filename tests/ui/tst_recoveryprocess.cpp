@@ -86,8 +86,15 @@ bool TestRecoveryProcess::waitForLine(QProcess &editor, const QByteArray &line)
         m_output += editor.readAllStandardOutput();
         if (m_output.split('\n').contains(line))
             return true;
-        if (editor.state() == QProcess::NotRunning || deadline.hasExpired())
+        if (editor.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            // How it ended, for the failure's message.
+            m_output += editor.state() == QProcess::NotRunning
+                            ? QByteArray("[ended: ") +
+                                  (editor.exitStatus() == QProcess::CrashExit ? "crash" : "exit ") +
+                                  QByteArray::number(editor.exitCode()) + ']'
+                            : QByteArray("[no such line within 2 min]");
             return false;
+        }
         editor.waitForReadyRead(1000);
     }
 }

@@ -49,16 +49,18 @@ const std::vector<TCommand> &MainMenu()
         {"mnuPasteScenes", "mnuEdit", Entry, &C::MenuPasteScenes, Key::Paste, Editing, SequencePage,
          &W::mnuPasteScenesClick},
         {"", "mnuEdit", Line},
-        // The page's list buttons. Their keys are none the platform gives a meaning (Ctrl+Ins,
-        // Shift+Ins and Shift+Del copy, paste and cut; Ctrl+Del deletes a word in an edit box;
-        // Alt+Left is back) and none the page's controls take unmodified (the arrows, Page Up,
-        // Page Down, Home and End), so they work wherever the focus is on the page.
-        {"mnuAddScene", "mnuEdit", Entry, &C::AddScene, Qt::CTRL | Qt::SHIFT | Qt::Key_Insert,
-         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Add); }},
-        {"mnuInsertScene", "mnuEdit", Entry, &C::InsertScene, Qt::Key_Insert, Editing, SequencePage,
-         [](W &w) { w.mnuSceneListClick(TListCommand::Insert); }},
-        {"mnuDeleteScene", "mnuEdit", Entry, &C::DeleteScene, Qt::CTRL | Qt::SHIFT | Qt::Key_Delete,
-         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Delete); }},
+        // The page's list buttons, all on Alt: Ins, End (at the end) and Del. Their keys are
+        // none the platform gives a meaning (Ctrl+Ins, Shift+Ins and Shift+Del copy, paste and
+        // cut; Ctrl+Del deletes a word in an edit box; Alt+Left is back) and none the page's
+        // controls take (the arrows, Page Up, Page Down, Home and End), so they work wherever the
+        // focus is on the page. Never a bare key whose Shift form the platform uses: on X11 a
+        // Shift that leaves the key as it is also matches the key without it.
+        {"mnuAddScene", "mnuEdit", Entry, &C::AddScene, Qt::ALT | Qt::Key_End, Editing,
+         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Add); }},
+        {"mnuInsertScene", "mnuEdit", Entry, &C::InsertScene, Qt::ALT | Qt::Key_Insert, Editing,
+         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Insert); }},
+        {"mnuDeleteScene", "mnuEdit", Entry, &C::DeleteScene, Qt::ALT | Qt::Key_Delete, Editing,
+         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Delete); }},
         {"", "mnuEdit", Line},
         {"mnuPreviousScene", "mnuEdit", Entry, &C::MenuPreviousScene, Qt::CTRL | Qt::Key_PageUp,
          Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Previous); }},
