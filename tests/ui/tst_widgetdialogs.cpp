@@ -75,6 +75,8 @@ private Q_SLOTS:
     void questions();
     void saveQuestionByMnemonics_data();
     void saveQuestionByMnemonics();
+    void recoveryQuestionByMnemonics_data();
+    void recoveryQuestionByMnemonics();
 };
 
 void TestWidgetDialogs::questions_data()
@@ -165,6 +167,52 @@ void TestWidgetDialogs::saveQuestionByMnemonics()
     QCOMPARE(mnemonics.at(button), u"Alt+"_s + letter);
     const std::array<TSaveChoice, 3> choices{TSaveChoice::Save, TSaveChoice::Discard,
                                              TSaveChoice::Cancel};
+    QCOMPARE(answer, choices.at(size_t(button)));
+}
+
+void TestWidgetDialogs::recoveryQuestionByMnemonics_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("button"); // Restore, Discard
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("Restore") << u"English"_s << 0 << u"R"_s;
+    QTest::newRow("Discard") << u"English"_s << 1 << u"D"_s;
+    QTest::newRow("Wiederherstellen") << u"Deutsch"_s << 0 << u"W"_s;
+    QTest::newRow("Verwerfen") << u"Deutsch"_s << 1 << u"V"_s;
+}
+
+void TestWidgetDialogs::recoveryQuestionByMnemonics()
+{
+    QFETCH(QString, language);
+    QFETCH(int, button);
+    QFETCH(QString, letter);
+    const TCaptions captions = captionsFor(language);
+    const std::array<QString, 2> texts{captions.RestoreButton, captions.DiscardButton};
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return; // the question did not come: the answer below tells
+        for (QAbstractButton *b : box->buttons())
+            shown << b->text();
+        QApplication::setActiveWindow(box);
+        if (QTest::qWaitForWindowActive(box))
+            QTest::keyClick(box, Qt::Key(letter.at(0).unicode()), Qt::AltModifier);
+        // A mnemonic clicks its button as the mouse would, held down a moment; when the
+        // expected one is not down, the other is clicked and the answer is not the one expected.
+        QAbstractButton *expected = nullptr;
+        QAbstractButton *other = nullptr;
+        for (QAbstractButton *b : box->buttons())
+            (WithoutMnemonic(b->text()) == texts.at(size_t(button)) ? expected : other) = b;
+        if (expected && other && !expected->isDown())
+            other->click();
+    });
+    WidgetDialogs dialogs;
+    const TRecoveryChoice answer = dialogs.askRecovery(nullptr, u"Restore?"_s, texts);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.contains(u"&"_s + texts[size_t(button)]));
+    const std::array<TRecoveryChoice, 2> choices{TRecoveryChoice::Restore,
+                                                 TRecoveryChoice::Discard};
     QCOMPARE(answer, choices.at(size_t(button)));
 }
 

@@ -133,6 +133,7 @@ TRecoveryChoice WidgetDialogs::askRecovery(QWidget *parent, const QString &text,
     box.setObjectName(QStringLiteral("RecoveryQuestion"));
     QPushButton *restore = box.addButton(buttons[0], QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(buttons[1], QMessageBox::DestructiveRole);
+    GiveMnemonics(QList<QAbstractButton *>{restore, discard});
     box.setDefaultButton(restore);
     // No escape button: neither Esc nor the title bar can close it without an answer.
     box.exec();

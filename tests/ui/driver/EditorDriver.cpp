@@ -86,7 +86,7 @@ private:
             if (!box || box->objectName() != QLatin1String("RecoveryQuestion"))
                 return;
             for (QAbstractButton *button : box->buttons())
-                if (button->text() == QLatin1String("Restore"))
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("Restore"))
                     button->click();
             m_step = 1;
         } else if (m_step == 1 && !modal && window->windowTitle().endsWith(QLatin1String(" *"))) {
