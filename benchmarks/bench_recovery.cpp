@@ -3,6 +3,7 @@
 // the note, each written, synced, read back and put in place). The second depends on the disk:
 // the copy goes into TMPDIR here, and into the user's data folder in the editor.
 
+#include "FullWork.h"
 #include "core/recovery/RecoveryStore.h"
 
 #include <QTemporaryDir>
@@ -16,21 +17,7 @@ Work fullWork()
     tDevices profile;
     profile.DeviceName = QStringLiteral("VL60_RGBW");
     profile.RGB = 1;
-    Work work = NewWork(profile);
-    for (TSceneList &list : work.Sequences) {
-        while (list.CanAdd())
-            list.Add();
-        for (int n = 1; n <= list.Count(); ++n) {
-            TScene &s = list.Scene(n);
-            s.RedUpper = (n * 37) % 255;
-            s.GreenLower = (n * 91) % 255;
-            s.BlueUpper = 254 - n;
-            s.White = n;
-            s.FadeStep = n;
-            s.HoldStep = 150 + n;
-        }
-    }
-    return work;
+    return FullWork(profile);
 }
 
 void BM_RecoveryHandOver(benchmark::State &state)

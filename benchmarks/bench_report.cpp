@@ -1,5 +1,6 @@
 // The commissioning report of three sequences of 100 scenes: the rows, and the whole PDF.
 
+#include "FullWork.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"
 #include "core/report/Report.h"
@@ -20,21 +21,7 @@ tDevices g_profile;
 
 Work fullWork()
 {
-    Work work = NewWork(g_profile);
-    work.DeviceName = g_profile.DeviceName;
-    for (TSceneList &list : work.Sequences) {
-        while (list.CanAdd())
-            list.Add();
-        for (int n = 1; n <= list.Count(); ++n) {
-            TScene &s = list.Scene(n);
-            s.RedUpper = (n * 37) % 255;
-            s.GreenLower = (n * 91) % 255;
-            s.BlueUpper = 254 - n;
-            s.White = n;
-            s.FadeStep = n;
-            s.HoldStep = 150 + n;
-        }
-    }
+    Work work = FullWork(g_profile);
     // Every sequence serves a state, so that each is drawn in full.
     work.Assign = assignment::WithHolder(work.Assign, TAssignKind::PON, 1);
     work.Assign = assignment::WithHolder(work.Assign, TAssignKind::RED_1, 2);

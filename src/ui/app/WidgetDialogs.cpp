@@ -3,6 +3,7 @@
 #include "core/captions/Captions.h"
 #include "ui/app/Question.h"
 #include "ui/common/Keyboard.h"
+#include "ui/common/Widgets.h"
 #include "ui/sequences/FadeHoldDialog.h"
 #include "ui/sequences/GenerateDialog.h"
 
@@ -144,23 +145,6 @@ TRecoveryChoice WidgetDialogs::askRecovery(QWidget *parent, const QString &text,
     return TRecoveryChoice::Unanswered;
 }
 
-namespace {
-
-// A scene number 1 … count on a form, starting at current; the range dialogs' "from" and "to".
-QSpinBox *sceneSpinBox(QDialog &dialog, QFormLayout *form, const char *name, const QString &label,
-                       int count, int current)
-{
-    auto *box = new QSpinBox(&dialog);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(1, count);
-    box->setValue(current);
-    box->setAccessibleName(label);
-    form->addRow(label, box);
-    return box;
-}
-
-} // namespace
-
 std::optional<std::pair<int, int>>
 WidgetDialogs::askSceneRange(QWidget *parent, const QString &title, const QString &fromLabel,
                              const QString &toLabel, const QString &cancelText, int count,
@@ -171,7 +155,7 @@ WidgetDialogs::askSceneRange(QWidget *parent, const QString &title, const QStrin
     dialog.setWindowTitle(title);
     auto *form = new QFormLayout(&dialog);
     auto spin = [&](const char *name, const QString &label) {
-        return sceneSpinBox(dialog, form, name, label, count, current);
+        return SceneSpinBox(form, name, label, count, current);
     };
     QSpinBox *from = spin("spnFrom", fromLabel);
     QSpinBox *to = spin("spnTo", toLabel);

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontInfo>
+#include <QFormLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QWidget>
 
 QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
@@ -56,4 +58,16 @@ void CloseWithKeys(QWidget *window)
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
     }
+}
+
+QSpinBox *SceneSpinBox(QFormLayout *form, const char *name, const QString &label, int count,
+                       int current)
+{
+    auto *box = new QSpinBox(form->parentWidget());
+    box->setObjectName(QLatin1String(name));
+    box->setRange(1, count);
+    box->setValue(current);
+    box->setAccessibleName(label);
+    form->addRow(label, box);
+    return box;
 }

@@ -6,7 +6,9 @@
 
 class QAbstractButton;
 class QAction;
+class QFormLayout;
 class QMenu;
+class QSpinBox;
 class QWidget;
 
 // Small helpers for building the windows and pages by hand.
@@ -34,6 +36,11 @@ void nameGlyphControl(QWidget *control, const QString &name);
 // Esc and the platform's close keys (Ctrl+W) close `window`: for the windows a page opens
 // beside the main window.
 void CloseWithKeys(QWidget *window);
+
+// A scene number 1 … count as a named row of form (its label the accessible name too),
+// starting at current: the "from" and "to" of the dialogs that act on a range of scenes.
+QSpinBox *SceneSpinBox(QFormLayout *form, const char *name, const QString &label, int count,
+                       int current);
 
 // A menu entry and a menu with their names.
 QAction *namedAction(QMenu *menu, QAnyStringView name, const QString &text);

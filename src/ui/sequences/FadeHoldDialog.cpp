@@ -1,6 +1,7 @@
 #include "ui/sequences/FadeHoldDialog.h"
 
 #include "ui/common/Dialogs.h"
+#include "ui/common/Widgets.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,13 +23,7 @@ TFadeHoldDialog::TFadeHoldDialog(QWidget *parent, const TCaptions &captions, int
              AddTypedTimeField(this, form, "edtHold", captions.FadeHoldHold, captions.FadeHoldHold,
                                holdStep, 1, captions)};
     auto spin = [&](const char *name, const QString &label) {
-        auto *box = new QSpinBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setRange(1, count);
-        box->setValue(current);
-        box->setAccessibleName(label);
-        form->addRow(label, box);
-        return box;
+        return SceneSpinBox(form, name, label, count, current);
     };
     spnFrom = spin("spnFrom", captions.CopyFromLabel);
     spnTo = spin("spnTo", captions.CopyToLabel);
