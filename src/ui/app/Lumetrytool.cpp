@@ -143,33 +143,21 @@ void TFrm_VX_Lum::buildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_menus = std::make_unique<commands::TCommandMenus>(
-        menuBar(), commands::MainMenu(), *this,
-        [this](const commands::TCommand &command) { return commandOpen(command); });
-    // The entries the window's design names, for the window and for those who drive it.
-    const auto entry = [this](const char *name) { return m_menus->action(name); };
-    const auto menu = [this](const char *name) { return m_menus->menu(name); };
-    Datei1 = menu("Datei1");
-    mnuNeu = entry("mnuNeu");
-    ffnen2 = entry("ffnen2");
-    Speichern1 = entry("Speichern1");
-    Beenden1 = entry("Beenden1");
-    mnuRecent = menu("mnuRecent");
-    mniDevice = menu("mniDevice");
-    ImportExport1 = menu("ImportExport1");
-    Importfrom1 = menu("Importfrom1");
-    Vantix1 = entry("Vantix1");
-    Exportierennach1 = menu("Exportierennach1");
-    Vantix2 = entry("Vantix2");
-    mnuLanguage = menu("mnuLanguage");
-    Hilfe1 = menu("Hilfe1");
-    About1 = entry("About1");
-    Bedienungsanleitung1 = entry("Bedienungsanleitung1");
-    const QList<QAction *> imports = m_menus->entriesOf("Importfrom1");
-    const QList<QAction *> exports = m_menus->entriesOf("Exportierennach1");
-    ImportFurther = {imports.at(1), imports.at(2)};
-    ExportFurther = {exports.at(1), exports.at(2)};
+        menuBar(), commands::MainMenu(),
+        [this](const commands::TCommand &command) { return commands::Open(command, *this); },
+        [this](const commands::TCommand &command) { commands::Run(command, *this); });
     LeaveMenuBarOnEscape(menuBar());
     updateCommands();
+}
+
+QMenu *TFrm_VX_Lum::menu(const char *name) const
+{
+    return m_menus->menu(name);
+}
+
+QAction *TFrm_VX_Lum::entry(const char *name) const
+{
+    return m_menus->action(name);
 }
 
 void TFrm_VX_Lum::buildShortcuts()
@@ -188,7 +176,7 @@ void TFrm_VX_Lum::buildShortcuts()
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("OpenMenu"));
     connect(menuKey, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(Datei1->menuAction()); });
+            [this] { menuBar()->setActiveAction(Datei1()->menuAction()); });
 }
 
 void TFrm_VX_Lum::SplashTimerTimer()
@@ -246,9 +234,9 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
             return m_dialogs->askLanguage(QuestionForm, languages);
         });
         const ConfigState &config = m_config.state();
-        FillLanguageMenu(mnuLanguage, Device().Available_Languages, config.Language,
+        FillLanguageMenu(mnuLanguage(), Device().Available_Languages, config.Language,
                          [this](const QString &language) { mnuLanguageClick(language); });
-        FillDeviceMenu(mniDevice, config.DeviceNames,
+        FillDeviceMenu(mniDevice(), config.DeviceNames,
                        [this](const QString &name) { mniDeviceClick(name); });
         rebuildRecentMenu();
     } else {
@@ -275,7 +263,7 @@ void TFrm_VX_Lum::commonTail()
 void TFrm_VX_Lum::rebuildRecentMenu()
 {
     FillRecentMenu(
-        mnuRecent, m_config.state().Recent.Files, m_captions.MenuClearRecent,
+        menu("mnuRecent"), m_config.state().Recent.Files, m_captions.MenuClearRecent,
         [this](const QString &path) { m_document->openRecent(path); },
         [this] {
             m_config.clearRecentFiles();
@@ -349,7 +337,7 @@ void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 
 void TFrm_VX_Lum::mnuLanguageClick(const QString &language)
 {
-    m_config.state().Language = CheckLanguage(mnuLanguage, language);
+    m_config.state().Language = CheckLanguage(mnuLanguage(), language);
     ConfigReadWrite(QStringLiteral("Write"));
 }
 
@@ -435,6 +423,17 @@ void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
 void TFrm_VX_Lum::updateTitle()
 {
     setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
+}
+
+bool TFrm_VX_Lum::showScene(int sequence, int scene)
+{
+    TFrame1 *page = SequenceFrames[size_t(sequence - 1)];
+    if (page->Playing() || !pgc1->isVisibleTo(this))
+        return false;
+    pgc1->setCurrentIndex(sequence);
+    page->GotoScene(std::min(scene, page->Scenes().Count()));
+    activateWindow();
+    return true;
 }
 
 TFrame1 *TFrm_VX_Lum::currentSequencePage() const

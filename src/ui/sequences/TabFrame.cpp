@@ -732,6 +732,14 @@ void TFrame1::RunListCommand(TListCommand command)
     userEdit({}, [&] { (this->*handlers[size_t(command)])(); });
 }
 
+void TFrame1::EditScenes(const std::function<bool(TSceneList &)> &change)
+{
+    if (!change(Scenes()))
+        return;
+    ApplyImportedSequence(); // the list anew, its current scene shown
+    Q_EMIT WorkEdited(QString());
+}
+
 bool TFrame1::GotoScene(int n)
 {
     // While the page plays, its picture belongs to the playback.
