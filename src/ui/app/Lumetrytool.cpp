@@ -39,8 +39,6 @@
 
 namespace {
 
-const char *const TabNames[] = {"tsGeneral", "tsSequence1", "tsSequence2", "tsSequence3"};
-
 const QString ProgramTitle = QStringLiteral("Halvor Vantix Lumetry Tool");
 
 } // namespace
@@ -108,17 +106,19 @@ void TFrm_VX_Lum::buildPages()
     pgc1->setObjectName(QStringLiteral("pgc1"));
     pgc1->setExpanding(false);
     pgc1->setDrawBase(true);
-    const QStringList designCaptions{QStringLiteral("General Settings"),
-                                     QStringLiteral("Sequence 1"), QStringLiteral("Sequence2"),
-                                     QStringLiteral("Sequence3")};
-    for (int i = 0; i < 4; ++i) {
-        pgc1->addTab(designCaptions[i]);
-        pgc1->setTabData(i, QLatin1String(TabNames[i]).toString());
+    // The design's names and captions ("Sequence 1", "Sequence2", …), until the captions of
+    // the language replace the captions.
+    pgc1->addTab(QStringLiteral("General Settings"));
+    pgc1->setTabData(0, QStringLiteral("tsGeneral"));
+    for (int i = 1; i < PageCount; ++i) {
+        pgc1->addTab(
+            (i == 1 ? QStringLiteral("Sequence %1") : QStringLiteral("Sequence%1")).arg(i));
+        pgc1->setTabData(i, QStringLiteral("tsSequence%1").arg(i));
     }
     pgc1->setCurrentIndex(0);
     connect(pgc1, &QTabBar::currentChanged, this, &TFrm_VX_Lum::pgc1Change);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Work::SequenceCount; ++i) {
         auto *frame = new TFrame1(CurrentWork(), m_document->view(), i, *m_dialogs, m_client);
         frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         frame->hide();
@@ -289,7 +289,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     ConfigState &config = m_config.state();
     config.UserGuideFile = userGuideName(config.UserGuideFile, language);
     const QString deviceText = m_captions.SelectedDeviceLabel + SelectedDevice() + u' ';
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Work::SequenceCount; ++i) {
         SequenceFrames[size_t(i)]->ApplyCaptions(m_captions, deviceText);
         pgc1->setTabText(i + 1, m_captions.MemoryTab + u' ' + QString::number(i + 1));
     }
@@ -302,7 +302,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
     m_menus->applyCaptions(m_captions);
     BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < Work::SequenceCount; ++i)
         SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));
 }
 
@@ -375,7 +375,7 @@ void TFrm_VX_Lum::ShowAssignmentPanels()
 void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)
 {
     const int32_t index = SequenceIndex();
-    if (index < 0 || index > 2)
+    if (index < 0 || index >= Work::SequenceCount)
         return;
     SequenceFrames[size_t(index)]->ShowIncludeWhiteLook(flag == 1);
 }
@@ -439,7 +439,7 @@ bool TFrm_VX_Lum::showScene(int sequence, int scene)
 TFrame1 *TFrm_VX_Lum::currentSequencePage() const
 {
     const int32_t index = SequenceIndex();
-    if (!pgc1 || index < 0 || index > 2 || !pgc1->isVisibleTo(this))
+    if (!pgc1 || index < 0 || index >= Work::SequenceCount || !pgc1->isVisibleTo(this))
         return nullptr;
     return SequenceFrames[size_t(index)];
 }

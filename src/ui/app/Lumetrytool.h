@@ -47,6 +47,9 @@ public:
                 std::shared_ptr<TDialogs> dialogs = nullptr, QWidget *parent = nullptr);
     ~TFrm_VX_Lum() override;
 
+    // The tabs and pages: the basic settings first, then one per sequence.
+    static constexpr int PageCount = 1 + Work::SequenceCount;
+
     // The configuration is a copy of the shipped one because the user's folder cannot take
     // it; start-up says that this run's choices are not kept.
     void setConfigurationNotKept(const QString &folder) { m_configNotKept = folder; }
@@ -122,7 +125,7 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
-    std::array<TFrame1 *, 3> SequenceFrames{};
+    std::array<TFrame1 *, Work::SequenceCount> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
     QString StartFile;
