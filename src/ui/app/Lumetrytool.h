@@ -30,7 +30,7 @@ class TQtTranslations;
 class TRecovery;
 class TSplashscreen;
 
-// The program's one working window. It owns the menus, the tab bar, the four pages and the
+// The program's one working window. It owns the menus, the tab bar, the pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
 // the handlers below only hand on to them. The menus are made from the command table
 // (ui/app/MainMenu.cpp): its entries run what the pages, the scene commands and the document

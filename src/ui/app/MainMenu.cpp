@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTabBar>
 
 namespace commands {
 
