@@ -2,6 +2,7 @@
 #include "core/files/ProjectFile.h"
 #include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
+#include "ui/common/Keyboard.h"
 #include "ui/preview/VL60_Graphics.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -862,17 +863,17 @@ void TestSequencePage::openShowsEveryPage()
 void TestSequencePage::captionsFollowTheLanguage()
 {
     TFrame1 *p = page(0);
-    QCOMPARE(p->btnadd->text(), u"Add scene"_s);
+    QCOMPARE(WithoutMnemonic(p->btnadd->text()), u"Add scene"_s);
     QCOMPARE(p->btnPlay->accessibleName(), u"Play"_s);
     QCOMPARE(p->btnNextScene->accessibleName(), u"Scene down"_s);
     QCOMPARE(p->pnlAss_PON->accessibleName(), u"Power On Level"_s);
     QCOMPARE(p->Graphic->accessibleName(), u"Luminaire"_s);
     m_window->mnuLanguageClick(u"Deutsch"_s);
     for (TFrame1 *frame : m_window->SequenceFrames) {
-        QCOMPARE(frame->btnadd->text(), u"Szene hinzufügen"_s);
+        QCOMPARE(WithoutMnemonic(frame->btnadd->text()), u"Szene hinzufügen"_s);
         QCOMPARE(frame->RG_ColorRange->title(), u"Auswahl Farbstreifen"_s);
-        QCOMPARE(frame->lblChannel[TFrame1::White]->text(), u"Weiß"_s);
-        QCOMPARE(frame->lblAss_Off->text(), u"keine Zuweisung"_s);
+        QCOMPARE(WithoutMnemonic(frame->lblChannel[TFrame1::White]->text()), u"Weiß"_s);
+        QCOMPARE(WithoutMnemonic(frame->lblAss_Off->text()), u"keine Zuweisung"_s);
         QCOMPARE(frame->btnStop->accessibleName(), u"Stopp"_s);
         QCOMPARE(frame->btnPreviousScene->accessibleName(), u"Szene auf"_s);
         QCOMPARE(frame->Graphic->accessibleName(), u"Leuchte"_s);
