@@ -115,6 +115,8 @@ private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
+    void percentKeysOnTheSlider_data();
+    void percentKeysOnTheSlider();
 
     void freshPage();
     void percentButtons_data();
@@ -879,6 +881,45 @@ void TestSequencePage::captionsFollowTheLanguage()
         QCOMPARE(frame->Graphic->accessibleName(), u"Leuchte"_s);
         QCOMPARE(frame->pnlAss_RedLevel2->accessibleName(), u"Reduzierwert 2"_s);
     }
+}
+
+void TestSequencePage::percentKeysOnTheSlider_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    // Page Up and Page Down step to the next percent button's level; Home is the top, 100 %.
+    QTest::newRow("0, Page Up") << 0 << int(Qt::Key_PageUp) << 64;
+    QTest::newRow("64, Page Up") << 64 << int(Qt::Key_PageUp) << 127;
+    QTest::newRow("100, Page Up") << 100 << int(Qt::Key_PageUp) << 127;
+    QTest::newRow("200, Page Up") << 200 << int(Qt::Key_PageUp) << 254;
+    QTest::newRow("254, Page Up") << 254 << int(Qt::Key_PageUp) << 254;
+    QTest::newRow("254, Page Down") << 254 << int(Qt::Key_PageDown) << 191;
+    QTest::newRow("191, Page Down") << 191 << int(Qt::Key_PageDown) << 127;
+    QTest::newRow("100, Page Down") << 100 << int(Qt::Key_PageDown) << 64;
+    QTest::newRow("0, Page Down") << 0 << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("Home") << 100 << int(Qt::Key_Home) << 254;
+    QTest::newRow("End") << 100 << int(Qt::Key_End) << 0;
+    QTest::newRow("arrow up") << 100 << int(Qt::Key_Up) << 101;
+}
+
+void TestSequencePage::percentKeysOnTheSlider()
+{
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    TFrame1 *p = page(0);
+    p->SlidBlue->setValue(before);
+    p->SlidBlue->setFocus();
+    QTest::keyClick(p->SlidBlue, Qt::Key(key));
+    QCOMPARE(list(0).CurrentScene().BlueUpper, after);
+    QCOMPARE(p->TxtBlue->text(), QString::number(after));
+    // The buttons stay buttons out of the Tab chain.
+    QPushButton *button = p->btnPercent[TFrame1::Blue][1];
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    button->click();
+    QCOMPARE(list(0).CurrentScene().BlueUpper, 191);
+    QCOMPARE(p->window()->focusWidget(), static_cast<QWidget *>(p->SlidBlue));
 }
 
 QTEST_MAIN(TestSequencePage)
