@@ -423,6 +423,26 @@ TCaptions english()
         u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
         u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
         u"file that cannot be read or is damaged, or a work whose export is refused)."_s;
+    c.MenuManualInEditor = u"Manual in the editor"_s;
+    c.HelpBack = u"Back"_s;
+    c.HelpForward = u"Forward"_s;
+    c.HelpSmaller = u"Smaller"_s;
+    c.HelpLarger = u"Larger"_s;
+    c.HelpOpenPdf = u"Open as PDF"_s;
+    c.HelpContents = u"Contents"_s;
+    c.HelpFind = u"Find:"_s;
+    c.HelpFindPrevious = u"Previous"_s;
+    c.HelpFindNext = u"Next"_s;
+    c.HelpNotFound = u"Not found"_s;
+    c.HelpTextName = u"Text of the manual"_s;
+    c.OpenFolderButton = u"Open folder"_s;
+    c.CloseButton = u"Close"_s;
+    c.UserManualNoViewer =
+        u"No program on this computer opens PDF files. The user manual is here:\r\n%1"_s;
+    c.UserManualInstead =
+        u"The user manual %1 named in the configuration cannot be found; the shipped manual "
+        u"was opened instead:\r\n%2"_s;
+    c.HelpManualMissing = u"The manual for the editor cannot be found. It belongs in:\r\n%1"_s;
     return c;
 }
 
@@ -864,6 +884,28 @@ TCaptions german()
         u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
         u"nicht\n"
         u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt)."_s;
+    c.MenuManualInEditor = u"Anleitung im Programm"_s;
+    c.HelpBack = u"Zurück"_s;
+    c.HelpForward = u"Vorwärts"_s;
+    c.HelpSmaller = u"Kleiner"_s;
+    c.HelpLarger = u"Größer"_s;
+    c.HelpOpenPdf = u"Als PDF öffnen"_s;
+    c.HelpContents = u"Inhalt"_s;
+    c.HelpFind = u"Suchen:"_s;
+    c.HelpFindPrevious = u"Vorheriger"_s;
+    c.HelpFindNext = u"Nächster"_s;
+    c.HelpNotFound = u"Nicht gefunden"_s;
+    c.HelpTextName = u"Text der Anleitung"_s;
+    c.OpenFolderButton = u"Ordner öffnen"_s;
+    c.CloseButton = u"Schließen"_s;
+    c.UserManualNoViewer =
+        u"Auf diesem Rechner öffnet kein Programm PDF-Dateien. Die Bedienungsanleitung liegt "
+        u"hier:\r\n%1"_s;
+    c.UserManualInstead =
+        u"Die in der Konfiguration genannte Bedienungsanleitung %1 ist nicht zu finden; "
+        u"stattdessen wurde die mitgelieferte geöffnet:\r\n%2"_s;
+    c.HelpManualMissing =
+        u"Die Anleitung für das Programm ist nicht zu finden. Sie gehört nach:\r\n%1"_s;
     return c;
 }
 

@@ -337,6 +337,24 @@ struct TCaptions
     QString CliSceneSteps;     // %1 fade step, %2 its time, %3 hold step, %4 its time
     QString CliNoBlock;        // %1 the sequence
     QString CliHelp;           // %1 the version
+    // The manual in the editor (Help › Manual in the editor) and the opening of the PDF.
+    QString MenuManualInEditor;
+    QString HelpBack;
+    QString HelpForward;
+    QString HelpSmaller;
+    QString HelpLarger;
+    QString HelpOpenPdf;
+    QString HelpContents;
+    QString HelpFind;
+    QString HelpFindPrevious;
+    QString HelpFindNext;
+    QString HelpNotFound;
+    QString HelpTextName;
+    QString OpenFolderButton;
+    QString CloseButton;
+    QString UserManualNoViewer; // %1 the manual's full path
+    QString UserManualInstead;  // %1 the configured manual, %2 the full path of the one opened
+    QString HelpManualMissing;  // %1 where it belongs
 
     bool operator==(const TCaptions &) const = default;
 };

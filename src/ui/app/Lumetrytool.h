@@ -7,6 +7,7 @@
 #include "core/work/WorkView.h"
 #include "ui/app/ConfigKeeper.h"
 #include "ui/files/Document.h"
+#include "ui/help/HelpTopics.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -29,6 +30,9 @@ class TQtTranslations;
 class TRecovery;
 class TSceneList;
 class TSplashscreen;
+namespace help {
+class THelpWindow;
+}
 enum class TListCommand : uint8_t;
 
 namespace commands {
@@ -80,6 +84,9 @@ public:
     void Beenden1Click();
     void About1Click();
     void Bedienungsanleitung1Click();
+    void mnuManualInEditorClick();
+    // The manual in the editor at the section of topic.
+    void ShowHelp(help::TTopic topic);
 
     // File and Import/Export menus.
     void mnuNeuClick();
@@ -147,6 +154,7 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
+    help::THelpWindow *HelpForm = nullptr; // made at the first use
     std::array<TFrame1 *, 3> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
@@ -233,5 +241,6 @@ private:
     bool m_fileMenusClosed = false;
     std::unique_ptr<TQtTranslations> m_qtTranslations;
     std::unique_ptr<commands::TCommandMenus> m_menus;
+    bool m_manualInsteadSaid = false;
     QMenu *mnuRecent = nullptr;
 };
