@@ -96,7 +96,6 @@ THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<v
     lblFind = new QLabel(this);
     edFind = new QLineEdit(this);
     edFind->setObjectName(u"edFind"_s);
-    edFind->setClearButtonEnabled(true);
     edFind->setMinimumWidth(160);
     lblFind->setBuddy(edFind);
     lblNotFound = new QLabel(this);
@@ -144,8 +143,8 @@ THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<v
     connect(txtManual, &QTextBrowser::forwardAvailable, btnForward, &QWidget::setEnabled);
     connect(btnBack, &QPushButton::clicked, txtManual, &QTextBrowser::backward);
     connect(btnForward, &QPushButton::clicked, txtManual, &QTextBrowser::forward);
-    connect(btnSmaller, &QPushButton::clicked, this, [this] { txtManual->zoomOut(1); });
-    connect(btnLarger, &QPushButton::clicked, this, [this] { txtManual->zoomIn(1); });
+    connect(btnSmaller, &QPushButton::clicked, this, [this] { zoom(-1); });
+    connect(btnLarger, &QPushButton::clicked, this, [this] { zoom(1); });
     connect(btnOpenPdf, &QPushButton::clicked, this, [this] {
         if (m_openPdf)
             m_openPdf();
@@ -177,9 +176,9 @@ THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<v
     key(QKeySequence::FindPrevious, [this] { FindPrevious(); });
     key(QKeySequence::Back, [this] { txtManual->backward(); });
     key(QKeySequence::Forward, [this] { txtManual->forward(); });
-    key(QKeySequence::ZoomIn, [this] { txtManual->zoomIn(1); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { txtManual->zoomIn(1); });
-    key(QKeySequence::ZoomOut, [this] { txtManual->zoomOut(1); });
+    key(QKeySequence::ZoomIn, [this] { zoom(1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom(1); });
+    key(QKeySequence::ZoomOut, [this] { zoom(-1); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
     auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), edFind);
     previous->setContext(Qt::WidgetShortcut);
@@ -334,6 +333,16 @@ bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
             show();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void THelpWindow::zoom(int steps)
+{
+    // What is in view stays in view as the text grows or shrinks.
+    QScrollBar *bar = txtManual->verticalScrollBar();
+    const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    txtManual->zoomIn(steps);
+    bar->setValue(int(at * bar->maximum() + 0.5));
+    followView();
 }
 
 void THelpWindow::go(const QString &anchor)

@@ -93,6 +93,7 @@ protected:
 private:
     bool load(const QString &language);
     void go(const QString &anchor);
+    void zoom(int steps);
     bool find(bool backward);
     void linkClicked(const QUrl &url);
     void contentsChosen(QTreeWidgetItem *item);
