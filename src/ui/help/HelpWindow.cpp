@@ -379,6 +379,12 @@ bool THelpWindow::find(bool backward)
         found = txtManual->find(text, flags);
     }
     lblNotFound->setVisible(!found);
+    if (found) {
+        // The place found stands mid-view, with the text around it, not at the lower edge.
+        QScrollBar *bar = txtManual->verticalScrollBar();
+        bar->setValue(bar->value() + txtManual->cursorRect().center().y() -
+                      txtManual->viewport()->height() / 2);
+    }
     return found;
 }
 
