@@ -371,7 +371,7 @@ void TestHelp::f1OnMemoryPage()
     QCOMPARE(WithoutMnemonic(window->HelpForm->btnOpenPdf->text()), u"Als PDF öffnen"_s);
     QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"memory-pages"_s));
     window->pgc1->setCurrentIndex(0);
-    window->findChild<QAction *>(u"mnuManualInEditor"_s)->trigger();
+    window->mnuManualInEditor()->trigger();
     QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"basic-settings"_s));
     QVERIFY(m_dialogs->messages.isEmpty());
 }
@@ -518,7 +518,7 @@ void TestHelp::noViewerOffersEditor()
     m_dialogs->choiceAnswer = 0;
     auto window = start();
     window->pgc1->setCurrentIndex(1);
-    window->Bedienungsanleitung1->trigger();
+    window->Bedienungsanleitung1()->trigger();
     QCOMPARE(m_dialogs->choices.size(), 1);
     QVERIFY(m_dialogs->choices.first().text.contains(u"VX_LumS_V2_00_eng.pdf"_s));
     QCOMPARE(m_dialogs->choices.first().buttons.first(), u"Manual in the editor"_s);
