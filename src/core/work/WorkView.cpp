@@ -28,14 +28,14 @@ TWorkView ReadWorkView(const Work &work, const tDevices &profile, bool olderForm
 
 bool WhiteIncluded(const Work &work, const TWorkView &view)
 {
-    return (work.Assign & assignment::WhiteBit) != 0 || view.OlderFormWhite;
+    return assignment::IncludesWhite(work.Assign) || view.OlderFormWhite;
 }
 
 TPanelLook AssignmentPanelLook(const Work &work, const TWorkView &view, int page,
                                TAssignPanel panel)
 {
     if (panel == TAssignPanel::IncludeWhite)
-        return page >= 0 && page < assignment::PageCount
+        return page >= 0 && page < Work::SequenceCount
                    ? assignment::WhiteLook(WhiteIncluded(work, view))
                    : TPanelLook::Unavailable;
     return assignment::PanelLook(work.Assign, view.Mode.ReductionLevels, page, panel);
@@ -47,7 +47,7 @@ void ClickAssignmentPanel(Work &work, TWorkView &view, int page, TAssignPanel pa
         work.Assign = assignment::ClickPanel(work.Assign, view.Mode.ReductionLevels, page, panel);
         return;
     }
-    if (page < 0 || page >= assignment::PageCount)
+    if (page < 0 || page >= Work::SequenceCount)
         return;
     work.Assign = assignment::SwitchWhite(work.Assign, WhiteIncluded(work, view));
     view.OlderFormWhite = false;
