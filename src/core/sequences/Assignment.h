@@ -9,7 +9,7 @@
 // The byte: bits 0–1 power-on level, 2–3 reduction level 1, 4–5 reduction level 2, each 0 for
 // none or the sequence number; bit 7 white LEDs included. The rules below work on the
 // byte alone; the looks of every panel are derived from it and from which reduction levels
-// the reduction mode makes available, so the three pages and the byte cannot disagree:
+// the reduction mode makes available, so the pages and the byte cannot disagree:
 // - a state is held by at most one page, the one its bits name;
 // - while a page holds a state, that state's panel is unavailable on the other pages;
 // - "No Assignment" is on exactly when the page holds none of the three states.
