@@ -239,7 +239,7 @@ void TestReport::contentInBothLanguages()
         QCOMPARE(r.Assignment.at(i / 2).Value, assignment.at(i + 1));
     }
 
-    QCOMPARE(r.Sequences.size(), 3);
+    QCOMPARE(r.Sequences.size(), Work::SequenceCount);
     const TReportSequence &s1 = r.Sequences.at(0);
     QCOMPARE(s1.Title, sequence1.at(0));
     QCOMPARE(s1.Serves, sequence1.at(1));
@@ -455,14 +455,18 @@ void TestReport::pdfPages()
                 item.What == TReportPlaced::Kind::SceneRow)
                 sequenceEnds << item.What;
     if (!assigned) {
-        QCOMPARE(sequenceEnds, QList<TReportPlaced::Kind>(3, TReportPlaced::Kind::UnusedSequence));
+        QCOMPARE(sequenceEnds, QList<TReportPlaced::Kind>(Work::SequenceCount,
+                                                          TReportPlaced::Kind::UnusedSequence));
         QCOMPARE(pages.size(), 1);
         return;
     }
     sequenceEnds.removeAll(TReportPlaced::Kind::SceneRow);
     const QList<TReportPlaced::Kind> pairs{TReportPlaced::Kind::Cycle,
                                            TReportPlaced::Kind::Timeline};
-    QCOMPARE(sequenceEnds, pairs + pairs + pairs);
+    QList<TReportPlaced::Kind> everyPair;
+    for (int k = 0; k < Work::SequenceCount; ++k)
+        everyPair += pairs;
+    QCOMPARE(sequenceEnds, everyPair);
 
     if (!full) {
         QCOMPARE(pages.size(), 2); // the three timelines need a second page
