@@ -5,8 +5,8 @@
 #include "cli/Tool.h"
 
 #include "core/basic/BasicRules.h"
-#include "core/compare/CompareText.h"
 #include "core/captions/Captions.h"
+#include "core/compare/CompareText.h"
 #include "core/config/ConfigLocation.h"
 #include "core/config/Configuration.h"
 #include "core/config/IniFile.h"

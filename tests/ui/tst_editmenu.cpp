@@ -825,10 +825,8 @@ void TestEditMenu::sceneKeysWhereverTheFocusIs()
         QList<int> reds;
         int shown;
     } steps[] = {
-        {Qt::CTRL | Qt::Key_PageUp, {1, 2, 3}, 1},
-        {Qt::CTRL | Qt::Key_PageDown, {1, 2, 3}, 2},
-        {Qt::ALT | Qt::Key_Insert, {1, 2, 2, 3}, 2},
-        {Qt::ALT | Qt::Key_End, {1, 2, 2, 3, 0}, 5},
+        {Qt::CTRL | Qt::Key_PageUp, {1, 2, 3}, 1},   {Qt::CTRL | Qt::Key_PageDown, {1, 2, 3}, 2},
+        {Qt::ALT | Qt::Key_Insert, {1, 2, 2, 3}, 2}, {Qt::ALT | Qt::Key_End, {1, 2, 2, 3, 0}, 5},
         {Qt::ALT | Qt::Key_Delete, {1, 2, 2, 3}, 4},
     };
     for (const auto &step : steps) {
