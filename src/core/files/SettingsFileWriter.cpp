@@ -242,7 +242,7 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
     int sceneTotal = 0;
     for (const TSceneList &list : work.Sequences)
         sceneTotal += list.Count();
-    out.reserve(10 * (19 + (rgb ? 3 + 10 * sceneTotal : 0)));
+    out.reserve(qsizetype(10) * (19 + (rgb ? 3 + 10 * sceneTotal : 0)));
 
     // The fixed lines copy configuration texts as they stand: put them together as text and
     // encode them once.
