@@ -29,6 +29,10 @@ class TFrm_Question;
 class TQtTranslations;
 class TRecovery;
 class TSplashscreen;
+namespace help {
+class THelpDesk;
+class THelpWindow;
+} // namespace help
 
 // The program's one working window. It owns the menus, the tab bar, the pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
@@ -125,6 +129,8 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
+    // The manual inside the editor, made at its first use.
+    help::THelpWindow *HelpForm() const;
     std::array<TFrame1 *, Work::SequenceCount> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
@@ -148,6 +154,7 @@ public:
     QMenu *Hilfe1() const { return menu("Hilfe1"); }
     QAction *About1() const { return entry("About1"); }
     QAction *Bedienungsanleitung1() const { return entry("Bedienungsanleitung1"); }
+    QAction *mnuManualInEditor() const { return entry("mnuManualInEditor"); }
 
 protected:
     // The window manager's frame around the client area; empty until the frame is known.
@@ -177,6 +184,7 @@ private:
     bool fileMenusClosed() const override { return m_fileMenusClosed; }
     scenecommands::TAsk ask() override { return {this, *m_dialogs, m_captions}; }
     bool showScene(int sequence, int scene) override;
+    help::THelpDesk &helpDesk() override;
 
     QMenu *menu(const char *name) const;
     QAction *entry(const char *name) const;
@@ -213,4 +221,6 @@ private:
     bool m_fileMenusClosed = false;
     std::unique_ptr<TQtTranslations> m_qtTranslations;
     std::unique_ptr<commands::TCommandMenus> m_menus;
+    bool m_manualInsteadSaid = false;
+    std::unique_ptr<help::THelpDesk> m_help;
 };

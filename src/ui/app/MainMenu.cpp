@@ -2,9 +2,12 @@
 
 #include "core/history/WorkHistory.h"
 #include "ui/app/Commands.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/files/CompareWindow.h"
+#include "ui/help/HelpDesk.h"
+#include "ui/help/ManualText.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -47,7 +50,7 @@ THandler ListButton(TListCommand command)
 // The shown sequence's scenes, read.
 THandler OnScenes(void (*run)(const TSceneList &, const scenecommands::TAsk &))
 {
-    return [run](TCommandContext &c) {
+    return [run = std::move(run)](TCommandContext &c) {
         if (const TFrame1 *page = c.currentSequencePage())
             run(page->Scenes(), c.ask());
     };
@@ -187,8 +190,10 @@ const std::vector<TCommand> &MainMenu()
 
         {"Hilfe1", nullptr, Menu, &C::MenuHelp},
         {"About1", "Hilfe1", Entry, &C::MenuInfo, NoKeys, None, Nothing, &W::About1Click},
-        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, Qt::Key_F1, None, Nothing,
+        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, NoKeys, None, Nothing,
          &W::Bedienungsanleitung1Click},
+        {"mnuManualInEditor", "Hilfe1", Entry, &C::MenuManualInEditor, Qt::Key_F1, None, Nothing,
+         [](TCommandContext &c) { c.helpDesk().ShowPage(c.currentSequencePage() != nullptr); }},
     };
     return table;
 }
@@ -257,6 +262,7 @@ public:
     TDocument &document() override { return m_base.document(); }
     scenecommands::TAsk ask() override { return m_base.ask(); }
     bool showScene(int sequence, int scene) override { return m_base.showScene(sequence, scene); }
+    help::THelpDesk &helpDesk() override { return m_base.helpDesk(); }
 
 private:
     TCommandContext &m_base;
@@ -328,6 +334,17 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    OpenUserManual(*m_dialogs, this, m_captions,
-                   UserManualPlaces(QCoreApplication::applicationDirPath(), UserGuideFile()));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    TUserManual manual;
+    manual.Places = UserManualPlaces(programDir, UserGuideFile());
+    const QString shipped = userGuideName(QLatin1String(ShippedUserGuide), Language());
+    if (shipped != UserGuideFile())
+        manual.ShippedPlaces = UserManualPlaces(programDir, shipped);
+    if (!help::FindManualFolder(help::ManualFolderPlaces(programDir), Language()).isEmpty())
+        manual.OpenInEditor = [this] { helpDesk().ShowPage(currentSequencePage() != nullptr); };
+    manual.InsteadSaid = &m_manualInsteadSaid;
+    OpenUserManual(*m_dialogs,
+                   HelpForm() && HelpForm()->isActiveWindow() ? static_cast<QWidget *>(HelpForm())
+                                                              : this,
+                   m_captions, manual);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/app/Commands.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/files/CompareWindow.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ public:
             return false;
         auto *other = qobject_cast<QWidget *>(watched);
         if (!other || !other->isWindow() || other->windowType() != Qt::Window ||
-            other == &m_window || qobject_cast<QDialog *>(other) || !ownedByMainWindow(other))
+            qobject_cast<QDialog *>(other) || !besideMainWindow(other))
             return false;
         if (event->type() == QEvent::Show)
             lend(other);
@@ -43,12 +44,16 @@ public:
     }
 
 private:
-    // isAncestorOf() stops at a window's edge; these windows are windows of their own.
-    bool ownedByMainWindow(const QWidget *other) const
+    // The compare window, and the windows of a page (the timeline, the scene summary);
+    // isAncestorOf() stops at a window's edge, so the owners are walked here.
+    bool besideMainWindow(const QWidget *other) const
     {
-        for (const QWidget *w = other->parentWidget(); w; w = w->parentWidget())
+        bool ofPage = qobject_cast<const TCompareWindow *>(other);
+        for (const QWidget *w = other->parentWidget(); w; w = w->parentWidget()) {
+            ofPage = ofPage || qobject_cast<const TFrame1 *>(w);
             if (w == &m_window)
-                return true;
+                return ofPage;
+        }
         return false;
     }
 
