@@ -50,7 +50,7 @@ THandler ListButton(TListCommand command)
 // The shown sequence's scenes, read.
 THandler OnScenes(void (*run)(const TSceneList &, const scenecommands::TAsk &))
 {
-    return [run = std::move(run)](TCommandContext &c) {
+    return [run](TCommandContext &c) {
         if (const TFrame1 *page = c.currentSequencePage())
             run(page->Scenes(), c.ask());
     };
