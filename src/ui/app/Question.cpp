@@ -48,6 +48,10 @@ QString TFrm_Question::AskLanguage(const QStringList &languages)
     // Centred on the screen: the main window is not shown yet and says nothing about where.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Only the keyboard answers here at first: the focus shows from the start, on the list and
+    // on OK, as after a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    cbb1->setFocus(Qt::TabFocusReason);
     exec();
     return m_answer;
 }

@@ -1,6 +1,7 @@
 #include "ui/basic/Basic_frm.h"
 
 #include "ui/common/Keyboard.h"
+#include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 
@@ -115,6 +116,8 @@ TFrame2::TFrame2(Work &work, TWorkView &view, QWidget *parent)
         chain << c.Bar;
     ChainTabs(chain);
 
+    // Every label shows its whole text, whatever it and the window's height become.
+    KeepLabelsFitted(this);
     ShowWork();
 }
 
@@ -252,6 +255,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     img2->setPixmap(QPixmap(captions == english ? QStringLiteral(":/TimerDiagram.png")
                                                 : QStringLiteral(":/TimerDiagram_de.png")));
     img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
+    FitLabels(*this);
 }
 
 void TFrame2::ShowWork()
