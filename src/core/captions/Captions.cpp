@@ -352,7 +352,7 @@ TCaptions english()
     c.CliReportTwinMissing = u"the report is drawn by %1, which is missing"_s;
     c.CliReportTwinFailed = u"cannot start %1 to draw the report: %2"_s;
     c.CliLongName = u"%1: the programming device reads file names of at most 8 characters "
-                    u"before .SET; this one has %2"_s;
+                    u"before .SET; this one has %2 characters"_s;
     c.CliExportRefuses = u"the export refuses this work: %1"_s;
     c.CliWhiteGoesOn = u"This is a notice only: the settings file is written. Check the other "
                        u"sequences before you program the luminaire."_s;
@@ -380,7 +380,7 @@ TCaptions english()
     c.CliNotIncluded = u"not included"_s;
     c.CliNoStep = u"no valid step"_s;
     c.CliSequenceScenes = u"Sequence %1, %2 scene(s):"_s;
-    c.CliScene = u"scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, white %8 (aux %9)"_s;
+    c.CliScene = u"scene %1: upper R %2 G %3 B %4, lower R %5 G %6 B %7, white %8 (aux %9)"_s;
     c.CliSceneSteps = u"fade step %1 (%2), hold step %3 (%4)"_s;
     c.CliNoBlock = u"Sequence %1: no block in the file; the import leaves the fresh scene"_s;
     c.CliHelp =
@@ -581,8 +581,8 @@ TCaptions german()
     c.ProblemBlockNotClosed = u"ein Sequenzblock, der hier beginnt, wird nie durch eine "
                               u"Endmarke (Daten FF, Kennung 03) abgeschlossen"_s;
     c.ProblemFirmwareRange = u"der Firmware-Wert FW des Geräteprofils ist %1; eine Zeile der "
-                             u"Einstelldatei fasst nur 0 \u2026 255"_s;
-    c.ProblemSettingRange = u"%1 ist %2; eine Zeile der Einstelldatei fasst nur 0 \u2026 255"_s;
+                             u"Einstellungsdatei fasst nur 0 \u2026 255"_s;
+    c.ProblemSettingRange = u"%1 ist %2; eine Zeile der Einstellungsdatei fasst nur 0 \u2026 255"_s;
     c.ProblemSceneValue255 = u"Sequenz %1, Szene %2: %3 ist %4; der Wert 255 würde beim Lesen "
                              u"als Ende der Sequenz gelten"_s;
     c.ProblemSceneValueRange =
@@ -627,7 +627,7 @@ TCaptions german()
     c.MenuApplyFadeHold = u"Überblend- und Haltezeit für alle Szenen übernehmen"_s;
     c.MenuPlayback = u"Wiedergabe"_s;
     c.MenuPlay = u"Abspielen"_s;
-    c.MenuStop = u"Anhalten"_s;
+    c.MenuStop = u"Stopp"_s;
     c.MenuSpeed = {u"Tempo \u00d71"_s, u"Tempo \u00d710"_s, u"Tempo \u00d760"_s};
     c.MenuTimeline = u"Zeitverlauf\u2026"_s;
     c.TimelineTitle = u"Zeitverlauf"_s;
@@ -708,7 +708,7 @@ TCaptions german()
         u"daher wird sie nicht gelesen"_s;
     c.ExcerptLength = u"(%1 Zeichen)"_s;
     c.ProblemNotAProjectFile = u"Dies ist keine Projektdatei dieses Programms."_s;
-    c.UnknownDeviceFile = u"Die Einstelldatei gehört zum Gerät mit der GTIN %1; die "
+    c.UnknownDeviceFile = u"Die Einstellungsdatei gehört zum Gerät mit der GTIN %1; die "
                           u"Konfiguration kennt %2."_s;
     c.NoticeFileLacks = u"der Datei fehlt, was ein Export immer schreibt: %1; der Import "
                         u"behält die Werte, die Neu ihnen gibt"_s;
@@ -785,7 +785,7 @@ TCaptions german()
     c.CliReportTwinMissing = u"den Bericht zeichnet %1, und das fehlt"_s;
     c.CliReportTwinFailed = u"%1 kann nicht gestartet werden, um den Bericht zu zeichnen: %2"_s;
     c.CliLongName = u"%1: das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor "
-                    u".SET; dieser hat %2"_s;
+                    u".SET; dieser hat %2 Zeichen"_s;
     c.CliExportRefuses = u"der Export lehnt diese Daten ab: %1"_s;
     c.CliWhiteGoesOn = u"Dies ist nur ein Hinweis: die Einstellungsdatei wird geschrieben. "
                        u"Prüfen Sie die anderen Sequenzen, bevor Sie die Leuchte "
@@ -804,7 +804,7 @@ TCaptions german()
     c.CliLines = u"Zeilen, in der Reihenfolge der Datei:"_s;
     c.CliLine = u"Zeile %1: "_s;
     c.CliAboveFull = u"über 100 %"_s;
-    c.CliHoursMinutes = u"%1 Std. %2 Min."_s;
+    c.CliHoursMinutes = u"%1 std %2 min"_s;
     c.CliMode = u"Betriebsart %1"_s;
     c.CliFluxBit = u"Bit 6 (FluxConst) gesetzt"_s;
     c.CliFurtherBits = u"weitere Bits %1"_s;
@@ -815,7 +815,7 @@ TCaptions german()
     c.CliNotIncluded = u"nicht einbezogen"_s;
     c.CliNoStep = u"keine gültige Stufe"_s;
     c.CliSequenceScenes = u"Sequenz %1, %2 Szene(n):"_s;
-    c.CliScene = u"Szene %1: unten R %2 G %3 B %4, oben R %5 G %6 B %7, weiß %8 (aux %9)"_s;
+    c.CliScene = u"Szene %1: oben R %2 G %3 B %4, unten R %5 G %6 B %7, weiß %8 (aux %9)"_s;
     c.CliSceneSteps = u"Überblendstufe %1 (%2), Haltestufe %3 (%4)"_s;
     c.CliNoBlock = u"Sequenz %1: kein Block in der Datei; der Import lässt die neue Szene"_s;
     c.CliHelp =
