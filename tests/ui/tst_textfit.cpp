@@ -216,6 +216,8 @@ private Q_SLOTS:
     void init() { prepare(); }
     void cleanup() { m_dir.reset(); }
 
+    void layoutFontsAreTheTwins_data();
+    void layoutFontsAreTheTwins();
     void longValuesAreThere();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
@@ -235,6 +237,29 @@ std::unique_ptr<TFrm_VX_Lum> TestTextFit::startAt(const QString &language, int h
     window->resize(window->width(), window->height() + height - outer.height());
     QCoreApplication::processEvents();
     return window;
+}
+
+void TestTextFit::layoutFontsAreTheTwins_data()
+{
+    // The sizes of the pages were drawn for these fonts; the package brings the fonts of the
+    // same widths, and the program asks for them by the names the pages use.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("Arial") << u"Arial"_s << false << u"Liberation Sans"_s;
+    QTest::newRow("Arial bold") << u"Arial"_s << true << u"Liberation Sans"_s;
+    QTest::newRow("Tahoma") << u"Tahoma"_s << false << u"Tahoma"_s;
+    QTest::newRow("Tahoma bold") << u"Tahoma"_s << true << u"Tahoma"_s;
+}
+
+void TestTextFit::layoutFontsAreTheTwins()
+{
+    QFETCH(QString, asked);
+    QFETCH(bool, bold);
+    QFETCH(QString, given);
+    const QFontInfo info(pixelFont(asked, 16, bold));
+    QCOMPARE(info.family(), given);
+    QCOMPARE(info.bold(), bold);
 }
 
 void TestTextFit::longValuesAreThere()
