@@ -218,6 +218,8 @@ private Q_SLOTS:
 
     void layoutFontsAreTheTwins_data();
     void layoutFontsAreTheTwins();
+    void pageFonts_data();
+    void pageFonts();
     void longValuesAreThere();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
@@ -260,6 +262,42 @@ void TestTextFit::layoutFontsAreTheTwins()
     const QFontInfo info(pixelFont(asked, 16, bold));
     QCOMPARE(info.family(), given);
     QCOMPARE(info.bold(), bold);
+}
+
+void TestTextFit::pageFonts_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("600") << 600;
+    QTest::newRow("768") << 768;
+}
+
+void TestTextFit::pageFonts()
+{
+    QFETCH(int, height);
+    auto window = startAt(u"English"_s, height);
+    window->pgc1->setCurrentIndex(1);
+    TFrame1 *page = window->SequenceFrames[0];
+    for (QLabel *label : {page->lblDevice, page->lblPlayingScene}) {
+        QCOMPARE(label->font().family(), u"Arial"_s);
+        QCOMPARE(label->font().pixelSize(), 16);
+        QVERIFY(label->font().bold() && label->font().italic());
+    }
+    // The panels' glyphs: 27 pixels where the panel holds them, else as large as it does.
+    QCOMPARE(page->pnlincludeWhite->font().pixelSize(), 27);
+    for (QPushButton *panel : {page->pnlAss_Off, page->pnlAss_RedLevel2}) {
+        const int px = panel->font().pixelSize();
+        QVERIFY2(px > 8 && px <= 27, qPrintable(QString::number(px)));
+        QVERIFY(panel->font().bold() && panel->font().italic());
+        QFont larger = panel->font();
+        larger.setPixelSize(px + 1);
+        QStyleOptionButton option;
+        option.initFrom(panel);
+        const QRect room =
+            panel->style()->subElementRect(QStyle::SE_PushButtonContents, &option, panel);
+        QVERIFY(px == 27 ||
+                !room.contains(QRect(
+                    room.topLeft(), QFontMetrics(larger).tightBoundingRect(panel->text()).size())));
+    }
 }
 
 void TestTextFit::longValuesAreThere()
