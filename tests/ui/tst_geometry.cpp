@@ -396,7 +396,7 @@ void TestGeometry::hiddenTabBarMovesNoPage()
     auto window = start(FrameArrival::BeforeShow);
     const int top = window->BasicFrame->y();
     QCOMPARE(top, window->pgc1->height());
-    const auto white = window->mniDevice->actions();
+    const auto white = window->mniDevice()->actions();
     for (QAction *a : white)
         if (a->data().toString() == u"VL60_W"_s)
             a->trigger();
@@ -411,13 +411,13 @@ void TestGeometry::hiddenTabBarMovesNoPage()
 void TestGeometry::shortcuts()
 {
     auto window = start(FrameArrival::Never);
-    QCOMPARE(window->mnuNeu->shortcut(), QKeySequence(QKeySequence::New));
-    QCOMPARE(window->ffnen2->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(window->Speichern1->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->Beenden1->shortcut(), QKeySequence(QKeySequence::Quit));
-    QCOMPARE(window->Bedienungsanleitung1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(window->mnuNeu()->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->ffnen2()->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window->Speichern1()->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window->Beenden1()->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window->Bedienungsanleitung1()->shortcut(), QKeySequence(Qt::Key_F1));
     // The captions stay as the table gives them.
-    QCOMPARE(windowtest::shown(window->mnuNeu), u"Neu"_s);
+    QCOMPARE(windowtest::shown(window->mnuNeu()), u"Neu"_s);
 
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);

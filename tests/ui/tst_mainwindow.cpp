@@ -140,20 +140,21 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
         QCOMPARE(window->SequenceIndex(), -1);
         QVERIFY(window->BasicFrame->isVisible());
         QVERIFY(window->pgc1->isVisible());
-        QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
-        QCOMPARE(windowtest::shown(window->mniDevice), u"Device"_s);
-        QCOMPARE(windowtest::shown(window->About1), u"Information"_s);
+        QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
+        QCOMPARE(windowtest::shown(window->mniDevice()), u"Device"_s);
+        QCOMPARE(windowtest::shown(window->About1()), u"Information"_s);
         QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
         QCOMPARE(window->pgc1->tabText(3), u"Memory 3"_s);
         QCOMPARE(window->BasicFrame->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
         QCOMPARE(window->SequenceFrames[1]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
-        QCOMPARE(actionTexts(window->mniDevice), (QStringList{u"VL60_RGBW"_s, u"VL60_W"_s}));
-        QCOMPARE(actionTexts(window->mnuLanguage), (QStringList{u"Deutsch"_s, u"English"_s}));
-        QVERIFY(actionNamed(window->mnuLanguage, u"English"_s)->isChecked());
-        QVERIFY(!actionNamed(window->mnuLanguage, u"Deutsch"_s)->isChecked());
-        QVERIFY(window->mnuNeu->isEnabled());
-        QVERIFY(!window->ImportFurther[0]->isEnabled());
-        QVERIFY(!window->ExportFurther[1]->isEnabled());
+        QCOMPARE(actionTexts(window->mniDevice()), (QStringList{u"VL60_RGBW"_s, u"VL60_W"_s}));
+        QCOMPARE(actionTexts(window->mnuLanguage()), (QStringList{u"Deutsch"_s, u"English"_s}));
+        QVERIFY(actionNamed(window->mnuLanguage(), u"English"_s)->isChecked());
+        QVERIFY(!actionNamed(window->mnuLanguage(), u"Deutsch"_s)->isChecked());
+        QVERIFY(window->mnuNeu()->isEnabled());
+        // The further programming devices after Vantix: listed, not offered.
+        QVERIFY(!window->Importfrom1()->actions().at(1)->isEnabled());
+        QVERIFY(!window->Exportierennach1()->actions().at(2)->isEnabled());
         QVERIFY(m_dialogs->messages.isEmpty());
     }
     auto again = start();
@@ -164,28 +165,28 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
 void TestMainWindow::languageMenuSwitchesAndPersists()
 {
     auto window = start();
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
     QCOMPARE(window->pgc1->tabText(1), u"Speicherplatz 1"_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Daten für\r\nweiße LEDs\r\nexportieren "_s);
     QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
 
-    actionNamed(window->mnuLanguage, u"English"_s)->trigger();
+    actionNamed(window->mnuLanguage(), u"English"_s)->trigger();
     QCOMPARE(window->Language(), u"English"_s);
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
-    QCOMPARE(windowtest::shown(window->Beenden1), u"Quit"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Beenden1()), u"Quit"_s);
     QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
     QCOMPARE(window->pgc1->tabText(2), u"Memory 2"_s);
     QCOMPARE(window->SequenceFrames[2]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Export data\r\nfor white LEDs "_s);
     QVERIFY(window->UserGuideFile().endsWith(u"eng.pdf"_s));
-    QVERIFY(actionNamed(window->mnuLanguage, u"English"_s)->isChecked());
-    QVERIFY(!actionNamed(window->mnuLanguage, u"Deutsch"_s)->isChecked());
+    QVERIFY(actionNamed(window->mnuLanguage(), u"English"_s)->isChecked());
+    QVERIFY(!actionNamed(window->mnuLanguage(), u"Deutsch"_s)->isChecked());
     QVERIFY(readFile(m_config).contains("Language=English\r\n"));
 
-    actionNamed(window->mnuLanguage, u"Deutsch"_s)->trigger();
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
+    actionNamed(window->mnuLanguage(), u"Deutsch"_s)->trigger();
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
     QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
     QVERIFY(readFile(m_config).contains("Language=Deutsch\r\n"));
 }
@@ -197,8 +198,8 @@ void TestMainWindow::lowerCaseNoLanguageIsAName()
     writeFile(m_config, ini);
     auto window = start();
     QVERIFY(m_dialogs->questions.isEmpty());
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
-    for (const QAction *a : window->mnuLanguage->actions())
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
+    for (const QAction *a : window->mnuLanguage()->actions())
         QVERIFY(!a->isChecked());
 }
 
@@ -207,7 +208,7 @@ void TestMainWindow::deviceChoiceWritesThenReads()
     auto window = start();
     window->pgc1->setCurrentIndex(2);
     QCOMPARE(window->SequenceIndex(), 1);
-    actionNamed(window->mniDevice, u"VL60_W"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_W"_s)->trigger();
     QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     QCOMPARE(window->Device().DeviceName, u"VL60_W"_s);
     QCOMPARE(window->Device().Header, u"VL60W"_s);
@@ -217,7 +218,7 @@ void TestMainWindow::deviceChoiceWritesThenReads()
     QCOMPARE(window->BasicFrame->lblDevice->text(), u"Gewähltes Gerät: VL60_W "_s);
     // Stored at once: a Quit now still starts with this device next time.
     QVERIFY(readFile(m_config).contains("Selected Device=VL60_W\r\n"));
-    window->Beenden1->trigger();
+    window->Beenden1()->trigger();
     QCOMPARE(m_terminated, 1);
     auto next = start();
     QCOMPARE(next->SelectedDevice(), u"VL60_W"_s);
@@ -227,9 +228,9 @@ void TestMainWindow::whiteOnlyDeviceHidesTabBar()
 {
     auto window = start();
     QVERIFY(window->pgc1->isVisible());
-    actionNamed(window->mniDevice, u"VL60_W"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_W"_s)->trigger();
     QVERIFY(!window->pgc1->isVisible());
-    actionNamed(window->mniDevice, u"VL60_RGBW"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_RGBW"_s)->trigger();
     QVERIFY(window->pgc1->isVisible());
 }
 
@@ -238,7 +239,7 @@ void TestMainWindow::missingConfiguration()
     QFile::remove(m_config);
     auto window = start();
     QCOMPARE(m_dialogs->questions, (QList<QStringList>{{u"Deutsch"_s}}));
-    QVERIFY(window->mniDevice->actions().isEmpty());
+    QVERIFY(window->mniDevice()->actions().isEmpty());
     QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
     QVERIFY(!window->pgc1->isVisible());
     QVERIFY(window->isVisible());
@@ -260,7 +261,7 @@ void TestMainWindow::conversionErrorIsReportedAndStartUpGoesOn()
     QVERIFY(message.contains(u"\"zero\""_s));
     QVERIFY(message.contains(u"FluxConst"_s));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->mniDevice->actions().size(), 2);
+    QCOMPARE(window->mniDevice()->actions().size(), 2);
     QCOMPARE(window->Device().RGB, 1);
     QVERIFY(window->pgc1->isVisible());
 }
@@ -277,7 +278,7 @@ void TestMainWindow::unwritableConfigurationIsReported()
     window->mnuLanguageClick(u"English"_s);
     QCOMPARE(m_dialogs->messages.size(), 2);
     QVERIFY(m_dialogs->messages.last().contains(m_config));
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
     // A device that cannot be stored is not selected.
     window->SelectDevice(u"Other"_s);
     QCOMPARE(m_dialogs->messages.size(), 3);
@@ -302,7 +303,7 @@ void TestMainWindow::unreadableConfigurationIsLeftAlone()
     QVERIFY(window->isVisible());
 
     window->mnuLanguageClick(u"English"_s);
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
     QVERIFY(window->SelectDevice(u"Other"_s));
     window->close();
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -375,7 +376,7 @@ void TestMainWindow::closeWritesGeometryQuitDoesNot()
     const QByteArray before = readFile(m_config);
     auto window = start();
     window->resize(800, 620);
-    window->Beenden1->trigger();
+    window->Beenden1()->trigger();
     window->close();
     QCOMPARE(readFile(m_config), before);
 }
@@ -438,7 +439,7 @@ void TestMainWindow::aboutBoxAndUserManual()
 {
     m_dialogs->answer = u"English"_s;
     auto window = start();
-    window->About1->trigger();
+    window->About1()->trigger();
     QVERIFY(window->InfoForm->isVisible());
     QCOMPARE(window->InfoForm->imgLogo->pixmap().size(), QSize(273, 73));
     const QStringList lines = window->InfoForm->lblInfo->text().split(u"\r\n"_s);
@@ -450,13 +451,13 @@ void TestMainWindow::aboutBoxAndUserManual()
     window->InfoForm->btnExit->click();
     QVERIFY(!window->InfoForm->isVisible());
     window->mnuLanguageClick(u"Deutsch"_s);
-    window->About1->trigger();
+    window->About1()->trigger();
     QVERIFY(window->InfoForm->isVisible());
     QVERIFY(window->InfoForm->lblInfo->text().contains(u"VX_LumS_V2_00_ger.pdf"_s));
 
     // The German manual opens, or the user hears where it belongs.
     m_dialogs->confirmAnswer = false;
-    window->Bedienungsanleitung1->trigger();
+    window->Bedienungsanleitung1()->trigger();
     const QStringList said = m_dialogs->opened + m_dialogs->confirmQuestions;
     QCOMPARE(said.size(), 1);
     QVERIFY(said.first().contains(u"/VX_LumS_V2_00_ger.pdf"_s));
