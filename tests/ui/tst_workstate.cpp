@@ -161,13 +161,13 @@ void TestWorkState::lookingAtScenesIsNoEdit()
     QCOMPARE(list(1).Scene(3).FadeMs, StepDuration(43));
     QVERIFY(m_window->document().isClean());
     QVERIFY(!m_window->windowTitle().endsWith(u" *"_s));
-    m_window->mnuUndoClick(); // nothing to undo
+    m_window->document().undo(); // nothing to undo
     QCOMPARE(list(1).Scene(3).FadeMs, StepDuration(43));
 
     // An edit after looking is one step, and its undo keeps the times looking gave.
     p->btnPercent[0][0]->click();
     QVERIFY(!m_window->document().isClean());
-    m_window->mnuUndoClick();
+    m_window->document().undo();
     QVERIFY(m_window->document().isClean());
     QCOMPARE(list(1).Scene(2).FadeMs, StepDuration(42));
 }
