@@ -10,6 +10,7 @@
 #include "core/work/WorkView.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,8 +189,10 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {c.Caption, c.HourUnit, c.MinuteUnit})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The number labels end where their unit labels begin.
-    c.HourUnit->setIndent(3);
+    // The number labels end where their unit labels begin; the hours' label reaches 2 pixels
+    // into its unit's, so the unit keeps a space's room more: "2 std 30 min", as the report
+    // and the command-line tool write the time.
+    c.HourUnit->setIndent(3 + QFontMetrics(c.HourUnit->font()).horizontalAdvance(u' '));
     c.MinuteUnit->setIndent(3);
     connect(c.Bar, &QScrollBar::valueChanged, this, [this, time] { timeChange(time); });
 }
