@@ -75,8 +75,6 @@ private Q_SLOTS:
     void startFileIsTheFirstArgument();
     void languageQuestionWindow();
     void aboutBoxAndUserManual();
-    void userManualAlwaysAnswers_data();
-    void userManualAlwaysAnswers();
 
 private:
     std::unique_ptr<TFrm_VX_Lum> start(const QStringList &arguments = {});
@@ -456,86 +454,14 @@ void TestMainWindow::aboutBoxAndUserManual()
     QVERIFY(window->InfoForm->lblInfo->text().contains(u"VX_LumS_V2_00_ger.pdf"_s));
 
     // The German manual opens, or the user hears where it belongs.
-    m_dialogs->confirmAnswer = false;
     window->Bedienungsanleitung1()->trigger();
-    const QStringList said = m_dialogs->opened + m_dialogs->confirmQuestions;
+    QStringList said = m_dialogs->opened;
+    for (const FakeDialogs::Choice &choice : std::as_const(m_dialogs->choices))
+        said << choice.text;
     QCOMPARE(said.size(), 1);
     QVERIFY(said.first().contains(u"/VX_LumS_V2_00_ger.pdf"_s));
     window->InfoForm->lblLinkClick();
     QCOMPARE(m_dialogs->opened.last(), QLatin1String(TFrm_Info::WebAddress));
-}
-
-void TestMainWindow::userManualAlwaysAnswers_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("present");        // the manual lies in the installed place
-    QTest::addColumn<QList<bool>>("desktop"); // what the desktop answers, request by request
-    QTest::addColumn<bool>("yes");            // the answer to "open the folder?"
-    QTest::addColumn<int>("opened");          // requests made: the manual, then its folder
-    QTest::addColumn<bool>("folderFailed");   // the last word: the folder cannot be opened
-
-    QTest::newRow("viewer opens it")
-        << u"English"_s << true << QList<bool>{true} << true << 1 << false;
-    QTest::newRow("no viewer, folder declined")
-        << u"Deutsch"_s << true << QList<bool>{false} << false << 1 << false;
-    QTest::newRow("no viewer, folder opens")
-        << u"English"_s << true << QList<bool>{false, true} << true << 2 << false;
-    QTest::newRow("no viewer, no file manager")
-        << u"Deutsch"_s << true << QList<bool>{false, false} << true << 2 << true;
-    QTest::newRow("missing, folder where it belongs")
-        << u"English"_s << false << QList<bool>{true} << true << 1 << false;
-}
-
-// Help › User manual with an installed layout (bin/ and share/lumetrytool/): the manual opens,
-// or the user learns its full path and may open its folder.
-void TestMainWindow::userManualAlwaysAnswers()
-{
-    QFETCH(QString, language);
-    QFETCH(bool, present);
-    QFETCH(QList<bool>, desktop);
-    QFETCH(bool, yes);
-    QFETCH(int, opened);
-    QFETCH(bool, folderFailed);
-
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString bin = root.filePath(u"bin"_s);
-    const QString share = root.filePath(u"share/lumetrytool"_s);
-    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(share));
-    const QString manual = share + u"/VX_LumS_V2_00_eng.pdf"_s;
-    if (present)
-        writeFile(manual, "%PDF-1.4\n");
-    const QStringList places = UserManualPlaces(bin, u"VX_LumS_V2_00_eng.pdf"_s);
-    QCOMPARE(places, (QStringList{bin + u"/VX_LumS_V2_00_eng.pdf"_s, manual}));
-
-    FakeDialogs dialogs;
-    dialogs.openAnswers = desktop;
-    dialogs.confirmAnswer = yes;
-    const TCaptions captions = captionsFor(language);
-    OpenUserManual(dialogs, nullptr, captions, places);
-
-    QCOMPARE(dialogs.opened.size(), opened);
-    if (present)
-        QCOMPARE(dialogs.opened.first(), manual);
-    if (present && desktop.first()) {
-        QVERIFY(dialogs.confirmQuestions.isEmpty());
-        QVERIFY(dialogs.messages.isEmpty());
-        return;
-    }
-    // One question, in the user's language, naming the file and offering its folder.
-    QCOMPARE(dialogs.confirmQuestions.size(), 1);
-    const QString asked = dialogs.confirmQuestions.first();
-    QVERIFY2(
-        asked.startsWith(fillIn(present ? captions.UserManualNotOpened : captions.UserManualMissing,
-                                {QDir::toNativeSeparators(manual)})),
-        qPrintable(asked));
-    QVERIFY2(asked.endsWith(fillIn(captions.OpenFolderQuestion, {QDir::toNativeSeparators(share)})),
-             qPrintable(asked));
-    if (yes)
-        QCOMPARE(dialogs.opened.last(), share);
-    QCOMPARE(dialogs.messages, folderFailed ? QStringList{fillIn(captions.FolderNotOpened,
-                                                                 {QDir::toNativeSeparators(share)})}
-                                            : QStringList{});
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -367,27 +367,29 @@ void TestRecentFiles::longSettingsName()
 
 void TestRecentFiles::userManual()
 {
-    // The manual is looked up beside the program; missing, the user is told where it belongs
-    // and offered its folder.
+    // The manual is looked up beside the program; missing, the shipped one of the language
+    // opens in its place, and the user hears so once.
     writeFile(m_config, readFile(m_config).replace("UserGuide=VX_LumS_V2_00_ger.pdf",
                                                    "UserGuide=tst_recentfiles_ger.pdf"));
     auto window = start();
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"tst_recentfiles_eng.pdf"_s);
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString manual = bin.filePath(u"tst_recentfiles_eng.pdf"_s);
+    const QString shipped = bin.filePath(u"VX_LumS_V2_00_eng.pdf"_s);
     QCOMPARE(window->UserGuideFile(), QFileInfo(manual).fileName());
     QFile::remove(manual);
-    m_dialogs->confirmAnswer = false; // no, do not open the folder
     window->Bedienungsanleitung1()->trigger();
-    QVERIFY2(m_dialogs->opened.isEmpty(), qPrintable(m_dialogs->opened.join(u'|')));
-    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
-    QVERIFY(m_dialogs->confirmQuestions.first().contains(QDir::toNativeSeparators(manual)));
+    window->Bedienungsanleitung1()->trigger();
+    QCOMPARE(m_dialogs->opened, (QStringList{shipped, shipped}));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->messages.first().contains(u"tst_recentfiles_eng.pdf"_s));
+    QVERIFY(m_dialogs->messages.first().contains(QDir::toNativeSeparators(shipped)));
 
     writeFile(manual, "%PDF-1.4\n");
     window->Bedienungsanleitung1()->trigger();
     QFile::remove(manual);
-    QCOMPARE(m_dialogs->opened, QStringList{manual});
-    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_dialogs->opened.last(), manual);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->choices.isEmpty());
 }
 
 QTEST_MAIN(TestRecentFiles)

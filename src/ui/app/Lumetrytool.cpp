@@ -16,6 +16,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/files/Recovery.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -193,6 +194,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
     QuestionForm->hide();
     InfoForm = new TFrm_Info(*m_dialogs, this);
     InfoForm->hide();
+    new help::THelpKey([this](help::TTopic topic) { ShowHelp(topic); }, this);
 
     ConfigReadWrite(QStringLiteral("Read"));
     if (!m_configNotKept.isEmpty())
@@ -295,6 +297,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
         pgc1->setTabText(i + 1, m_captions.MemoryTab + u' ' + QString::number(i + 1));
     }
     BasicFrame->ApplyCaptions(m_captions, deviceText);
+    if (HelpForm)
+        HelpForm->ApplyCaptions(m_captions, language);
     pgc1->setTabText(0, m_captions.BasicSettingsTab);
     if (auto *compared = findChild<TCompareWindow *>())
         compared->ApplyCaptions(m_captions);

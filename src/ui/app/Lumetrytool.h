@@ -8,6 +8,7 @@
 #include "ui/app/Commands.h"
 #include "ui/app/ConfigKeeper.h"
 #include "ui/files/Document.h"
+#include "ui/help/HelpTopics.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -29,6 +30,9 @@ class TFrm_Question;
 class TQtTranslations;
 class TRecovery;
 class TSplashscreen;
+namespace help {
+class THelpWindow;
+}
 
 // The program's one working window. It owns the menus, the tab bar, the pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
@@ -79,6 +83,9 @@ public:
     void Beenden1Click();
     void About1Click();
     void Bedienungsanleitung1Click();
+    void mnuManualInEditorClick();
+    // The manual in the editor at the section of topic.
+    void ShowHelp(help::TTopic topic);
 
     // File and Import/Export menus.
     void mnuNeuClick();
@@ -125,6 +132,7 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
+    help::THelpWindow *HelpForm = nullptr; // made at the first use
     std::array<TFrame1 *, Work::SequenceCount> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
@@ -148,6 +156,7 @@ public:
     QMenu *Hilfe1() const { return menu("Hilfe1"); }
     QAction *About1() const { return entry("About1"); }
     QAction *Bedienungsanleitung1() const { return entry("Bedienungsanleitung1"); }
+    QAction *mnuManualInEditor() const { return entry("mnuManualInEditor"); }
 
 protected:
     // The window manager's frame around the client area; empty until the frame is known.
@@ -213,4 +222,5 @@ private:
     bool m_fileMenusClosed = false;
     std::unique_ptr<TQtTranslations> m_qtTranslations;
     std::unique_ptr<commands::TCommandMenus> m_menus;
+    bool m_manualInsteadSaid = false;
 };

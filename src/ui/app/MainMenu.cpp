@@ -5,6 +5,8 @@
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/files/CompareWindow.h"
+#include "ui/help/HelpPlace.h"
+#include "ui/help/ManualText.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -184,8 +186,10 @@ const std::vector<TCommand> &MainMenu()
 
         {"Hilfe1", nullptr, Menu, &C::MenuHelp},
         {"About1", "Hilfe1", Entry, &C::MenuInfo, NoKeys, None, Nothing, &W::About1Click},
-        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, Qt::Key_F1, None, Nothing,
+        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, NoKeys, None, Nothing,
          &W::Bedienungsanleitung1Click},
+        {"mnuManualInEditor", "Hilfe1", Entry, &C::MenuManualInEditor, Qt::Key_F1, None, Nothing,
+         &W::mnuManualInEditorClick},
     };
     return table;
 }
@@ -286,6 +290,30 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    OpenUserManual(*m_dialogs, this, m_captions,
-                   UserManualPlaces(QCoreApplication::applicationDirPath(), UserGuideFile()));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    TUserManual manual;
+    manual.Places = UserManualPlaces(programDir, UserGuideFile());
+    const QString shipped = userGuideName(QLatin1String(ShippedUserGuide), Language());
+    if (shipped != UserGuideFile())
+        manual.ShippedPlaces = UserManualPlaces(programDir, shipped);
+    if (!help::FindManualFolder(help::ManualFolderPlaces(programDir), Language()).isEmpty())
+        manual.OpenInEditor = [this] { mnuManualInEditorClick(); };
+    manual.InsteadSaid = &m_manualInsteadSaid;
+    OpenUserManual(*m_dialogs,
+                   HelpForm && HelpForm->isActiveWindow() ? static_cast<QWidget *>(HelpForm) : this,
+                   m_captions, manual);
+}
+
+void TFrm_VX_Lum::mnuManualInEditorClick()
+{
+    ShowHelp(currentSequencePage() ? help::TTopic::SequencePage : help::TTopic::BasicPage);
+}
+
+void TFrm_VX_Lum::ShowHelp(help::TTopic topic)
+{
+    if (!HelpForm)
+        HelpForm = new help::THelpWindow(
+            *m_dialogs, help::ManualFolderPlaces(QCoreApplication::applicationDirPath()),
+            [this] { Bedienungsanleitung1Click(); }, help::ConfigurationPlace(m_config), this);
+    HelpForm->ShowTopic(m_captions, Language(), topic);
 }
