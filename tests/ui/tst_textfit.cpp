@@ -11,6 +11,7 @@
 #include "ui/app/Splashsceen.h"
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/preview/Overview.h"
 #include "ui/sequences/FadeHoldDialog.h"
 #include "ui/sequences/GenerateDialog.h"
@@ -312,11 +313,11 @@ void TestTextFit::everyTextShowsWhole_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("surface");
-    const QStringList surfaces{u"basic page"_s,           u"memory page"_s,
-                               u"memory page playing"_s,  u"about box"_s,
-                               u"language question"_s,    u"splash screen"_s,
-                               u"scene summary"_s,        u"generate dialog"_s,
-                               u"fade and hold dialog"_s, u"comparison"_s};
+    const QStringList surfaces{
+        u"basic page"_s,    u"memory page"_s,         u"memory page playing"_s,
+        u"about box"_s,     u"language question"_s,   u"splash screen"_s,
+        u"scene summary"_s, u"generate dialog"_s,     u"fade and hold dialog"_s,
+        u"comparison"_s,    u"manual in the editor"_s};
     for (const char *language : {"English", "Deutsch"})
         for (int height : {600, 768})
             for (const QString &surface : surfaces)
@@ -375,6 +376,10 @@ void TestTextFit::everyTextShowsWhole()
     } else if (surface == u"fade and hold dialog"_s) {
         own = std::make_unique<TFadeHoldDialog>(window.get(), captions, scenes.Count(), 1, 254,
                                                 stepReading(u"0h 0min 9s 500ms"_s));
+    } else if (surface == u"manual in the editor"_s) {
+        window->mnuManualInEditor()->trigger();
+        QVERIFY(window->HelpForm);
+        root = window->HelpForm;
     } else if (surface == u"comparison"_s) {
         TCompareWindow *compare =
             ShowComparison(window.get(), captions, {}, u"Foyer Nord.lmt"_s, TComparison{});
