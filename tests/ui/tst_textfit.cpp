@@ -378,8 +378,8 @@ void TestTextFit::everyTextShowsWhole()
                                                 stepReading(u"0h 0min 9s 500ms"_s));
     } else if (surface == u"manual in the editor"_s) {
         window->mnuManualInEditor()->trigger();
-        QVERIFY(window->HelpForm);
-        root = window->HelpForm;
+        QVERIFY(window->HelpForm());
+        root = window->HelpForm();
     } else if (surface == u"comparison"_s) {
         TCompareWindow *compare =
             ShowComparison(window.get(), captions, {}, u"Foyer Nord.lmt"_s, TComparison{});
