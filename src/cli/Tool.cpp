@@ -289,10 +289,10 @@ void describeContent(const SettingsFileContent &c)
         for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
             const TScene &s = item.Scenes.at(n);
             out(QStringLiteral("    ") +
-                fillIn(w.CliScene, {QString::number(n + 1), QString::number(s.RedLower),
-                                    QString::number(s.GreenLower), QString::number(s.BlueLower),
-                                    QString::number(s.RedUpper), QString::number(s.GreenUpper),
-                                    QString::number(s.BlueUpper), QString::number(s.White),
+                fillIn(w.CliScene, {QString::number(n + 1), QString::number(s.RedUpper),
+                                    QString::number(s.GreenUpper), QString::number(s.BlueUpper),
+                                    QString::number(s.RedLower), QString::number(s.GreenLower),
+                                    QString::number(s.BlueLower), QString::number(s.White),
                                     QString::number(s.WhiteAux)}));
             out(QStringLiteral("      ") +
                 fillIn(w.CliSceneSteps, {QString::number(s.FadeStep), stepText(s.FadeStep),

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void speaksItsLanguage_data();
     void speaksItsLanguage();
     void describe();
+    void describeSpeaksAsTheReport_data();
+    void describeSpeaksAsTheReport();
     void diff_data();
     void diff();
     void reportOfProjectAndSettingsFile();
@@ -205,7 +207,7 @@ void TestCli::exportWritesTheEditorsBytes()
     QCOMPARE(readFile(longName), expected.Bytes);
     QVERIFY(l.err.contains("warning: " + longName.toUtf8() +
                            ": the programming device reads file names of at most 8 characters "
-                           "before .SET; this one has 9"));
+                           "before .SET; this one has 9 characters"));
 }
 
 void TestCli::importWritesTheImportedWork()
@@ -488,7 +490,7 @@ void TestCli::describe()
           QStringLiteral("Assignment = AA: power-on level: sequence 2; reduction level 1: "
                          "sequence 2; reduction level 2: sequence 2; white LEDs included"),
           QStringLiteral("Sequence 2, 2 scene(s):"),
-          QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
+          QStringLiteral("scene 1: upper R 20 G 40 B 60, lower R 10 G 30 B 50, white 70 (aux 80)"),
           QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
 
@@ -499,6 +501,53 @@ void TestCli::describe()
     QVERIFY(fromProject.out.startsWith(
         fillIn(captionsFor(u"English"_s).CliDescribedProject, {project}).toUtf8() + '\n'));
     QCOMPARE(fromProject.out.mid(fromProject.out.indexOf('\n')), r.out.mid(r.out.indexOf('\n')));
+}
+
+void TestCli::describeSpeaksAsTheReport_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("en");
+    QTest::newRow("Deutsch") << QStringLiteral("Deutsch") << QStringLiteral("de");
+}
+
+void TestCli::describeSpeaksAsTheReport()
+{
+    // Our own words for the same thing read alike in the tool and the report: the hours and
+    // minutes of a timer time, and the upper bars before the lower ones.
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    writeFile(project, Project);
+    const Run r = runTool({QStringLiteral("describe"), project, QStringLiteral("--lang"), lang});
+    QCOMPARE(r.exitCode, 0);
+    const QString text = QString::fromUtf8(r.out);
+
+    const auto work = ReadProjectFile(Project, project, shippedCatalog());
+    QVERIFY(work.ok());
+    const auto profile =
+        std::get<tDevices>(shippedCatalog().find(QStringLiteral("VL60_RGBW"))->Profile);
+    const TCommissioningReport report = BuildReport(*work.value, profile, language, project, {});
+    const TCaptions words = captionsFor(language);
+    QString reportTime;
+    for (const TReportRow &row : report.Basic)
+        if (row.Label.trimmed() == words.TimeARed1.trimmed())
+            reportTime = row.Value;
+    QVERIFY(!reportTime.isEmpty());
+    QVERIFY2(text.contains(QStringLiteral("(30), ") + reportTime),
+             qPrintable(reportTime + QStringLiteral("\n---\n") + text));
+
+    const qsizetype scene =
+        text.indexOf(fillIn(words.CliScene, {QStringLiteral("1")}).section(u':', 0, 0) + u':');
+    QVERIFY(scene >= 0);
+    const QString line = text.mid(scene, text.indexOf(u'\n', scene) - scene);
+    const QString upper =
+        lang == QStringLiteral("de") ? QStringLiteral("oben") : QStringLiteral("upper");
+    const QString lower =
+        lang == QStringLiteral("de") ? QStringLiteral("unten") : QStringLiteral("lower");
+    QVERIFY2(line.indexOf(upper) >= 0 && line.indexOf(upper) < line.indexOf(lower),
+             qPrintable(line));
 }
 
 void TestCli::diff_data()

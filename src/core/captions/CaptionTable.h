@@ -305,11 +305,11 @@ LUMETRY_CAPTION(ProblemFirmwareRange, Message,
     u"the device profile's firmware value FW is %1; a settings file "
     u"line holds only 0 \u2026 255",
     u"der Firmware-Wert FW des Geräteprofils ist %1; eine Zeile der "
-    u"Einstelldatei fasst nur 0 \u2026 255")
+    u"Einstellungsdatei fasst nur 0 \u2026 255")
 // %1 setting, %2 value
 LUMETRY_CAPTION(ProblemSettingRange, Message,
     u"%1 is %2; a settings file line holds only 0 \u2026 255",
-    u"%1 ist %2; eine Zeile der Einstelldatei fasst nur 0 \u2026 255")
+    u"%1 ist %2; eine Zeile der Einstellungsdatei fasst nur 0 \u2026 255")
 // %1 sequence, %2 scene, %3 field, %4 value
 LUMETRY_CAPTION(ProblemSceneValue255, Message,
     u"sequence %1, scene %2: %3 is %4; the value 255 would read back "
@@ -406,7 +406,7 @@ LUMETRY_CAPTION(MenuApplyFadeHold, Screen,
 // The Playback menu, the cycle time, the timeline and typed fade and hold times.
 LUMETRY_CAPTION(MenuPlayback, Screen, u"Playback", u"Wiedergabe")
 LUMETRY_CAPTION(MenuPlay, Screen, u"Play", u"Abspielen")
-LUMETRY_CAPTION(MenuStop, Screen, u"Stop", u"Anhalten")
+LUMETRY_CAPTION(MenuStop, Screen, u"Stop", u"Stopp")
 // ×1, ×10, ×60
 LUMETRY_CAPTION_ITEM(MenuSpeed, 0, Screen, u"Speed \u00d71", u"Tempo \u00d71")
 LUMETRY_CAPTION_ITEM(MenuSpeed, 1, Screen, u"Speed \u00d710", u"Tempo \u00d710")
@@ -591,7 +591,7 @@ LUMETRY_CAPTION(ProblemNotAProjectFile, Message,
 LUMETRY_CAPTION(UnknownDeviceFile, Message,
     u"The settings file is for the device with the GTIN %1; the "
     u"configuration knows %2.",
-    u"Die Einstelldatei gehört zum Gerät mit der GTIN %1; die "
+    u"Die Einstellungsdatei gehört zum Gerät mit der GTIN %1; die "
     u"Konfiguration kennt %2.")
 // %1 the parts, joined
 LUMETRY_CAPTION(NoticeFileLacks, Message,
@@ -749,9 +749,9 @@ LUMETRY_CAPTION(CliReportTwinFailed, Message,
 // %1 the file, %2 the characters before .SET
 LUMETRY_CAPTION(CliLongName, Message,
     u"%1: the programming device reads file names of at most 8 characters "
-    u"before .SET; this one has %2",
+    u"before .SET; this one has %2 characters",
     u"%1: das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor "
-    u".SET; dieser hat %2")
+    u".SET; dieser hat %2 Zeichen")
 // %1 the reason
 LUMETRY_CAPTION(CliExportRefuses, Message,
     u"the export refuses this work: %1",
@@ -797,7 +797,7 @@ LUMETRY_CAPTION(CliLine, Terminal, u"line %1: ", u"Zeile %1: ")
 // a level beyond 254
 LUMETRY_CAPTION(CliAboveFull, Terminal, u"above 100%", u"über 100 %")
 // %1 hours, %2 minutes
-LUMETRY_CAPTION(CliHoursMinutes, Terminal, u"%1 h %2 min", u"%1 Std. %2 Min.")
+LUMETRY_CAPTION(CliHoursMinutes, Terminal, u"%1 h %2 min", u"%1 std %2 min")
 // %1 the reduction mode
 LUMETRY_CAPTION(CliMode, Terminal, u"mode %1", u"Betriebsart %1")
 LUMETRY_CAPTION(CliFluxBit, Terminal, u"bit 6 (FluxConst) set", u"Bit 6 (FluxConst) gesetzt")
@@ -820,8 +820,8 @@ LUMETRY_CAPTION(CliSequenceScenes, Terminal,
     u"Sequenz %1, %2 Szene(n):")
 // %1 scene, %2 … %4 lower, %5 … %7 upper RGB, %8 white, %9 aux
 LUMETRY_CAPTION(CliScene, Terminal,
-    u"scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, white %8 (aux %9)",
-    u"Szene %1: unten R %2 G %3 B %4, oben R %5 G %6 B %7, weiß %8 (aux %9)")
+    u"scene %1: upper R %2 G %3 B %4, lower R %5 G %6 B %7, white %8 (aux %9)",
+    u"Szene %1: oben R %2 G %3 B %4, unten R %5 G %6 B %7, weiß %8 (aux %9)")
 // %1 fade step, %2 its time, %3 hold step, %4 its time
 LUMETRY_CAPTION(CliSceneSteps, Terminal,
     u"fade step %1 (%2), hold step %3 (%4)",

@@ -75,6 +75,7 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     connect(m_document, &TDocument::workReplaced, this, &TFrm_VX_Lum::showWork);
     connect(m_document, &TDocument::workRestored, this, &TFrm_VX_Lum::showRestoredWork);
     connect(m_document, &TDocument::cleanChanged, this, &TFrm_VX_Lum::updateTitle);
+    connect(m_document, &TDocument::fileNameChanged, this, &TFrm_VX_Lum::updateTitle);
     connect(m_document, &TDocument::undoRedoChanged, this, &TFrm_VX_Lum::updateCommands);
 
     m_client = new QWidget(this);
@@ -429,7 +430,11 @@ void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
 
 void TFrm_VX_Lum::updateTitle()
 {
-    setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
+    // The product first, then the work's file by its name alone; " *" while unsaved.
+    QString title = ProgramTitle;
+    if (const QString file = QFileInfo(m_document->fileName()).fileName(); !file.isEmpty())
+        title += QStringLiteral(" \u2013 ") + file;
+    setWindowTitle(m_document->isClean() ? title : title + QStringLiteral(" *"));
 }
 
 help::THelpDesk &TFrm_VX_Lum::helpDesk()

@@ -43,6 +43,14 @@ TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
 
 TDocument::~TDocument() = default;
 
+void TDocument::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    Q_EMIT fileNameChanged();
+}
+
 bool TDocument::isClean() const
 {
     return m_history->IsClean();
@@ -132,7 +140,7 @@ void TDocument::reset()
 {
     m_work = NewWork(m_host.device());
     m_view = NewWorkView(m_host.device());
-    m_fileName.clear();
+    setFileName(QString());
     Q_EMIT workReplaced(true);
     startHistory();
 }
@@ -197,7 +205,7 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
     const QString device = read->result.value->DeviceName;
     if (!takeWork(std::move(*read->result.value), read->olderFormWhite))
         return false;
-    m_fileName = fileName;
+    setFileName(fileName);
     m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);
     // A file that lacks blocks an export always writes is taken, but the user hears which.
     if (!read->result.notices.isEmpty() && m_host.device().DeviceName == device)
@@ -256,7 +264,7 @@ bool TDocument::save()
         showWriteProblem(*problem);
         return false;
     }
-    m_fileName = fileName;
+    setFileName(fileName);
     m_history->MarkClean();
     m_host.fileUsed(fileName, Folder::Project, true);
     return true;
@@ -382,7 +390,7 @@ bool TDocument::restoreWork(Work work, const QString &fileName)
 {
     if (!takeWork(std::move(work), false))
         return false;
-    m_fileName = fileName;
+    setFileName(fileName);
     // It differs from every file there is, the one it came from included.
     m_history->Stack().resetClean();
     return true;

@@ -124,12 +124,15 @@ Q_SIGNALS:
     // An undo or redo replaced the work; `page` is where the step was made.
     void workRestored(int page);
     void cleanChanged(bool clean);
+    // The file the work belongs to changed (empty for a new work).
+    void fileNameChanged();
     void undoRedoChanged();
     // The work's content changed while it stays unsaved: an edit, an undo or redo, or a device
     // change of unsaved work. Sent for every slider tick; receivers coalesce.
     void workChanged();
 
 private:
+    void setFileName(const QString &fileName);
     bool takeWork(Work work, bool olderFormWhite);
     // Reads the file as kind (by content when empty); every failure is worded for the user.
     // The read only when it gave a work.
