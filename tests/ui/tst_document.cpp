@@ -225,8 +225,15 @@ void TestDocument::importFailuresAreWorded_data()
     QTest::newRow("missing") << u"none.SET"_s << QByteArray() << u"data access error"_s;
     QTest::newRow("foreign device") << u"foreign.SET"_s << QByteArray("0000AAFF\r\n0001BBFF\r\n")
                                     << u"File is not compatible"_s;
+    // The file is named for what it is, and the way to what was meant is said.
     QTest::newRow("project instead")
-        << u"p.SET"_s << QByteArray("VL60_RGBW\r\n1,2\r\n") << u"File is not compatible"_s;
+        << u"p.SET"_s << QByteArray("VL60_RGBW\r\n1,2\r\n")
+        << u"p.SET: this is a project file: open it with File \u203A Open"_s;
+    QTest::newRow("empty") << u"empty.SET"_s << QByteArray("") << u"empty.SET: the file is empty"_s;
+    QTest::newRow("byte-order mark") << u"bom.SET"_s
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "00F004FF\r\n")
+                                     << u"bom.SET: the file begins with a UTF-8 byte-order mark"_s;
 }
 
 void TestDocument::importFailuresAreWorded()
@@ -240,7 +247,8 @@ void TestDocument::importFailuresAreWorded()
     m_dialogs.fileAnswer = path(file);
     m_document->importSettings();
     QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY2(m_dialogs.messages.first().startsWith(message),
+    QVERIFY2(m_dialogs.messages.first().startsWith(message) ||
+                 m_dialogs.messages.first().startsWith(path(message)),
              qPrintable(m_dialogs.messages.first()));
     QCOMPARE(m_document->work(), before);
 }

@@ -357,6 +357,22 @@ inline constexpr auto Captions = std::to_array<CaptionEntry>({
     LUMETRY_CAPTION(Terminal, CliSceneSteps),
     LUMETRY_CAPTION(Terminal, CliNoBlock),
     LUMETRY_CAPTION(Terminal, CliHelp),
+    LUMETRY_CAPTION(Message, ProblemTargetIsInput),
+    LUMETRY_CAPTION(Message, ProblemWriteProtected),
+    LUMETRY_CAPTION(Message, ProblemNobodyReads),
+    LUMETRY_CAPTION(Message, ProblemNoFileName),
+    LUMETRY_CAPTION(Message, ProblemEmptyFile),
+    LUMETRY_CAPTION(Message, ProblemIsProjectFile),
+    LUMETRY_CAPTION(Message, ProblemIsSettingsFile),
+    LUMETRY_CAPTION(Message, CliIsProjectFile),
+    LUMETRY_CAPTION(Message, CliIsSettingsFile),
+    LUMETRY_CAPTION(Message, ProblemByteOrderMark),
+    LUMETRY_CAPTION(Message, ProblemDeviceTooLarge),
+    LUMETRY_CAPTION(Message, ProblemBlockRunsIntoNext),
+    LUMETRY_CAPTION(Message, RecoveryCannotWrite),
+    LUMETRY_CAPTION(Message, RecoveryWorksAgain),
+    LUMETRY_CAPTION(Message, RecoveryUnprotected),
+    LUMETRY_CAPTION(Message, ProblemExportWayOut),
 });
 
 #undef LUMETRY_CAPTION

@@ -423,6 +423,28 @@ TCaptions english()
         u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
         u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
         u"file that cannot be read or is damaged, or a work whose export is refused)."_s;
+    c.ProblemTargetIsInput = u"this is the file being read; choose another name"_s;
+    c.ProblemWriteProtected = u"the file is write-protected"_s;
+    c.ProblemNobodyReads = u"no program reads from this pipe"_s;
+    c.ProblemNoFileName = u"no file name was given"_s;
+    c.ProblemEmptyFile = u"the file is empty"_s;
+    c.ProblemIsProjectFile = u"this is a project file: open it with File \u203A Open"_s;
+    c.ProblemIsSettingsFile =
+        u"this is a settings file: import it with Import from \u203A Vantix"_s;
+    c.CliIsProjectFile = u"this is a project file; to write its settings file, use export"_s;
+    c.CliIsSettingsFile = u"this is a settings file; to make a project file of it, use import"_s;
+    c.ProblemByteOrderMark =
+        u"the file begins with a UTF-8 byte-order mark, which no file of this program has; save it again without one (as ANSI or Windows-1252)"_s;
+    c.ProblemDeviceTooLarge =
+        u"more than %1 bytes come from it; no file of this program is that large"_s;
+    c.ProblemBlockRunsIntoNext =
+        u"the block of sequence %1 runs into the start address %2 of sequence %3: its end marker is missing"_s;
+    c.RecoveryCannotWrite =
+        u"Unsaved work cannot be kept in %1: %2. Until you save it, your work is not protected against a crash or a power cut. The program tries again at the next change."_s;
+    c.RecoveryWorksAgain = u"Unsaved work is kept again in %1."_s;
+    c.RecoveryUnprotected = u"unsaved work not protected"_s;
+    c.ProblemExportWayOut =
+        u"sequence %1: at most %2 scene(s) fit before address %3; delete scenes down to that many, or use a device profile whose blocks lie further apart"_s;
     return c;
 }
 
@@ -864,6 +886,29 @@ TCaptions german()
         u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
         u"nicht\n"
         u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt)."_s;
+    c.ProblemTargetIsInput =
+        u"das ist die Datei, die gelesen wird; wählen Sie einen anderen Namen"_s;
+    c.ProblemWriteProtected = u"die Datei ist schreibgeschützt"_s;
+    c.ProblemNobodyReads = u"kein Programm liest aus dieser Pipe"_s;
+    c.ProblemNoFileName = u"es wurde kein Dateiname angegeben"_s;
+    c.ProblemEmptyFile = u"die Datei ist leer"_s;
+    c.ProblemIsProjectFile = u"das ist eine Projektdatei: öffnen Sie sie mit Datei \u203A Öffnen"_s;
+    c.ProblemIsSettingsFile =
+        u"das ist eine Einstelldatei: importieren Sie sie mit Importieren von \u203A Vantix"_s;
+    c.CliIsProjectFile = u"das ist eine Projektdatei; ihre Einstelldatei schreibt export"_s;
+    c.CliIsSettingsFile = u"das ist eine Einstelldatei; eine Projektdatei daraus macht import"_s;
+    c.ProblemByteOrderMark =
+        u"die Datei beginnt mit einer UTF-8-Bytereihenfolgemarke, die keine Datei dieses Programms hat; speichern Sie sie ohne (als ANSI oder Windows-1252)"_s;
+    c.ProblemDeviceTooLarge =
+        u"es kommen mehr als %1 Bytes daraus; keine Datei dieses Programms ist so groß"_s;
+    c.ProblemBlockRunsIntoNext =
+        u"der Block der Sequenz %1 läuft in die Startadresse %2 der Sequenz %3: seine Endemarke fehlt"_s;
+    c.RecoveryCannotWrite =
+        u"Ungesicherte Arbeit kann nicht in %1 aufbewahrt werden: %2. Bis Sie sie speichern, ist Ihre Arbeit nicht gegen einen Absturz oder Stromausfall geschützt. Das Programm versucht es bei der nächsten Änderung wieder."_s;
+    c.RecoveryWorksAgain = u"Ungesicherte Arbeit wird wieder in %1 aufbewahrt."_s;
+    c.RecoveryUnprotected = u"ungesicherte Arbeit ungeschützt"_s;
+    c.ProblemExportWayOut =
+        u"Sequenz %1: höchstens %2 Szene(n) passen vor die Adresse %3; löschen Sie Szenen bis auf so viele, oder nehmen Sie ein Geräteprofil, dessen Blöcke weiter auseinander liegen"_s;
     return c;
 }
 

@@ -337,6 +337,22 @@ struct TCaptions
     QString CliSceneSteps;     // %1 fade step, %2 its time, %3 hold step, %4 its time
     QString CliNoBlock;        // %1 the sequence
     QString CliHelp;           // %1 the version
+    QString ProblemTargetIsInput;
+    QString ProblemWriteProtected;
+    QString ProblemNobodyReads;
+    QString ProblemNoFileName;
+    QString ProblemEmptyFile;
+    QString ProblemIsProjectFile;
+    QString ProblemIsSettingsFile;
+    QString CliIsProjectFile;
+    QString CliIsSettingsFile;
+    QString ProblemByteOrderMark;
+    QString ProblemDeviceTooLarge;    // %1 the limit
+    QString ProblemBlockRunsIntoNext; // %1 sequence, %2 the next start address, %3 its sequence
+    QString RecoveryCannotWrite;      // %1 the folder, %2 why
+    QString RecoveryWorksAgain;       // %1 the folder
+    QString RecoveryUnprotected;
+    QString ProblemExportWayOut; // %1 sequence, %2 how many scenes fit, %3 the address in the way
 
     bool operator==(const TCaptions &) const = default;
 };
