@@ -108,6 +108,9 @@ private Q_SLOTS:
     void editorAndToolExportTheSameBytes();
     void exportWarningNeedsAnExplicitYes_data();
     void exportWarningNeedsAnExplicitYes();
+    void refusedNameAsksForAnother_data();
+    void refusedNameAsksForAnother();
+    void refusedExportAsksNoName();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -362,6 +365,80 @@ void TestDocument::exportWarningNeedsAnExplicitYes()
     QCOMPARE(m_dialogs.confirmQuestions.size(), 1);
     QVERIFY(m_dialogs.confirmQuestions.first().contains(u"010"_s));
     QCOMPARE(QFile::exists(path(u"WARNED.SET"_s)), yes);
+}
+
+void TestDocument::refusedNameAsksForAnother_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");  // the first name given in the save dialog
+    QTest::addColumn<QString>("refusal"); // what the message says
+
+    for (const QString &command : {u"save"_s, u"export"_s, u"report"_s}) {
+        const QString extension = command == u"save"     ? u".lmt"_s
+                                  : command == u"export" ? u".SET"_s
+                                                         : u".pdf"_s;
+        QTest::addRow("%s onto a write-protected file", qPrintable(command))
+            << command << u"locked"_s + extension << u"the file is write-protected"_s;
+    }
+    // The work came from a project that bears the name chosen: neither its settings file nor
+    // its report may take its place.
+    QTest::newRow("export onto the work's project")
+        << u"export"_s << u"p.SET"_s << u"this is the file being read"_s;
+    QTest::newRow("report onto the work's project")
+        << u"report"_s << u"p.pdf"_s << u"this is the file being read"_s;
+}
+
+// A name refused for what stands there is said, the file stays as it was, and the dialog comes
+// again: the work goes under the next name.
+void TestDocument::refusedNameAsksForAnother()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+
+    const QString project = path(target.startsWith(u"p."_s) ? target : u"p.lmt"_s);
+    QVERIFY(!WriteProjectFile(project, m_document->work()));
+    QVERIFY(m_document->openFile(project));
+    m_document->work().Basic.PONLevel = 100;
+    m_document->record(-1);
+
+    const QByteArray old("kept as it was\r\n");
+    if (target.startsWith(u"locked"_s)) {
+        windowtest::writeFile(path(target), old);
+        QVERIFY(QFile::setPermissions(path(target), QFileDevice::ReadOwner));
+    }
+    const QByteArray before = windowtest::readFile(path(target));
+    const QString other = path(u"other"_s);
+    m_dialogs.fileAnswers = {path(target), other};
+    m_dialogs.yesNoCancelAnswer = false; // keep a long name as it is
+    if (command == u"save")
+        QVERIFY(m_document->save());
+    else if (command == u"export")
+        m_document->exportSettings(u"x.SET"_s);
+    else
+        m_document->writeReport();
+
+    QCOMPARE(m_dialogs.fileQuestions.size(), 2);
+    QVERIFY2(!m_dialogs.messages.isEmpty() && m_dialogs.messages.first().contains(refusal),
+             qPrintable(m_dialogs.messages.join(u" | "_s)));
+    QCOMPARE(windowtest::readFile(path(target)), before);
+    const QString written = other + (command == u"save"     ? u".lmt"_s
+                                     : command == u"export" ? u".SET"_s
+                                                            : u".pdf"_s);
+    QVERIFY2(QFile::exists(written), qPrintable(written));
+    QCOMPARE(m_document->isClean(), command == u"save");
+}
+
+// What the export refuses is said before a name is asked for, so no name is asked in vain.
+void TestDocument::refusedExportAsksNoName()
+{
+    m_document->work().Sequences[0].CurrentScene().RedUpper = 255;
+    m_dialogs.fileAnswer = path(u"never.SET"_s);
+    m_document->exportSettings(u"x.SET"_s);
+    QVERIFY(m_dialogs.fileQuestions.isEmpty());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages.first().contains(u"255"_s), qPrintable(m_dialogs.messages.first()));
+    QVERIFY(!QFile::exists(path(u"never.SET"_s)));
 }
 
 QTEST_MAIN(TestDocument)
