@@ -233,8 +233,10 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
 TRecovery &TFrm_VX_Lum::keepRecoveryCopies(const QString &folder)
 {
-    if (!m_recovery)
+    if (!m_recovery) {
         m_recovery = new TRecovery(*m_document, *this, *m_dialogs, folder, m_document);
+        connect(m_recovery, &TRecovery::unprotectedChanged, this, &TFrm_VX_Lum::updateTitle);
+    }
     return *m_recovery;
 }
 
@@ -434,7 +436,11 @@ void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
 
 void TFrm_VX_Lum::updateTitle()
 {
-    setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
+    QString title = m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *");
+    // Unsaved work that no recovery copy keeps: said for as long as it lasts.
+    if (m_recovery && m_recovery->unprotected())
+        title += QStringLiteral(" \u2013 ") + m_captions.RecoveryUnprotected;
+    setWindowTitle(title);
 }
 
 TFrame1 *TFrm_VX_Lum::currentSequencePage() const
