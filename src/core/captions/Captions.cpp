@@ -347,7 +347,7 @@ TCaptions english()
     c.CliUnknownOption = u"unknown option %1"_s;
     c.CliConfigNeedsFile = u"--config needs a file name"_s;
     c.CliLangValue = u"--lang takes de or en"_s;
-    c.CliVerboseOnlyDiff = u"--verbose applies only to diff"_s;
+    c.CliVerboseOnlyDiff = u"--verbose applies only to diff and report"_s;
     c.CliTryHelp = u"Try 'lumetrytool-cli --help'."_s;
     c.CliReportTwinMissing = u"the report is drawn by %1, which is missing"_s;
     c.CliReportTwinFailed = u"cannot start %1 to draw the report: %2"_s;
@@ -398,6 +398,9 @@ TCaptions english()
         u"of)\n"
         u"  import IN.SET OUT.lmt       write the project file of what the editor holds after\n"
         u"                              importing IN.SET\n"
+        u"                              (export and import: OUT - writes the file to standard "
+        u"output,\n"
+        u"                              and the tool's own words go to standard error)\n"
         u"  check FILE                  check a project or settings file (told apart by content);\n"
         u"                              prints each problem as FILE:LINE: message\n"
         u"  describe FILE               print a settings file decoded for a person; a project "
@@ -416,10 +419,16 @@ TCaptions english()
         u"                 installed one at the first use)\n"
         u"  --lang de|en   the language of the messages and of the report (default: Language= of\n"
         u"                 the configuration file; English while no language is chosen there)\n"
-        u"  --verbose      diff: say so in one line when the files program the same\n"
+        u"  --verbose      diff: say so in one line when the files program the same; report: "
+        u"let\n"
+        u"                 Qt's own messages through to standard error\n"
         u"  --version      print the program's version\n"
         u"  -h, --help     show this text\n"
+        u"  --             end of the options: a file name that begins with - may follow\n"
         u"\n"
+        u"No output replaces a file the command reads, a folder or a write-protected file; a "
+        u"pipe\n"
+        u"or a device is written into, never replaced.\n"
         u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
         u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
         u"file that cannot be read or is damaged, or a work whose export is refused)."_s;
@@ -802,7 +811,7 @@ TCaptions german()
     c.CliUnknownOption = u"unbekannte Option %1"_s;
     c.CliConfigNeedsFile = u"--config braucht einen Dateinamen"_s;
     c.CliLangValue = u"--lang nimmt de oder en"_s;
-    c.CliVerboseOnlyDiff = u"--verbose gilt nur für diff"_s;
+    c.CliVerboseOnlyDiff = u"--verbose gilt nur für diff und report"_s;
     c.CliTryHelp = u"Mehr mit 'lumetrytool-cli --help'."_s;
     c.CliReportTwinMissing = u"den Bericht zeichnet %1, und das fehlt"_s;
     c.CliReportTwinFailed = u"%1 kann nicht gestartet werden, um den Bericht zu zeichnen: %2"_s;
@@ -856,6 +865,9 @@ TCaptions german()
         u"  import EIN.SET AUS.lmt      die Projektdatei dessen schreiben, was der Editor nach "
         u"dem\n"
         u"                              Import von EIN.SET hält\n"
+        u"                              (export und import: AUS - schreibt die Datei in die\n"
+        u"                              Standardausgabe, und was das Programm sagt, geht in die\n"
+        u"                              Standardfehlerausgabe)\n"
         u"  check DATEI                 eine Projekt- oder Einstellungsdatei prüfen (am Inhalt\n"
         u"                              erkannt); jedes Problem als DATEI:ZEILE: Meldung\n"
         u"  describe DATEI              eine Einstellungsdatei lesbar ausgeben; eine Projektdatei\n"
@@ -877,10 +889,16 @@ TCaptions german()
         u"                 Mal aus der installierten angelegt)\n"
         u"  --lang de|en   die Sprache der Meldungen und des Protokolls (sonst Language= der\n"
         u"                 Konfigurationsdatei; Englisch, solange dort keine Sprache gewählt ist)\n"
-        u"  --verbose      diff: auch gleiche Dateien in einer Zeile melden\n"
+        u"  --verbose      diff: auch gleiche Dateien in einer Zeile melden; report: die "
+        u"eigenen\n"
+        u"                 Meldungen von Qt in die Standardfehlerausgabe durchlassen\n"
         u"  --version      die Version des Programms ausgeben\n"
         u"  -h, --help     diesen Text zeigen\n"
+        u"  --             Ende der Optionen: ein Dateiname, der mit - beginnt, darf folgen\n"
         u"\n"
+        u"Keine Ausgabe ersetzt eine Datei, die der Befehl liest, einen Ordner oder eine\n"
+        u"schreibgeschützte Datei; in eine Pipe oder ein Gerät wird geschrieben, sie werden nie\n"
+        u"ersetzt.\n"
         u"Rückgabewert: 0 Erfolg, 1 ungültige Eingabe (keine Ausgabedatei wird geschrieben),\n"
         u"2 falscher Aufruf.\n"
         u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
