@@ -112,6 +112,7 @@ private Q_SLOTS:
     void refusedNameAsksForAnother_data();
     void refusedNameAsksForAnother();
     void refusedExportAsksNoName();
+    void settingsFileGivenToOpen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -440,6 +441,19 @@ void TestDocument::refusedExportAsksNoName()
     QCOMPARE(m_dialogs.messages.size(), 1);
     QVERIFY2(m_dialogs.messages.first().contains(u"255"_s), qPrintable(m_dialogs.messages.first()));
     QVERIFY(!QFile::exists(path(u"never.SET"_s)));
+}
+
+// Open names what it was given and the way to what was meant, and keeps the work.
+void TestDocument::settingsFileGivenToOpen()
+{
+    const QString file = path(u"x.SET"_s);
+    windowtest::writeFile(file, "00F004FF\r\n00F101FF\r\n00F223FF\r\n");
+    const Work before = m_document->work();
+    QVERIFY(!m_document->openFile(file));
+    QCOMPARE(m_dialogs.messages,
+             QStringList{file + u": this is a settings file: import it with Import/Export "
+                                u"\u203A Import from \u203A Vantix"_s});
+    QCOMPARE(m_document->work(), before);
 }
 
 QTEST_MAIN(TestDocument)

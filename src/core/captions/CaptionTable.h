@@ -958,8 +958,9 @@ LUMETRY_CAPTION(ProblemIsProjectFile, Message,
     u"this is a project file: open it with File \u203A Open",
     u"das ist eine Projektdatei: öffnen Sie sie mit Datei \u203A Öffnen")
 LUMETRY_CAPTION(ProblemIsSettingsFile, Message,
-    u"this is a settings file: import it with Import from \u203A Vantix",
-    u"das ist eine Einstelldatei: importieren Sie sie mit Importieren von \u203A Vantix")
+    u"this is a settings file: import it with Import/Export \u203A Import from \u203A Vantix",
+    u"das ist eine Einstelldatei: importieren Sie sie mit Importieren/Exportieren \u203A "
+    u"Importieren von \u203A Vantix")
 LUMETRY_CAPTION(CliIsProjectFile, Message,
     u"this is a project file; to write its settings file, use export",
     u"das ist eine Projektdatei; ihre Einstelldatei schreibt export")
