@@ -271,7 +271,7 @@ void TestRecovery::copyFollowsTheWork()
         break;
     case Then::UndoAll:
         while (window->document().history().CanUndo())
-            window->mnuUndoClick();
+            windowtest::run(*window, "mnuUndo");
         break;
     case Then::QuitDiscarding:
         window->Beenden1Click();

@@ -69,6 +69,11 @@ public:
     {
         return {};
     }
+    QString defaultApplication(const QString &) override { return {}; }
+    int askChoice(QWidget *, const QString &, const QStringList &buttons) override
+    {
+        return int(buttons.size()) - 1;
+    }
 
 private:
     QString m_language;

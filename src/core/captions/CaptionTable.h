@@ -497,8 +497,6 @@ LUMETRY_CAPTION(UserManualNotOpened, Message,
     u"Die Bedienungsanleitung lässt sich nicht öffnen: Der Desktop hat kein Programm für "
     u"PDF-Dateien, oder das Programm ist gescheitert.\r\n%1")
 // %1 the folder
-LUMETRY_CAPTION(OpenFolderQuestion, Message, u"Open the folder %1?", u"Den Ordner %1 öffnen?")
-// %1 the folder
 LUMETRY_CAPTION(FolderNotOpened, Message,
     u"The folder cannot be opened either:\r\n%1",
     u"Auch der Ordner lässt sich nicht öffnen:\r\n%1")
@@ -968,17 +966,23 @@ LUMETRY_CAPTION(CliIsSettingsFile, Message,
     u"this is a settings file; to make a project file of it, use import",
     u"das ist eine Einstelldatei; eine Projektdatei daraus macht import")
 LUMETRY_CAPTION(ProblemByteOrderMark, Message,
-    u"the file begins with a UTF-8 byte-order mark, which no file of this program has; save it again without one (as ANSI or Windows-1252)",
-    u"die Datei beginnt mit einer UTF-8-Bytereihenfolgemarke, die keine Datei dieses Programms hat; speichern Sie sie ohne (als ANSI oder Windows-1252)")
+    u"the file begins with a UTF-8 byte-order mark, which no file of this program has; save it "
+    u"again without one (as ANSI or Windows-1252)",
+    u"die Datei beginnt mit einer UTF-8-Bytereihenfolgemarke, die keine Datei dieses Programms "
+    u"hat; speichern Sie sie ohne (als ANSI oder Windows-1252)")
 LUMETRY_CAPTION(ProblemDeviceTooLarge, Message,
     u"more than %1 bytes come from it; no file of this program is that large",
     u"es kommen mehr als %1 Bytes daraus; keine Datei dieses Programms ist so groß")
 LUMETRY_CAPTION(ProblemBlockRunsIntoNext, Message,
-    u"the block of sequence %1 runs into the start address %2 of sequence %3: its end marker is missing",
+    u"the block of sequence %1 runs into the start address %2 of sequence %3: its end marker "
+    u"is missing",
     u"der Block der Sequenz %1 läuft in die Startadresse %2 der Sequenz %3: seine Endemarke fehlt")
 LUMETRY_CAPTION(RecoveryCannotWrite, Message,
-    u"Unsaved work cannot be kept in %1: %2. Until you save it, your work is not protected against a crash or a power cut. The program tries again at the next change.",
-    u"Ungesicherte Arbeit kann nicht in %1 aufbewahrt werden: %2. Bis Sie sie speichern, ist Ihre Arbeit nicht gegen einen Absturz oder Stromausfall geschützt. Das Programm versucht es bei der nächsten Änderung wieder.")
+    u"Unsaved work cannot be kept in %1: %2. Until you save it, your work is not protected "
+    u"against a crash or a power cut. The program tries again at the next change.",
+    u"Ungesicherte Arbeit kann nicht in %1 aufbewahrt werden: %2. Bis Sie sie speichern, ist "
+    u"Ihre Arbeit nicht gegen einen Absturz oder Stromausfall geschützt. Das Programm versucht "
+    u"es bei der nächsten Änderung wieder.")
 LUMETRY_CAPTION(RecoveryWorksAgain, Message,
     u"Unsaved work is kept again in %1.",
     u"Ungesicherte Arbeit wird wieder in %1 aufbewahrt.")
@@ -986,7 +990,39 @@ LUMETRY_CAPTION(RecoveryUnprotected, Message,
     u"unsaved work not protected",
     u"ungesicherte Arbeit ungeschützt")
 LUMETRY_CAPTION(ProblemExportWayOut, Message,
-    u"sequence %1: at most %2 scene(s) fit before address %3; delete scenes down to that many, or use a device profile whose blocks lie further apart",
-    u"Sequenz %1: höchstens %2 Szene(n) passen vor die Adresse %3; löschen Sie Szenen bis auf so viele, oder nehmen Sie ein Geräteprofil, dessen Blöcke weiter auseinander liegen")
+    u"sequence %1: at most %2 scene(s) fit before address %3; delete scenes down to that many, "
+    u"or use a device profile whose blocks lie further apart",
+    u"Sequenz %1: höchstens %2 Szene(n) passen vor die Adresse %3; löschen Sie Szenen bis auf "
+    u"so viele, oder nehmen Sie ein Geräteprofil, dessen Blöcke weiter auseinander liegen")
+// The manual in the editor (Help › Manual in the editor) and the opening of the PDF.
+LUMETRY_CAPTION(MenuManualInEditor, Screen, u"Manual in the editor", u"Anleitung im Programm")
+LUMETRY_CAPTION(HelpBack, Screen, u"Back", u"Zurück")
+LUMETRY_CAPTION(HelpForward, Screen, u"Forward", u"Vorwärts")
+LUMETRY_CAPTION(HelpSmaller, Screen, u"Smaller", u"Kleiner")
+LUMETRY_CAPTION(HelpLarger, Screen, u"Larger", u"Größer")
+LUMETRY_CAPTION(HelpOpenPdf, Screen, u"Open as PDF", u"Als PDF öffnen")
+LUMETRY_CAPTION(HelpContents, Screen, u"Contents", u"Inhalt")
+LUMETRY_CAPTION(HelpFind, Screen, u"Find:", u"Suchen:")
+LUMETRY_CAPTION(HelpFindPrevious, Screen, u"Previous", u"Vorheriger")
+LUMETRY_CAPTION(HelpFindNext, Screen, u"Next", u"Nächster")
+LUMETRY_CAPTION(HelpNotFound, Screen, u"Not found", u"Nicht gefunden")
+LUMETRY_CAPTION(HelpTextName, Assistive, u"Text of the manual", u"Text der Anleitung")
+LUMETRY_CAPTION(OpenFolderButton, Screen, u"Open folder", u"Ordner öffnen")
+LUMETRY_CAPTION(CloseButton, Screen, u"Close", u"Schließen")
+// %1 the manual's full path
+LUMETRY_CAPTION(UserManualNoViewer, Message,
+    u"No program on this computer opens PDF files. The user manual is here:\r\n%1",
+    u"Auf diesem Rechner öffnet kein Programm PDF-Dateien. Die Bedienungsanleitung liegt "
+    u"hier:\r\n%1")
+// %1 the configured manual, %2 the full path of the one opened
+LUMETRY_CAPTION(UserManualInstead, Message,
+    u"The user manual %1 named in the configuration cannot be found; the shipped manual was "
+    u"opened instead:\r\n%2",
+    u"Die in der Konfiguration genannte Bedienungsanleitung %1 ist nicht zu finden; "
+    u"stattdessen wurde die mitgelieferte geöffnet:\r\n%2")
+// %1 where it belongs
+LUMETRY_CAPTION(HelpManualMissing, Message,
+    u"The manual for the editor cannot be found. It belongs in:\r\n%1",
+    u"Die Anleitung für das Programm ist nicht zu finden. Sie gehört nach:\r\n%1")
 
 // clang-format on

@@ -66,6 +66,9 @@ public:
     TWorkView &view() { return m_view; }
     const TWorkView &view() const { return m_view; }
     TWorkHistory &history() { return *m_history; }
+    // The Edit menu's Undo and Redo: a step of the history back or forth.
+    void undo();
+    void redo();
     // The project or settings file the work was last opened from, saved to or imported from;
     // empty after New. The report names it and proposes its name.
     QString fileName() const { return m_fileName; }
