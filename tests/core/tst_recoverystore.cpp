@@ -3,6 +3,7 @@
 #include "core/files/ProjectFile.h"
 #include "core/io/SaveFile.h"
 #include "core/recovery/RecoveryStore.h"
+#include "support/TestSupport.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,26 +11,10 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::gonePid;
+using testsupport::readFile;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A process that is started and ended again: its id belongs to no running process.
-qint64 gonePid()
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(u"true"_s), {});
-    if (!p.waitForStarted())
-        qFatal("cannot start true");
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 enum class Step
 {

@@ -414,10 +414,10 @@ void TestGeometry::shortcuts()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
     // F1 shows the manual in the editor at the page in front, or says where it belongs.
-    QVERIFY2(window->HelpForm && window->HelpForm->isVisible(),
+    QVERIFY2(window->HelpForm() && window->HelpForm()->isVisible(),
              qPrintable(m_dialogs->messages.join(u'\n')));
-    QCOMPARE(window->HelpForm->CurrentSection(), u"section-3"_s);
-    window->HelpForm->close();
+    QCOMPARE(window->HelpForm()->CurrentSection(), u"section-3"_s);
+    window->HelpForm()->close();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 

@@ -2,10 +2,10 @@
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "ui/app/ConfigKeeper.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/WidgetDialogs.h"
 #include "ui/common/Keyboard.h"
-#include "ui/help/HelpPlace.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/ManualText.h"
@@ -364,15 +364,15 @@ void TestHelp::f1OnMemoryPage()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->pgc1->setCurrentIndex(1);
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QVERIFY(window->HelpForm && window->HelpForm->isVisible());
-    QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"memory-pages"_s));
-    QCOMPARE(WithoutMnemonic(window->HelpForm->btnOpenPdf->text()), u"Open as PDF"_s);
+    QVERIFY(window->HelpForm() && window->HelpForm()->isVisible());
+    QVERIFY(window->HelpForm()->CurrentSectionNames().contains(u"memory-pages"_s));
+    QCOMPARE(WithoutMnemonic(window->HelpForm()->btnOpenPdf->text()), u"Open as PDF"_s);
     window->mnuLanguageClick(u"Deutsch"_s);
-    QCOMPARE(WithoutMnemonic(window->HelpForm->btnOpenPdf->text()), u"Als PDF öffnen"_s);
-    QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"memory-pages"_s));
+    QCOMPARE(WithoutMnemonic(window->HelpForm()->btnOpenPdf->text()), u"Als PDF öffnen"_s);
+    QVERIFY(window->HelpForm()->CurrentSectionNames().contains(u"memory-pages"_s));
     window->pgc1->setCurrentIndex(0);
     window->mnuManualInEditor()->trigger();
-    QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"basic-settings"_s));
+    QVERIFY(window->HelpForm()->CurrentSectionNames().contains(u"basic-settings"_s));
     QVERIFY(m_dialogs->messages.isEmpty());
 }
 
@@ -523,8 +523,8 @@ void TestHelp::noViewerOffersEditor()
     QVERIFY(m_dialogs->choices.first().text.contains(u"VX_LumS_V2_00_eng.pdf"_s));
     QCOMPARE(m_dialogs->choices.first().buttons.first(), u"Manual in the editor"_s);
     QVERIFY(m_dialogs->opened.isEmpty());
-    QVERIFY(window->HelpForm && window->HelpForm->isVisible());
-    QVERIFY(window->HelpForm->CurrentSectionNames().contains(u"memory-pages"_s));
+    QVERIFY(window->HelpForm() && window->HelpForm()->isVisible());
+    QVERIFY(window->HelpForm()->CurrentSectionNames().contains(u"memory-pages"_s));
 }
 
 // What the freedesktop association files say opens PDF files.

@@ -5,6 +5,7 @@
 #include "core/files/ProjectFile.h"
 #include "core/history/WorkHistory.h"
 #include "core/io/SaveFile.h"
+#include "support/TestSupport.h"
 #include "ui/files/Recovery.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -16,21 +17,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::gonePid;
 using windowtest::readFile;
 
 namespace {
-
-// A process that is started and ended again: its id belongs to no running process.
-qint64 gonePid()
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(u"true"_s), {});
-    if (!p.waitForStarted())
-        qFatal("cannot start true");
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 enum class Left
 {

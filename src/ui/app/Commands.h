@@ -20,6 +20,9 @@ class QMenuBar;
 class TDocument;
 class TFrame1;
 class TFrm_VX_Lum;
+namespace help {
+class THelpDesk;
+}
 
 // The main window's menus as one table: a row per menu and per entry, in the order the menu bar
 // shows them. The menus, their captions in either language, their mnemonics and their enabling
@@ -117,6 +120,8 @@ public:
     virtual scenecommands::TAsk ask() = 0;
     // Shows scene `scene` of sequence `sequence` (from 1) on its page; false when it cannot.
     virtual bool showScene(int sequence, int scene) = 0;
+    // The manual inside the editor.
+    virtual help::THelpDesk &helpDesk() = 0;
 
 protected:
     ~TCommandContext() = default;

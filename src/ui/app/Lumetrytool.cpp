@@ -4,6 +4,7 @@
 #include "ui/app/ChoiceMenus.h"
 #include "ui/app/Commands.h"
 #include "ui/app/FrameKeeper.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Question.h"
@@ -16,7 +17,9 @@
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/files/Recovery.h"
+#include "ui/help/HelpDesk.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/help/ManualText.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -193,7 +196,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
     QuestionForm->hide();
     InfoForm = new TFrm_Info(*m_dialogs, this);
     InfoForm->hide();
-    new help::THelpKey([this](help::TTopic topic) { ShowHelp(topic); }, this);
+    new help::THelpKey([this](help::TTopic topic) { helpDesk().Show(topic); }, this);
 
     ConfigReadWrite(QStringLiteral("Read"));
     if (!m_configNotKept.isEmpty())
@@ -298,8 +301,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
         pgc1->setTabText(i + 1, m_captions.MemoryTab + u' ' + QString::number(i + 1));
     }
     BasicFrame->ApplyCaptions(m_captions, deviceText);
-    if (HelpForm)
-        HelpForm->ApplyCaptions(m_captions, language);
+    if (m_help)
+        m_help->ApplyCaptions();
     pgc1->setTabText(0, m_captions.BasicSettingsTab);
     if (auto *compared = findChild<TCompareWindow *>())
         compared->ApplyCaptions(m_captions);
@@ -433,6 +436,23 @@ void TFrm_VX_Lum::updateTitle()
     if (m_recovery && m_recovery->unprotected())
         title += QStringLiteral(" \u2013 ") + m_captions.RecoveryUnprotected;
     setWindowTitle(title);
+}
+
+help::THelpDesk &TFrm_VX_Lum::helpDesk()
+{
+    if (!m_help)
+        m_help = std::make_unique<help::THelpDesk>(
+            *m_dialogs, help::ManualFolderPlaces(QCoreApplication::applicationDirPath()),
+            [this] { Bedienungsanleitung1Click(); }, help::ConfigurationPlace(m_config),
+            help::THelpDesk::TSource{[this]() -> const TCaptions & { return m_captions; },
+                                     [this] { return Language(); }},
+            this);
+    return *m_help;
+}
+
+help::THelpWindow *TFrm_VX_Lum::HelpForm() const
+{
+    return m_help ? m_help->Window() : nullptr;
 }
 
 bool TFrm_VX_Lum::showScene(int sequence, int scene)

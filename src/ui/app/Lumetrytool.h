@@ -8,7 +8,6 @@
 #include "ui/app/Commands.h"
 #include "ui/app/ConfigKeeper.h"
 #include "ui/files/Document.h"
-#include "ui/help/HelpTopics.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -31,8 +30,9 @@ class TQtTranslations;
 class TRecovery;
 class TSplashscreen;
 namespace help {
+class THelpDesk;
 class THelpWindow;
-}
+} // namespace help
 
 // The program's one working window. It owns the menus, the tab bar, the pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
@@ -83,9 +83,6 @@ public:
     void Beenden1Click();
     void About1Click();
     void Bedienungsanleitung1Click();
-    void mnuManualInEditorClick();
-    // The manual in the editor at the section of topic.
-    void ShowHelp(help::TTopic topic);
 
     // File and Import/Export menus.
     void mnuNeuClick();
@@ -132,7 +129,8 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
-    help::THelpWindow *HelpForm = nullptr; // made at the first use
+    // The manual inside the editor, made at its first use.
+    help::THelpWindow *HelpForm() const;
     std::array<TFrame1 *, Work::SequenceCount> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
@@ -186,6 +184,7 @@ private:
     bool fileMenusClosed() const override { return m_fileMenusClosed; }
     scenecommands::TAsk ask() override { return {this, *m_dialogs, m_captions}; }
     bool showScene(int sequence, int scene) override;
+    help::THelpDesk &helpDesk() override;
 
     QMenu *menu(const char *name) const;
     QAction *entry(const char *name) const;
@@ -223,4 +222,5 @@ private:
     std::unique_ptr<TQtTranslations> m_qtTranslations;
     std::unique_ptr<commands::TCommandMenus> m_menus;
     bool m_manualInsteadSaid = false;
+    std::unique_ptr<help::THelpDesk> m_help;
 };

@@ -2,10 +2,11 @@
 
 #include "core/history/WorkHistory.h"
 #include "ui/app/Commands.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/files/CompareWindow.h"
-#include "ui/help/HelpPlace.h"
+#include "ui/help/HelpDesk.h"
 #include "ui/help/ManualText.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
@@ -189,7 +190,7 @@ const std::vector<TCommand> &MainMenu()
         {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, NoKeys, None, Nothing,
          &W::Bedienungsanleitung1Click},
         {"mnuManualInEditor", "Hilfe1", Entry, &C::MenuManualInEditor, Qt::Key_F1, None, Nothing,
-         &W::mnuManualInEditorClick},
+         [](TCommandContext &c) { c.helpDesk().ShowPage(c.currentSequencePage() != nullptr); }},
     };
     return table;
 }
@@ -297,23 +298,10 @@ void TFrm_VX_Lum::Bedienungsanleitung1Click()
     if (shipped != UserGuideFile())
         manual.ShippedPlaces = UserManualPlaces(programDir, shipped);
     if (!help::FindManualFolder(help::ManualFolderPlaces(programDir), Language()).isEmpty())
-        manual.OpenInEditor = [this] { mnuManualInEditorClick(); };
+        manual.OpenInEditor = [this] { helpDesk().ShowPage(currentSequencePage() != nullptr); };
     manual.InsteadSaid = &m_manualInsteadSaid;
     OpenUserManual(*m_dialogs,
-                   HelpForm && HelpForm->isActiveWindow() ? static_cast<QWidget *>(HelpForm) : this,
+                   HelpForm() && HelpForm()->isActiveWindow() ? static_cast<QWidget *>(HelpForm())
+                                                              : this,
                    m_captions, manual);
-}
-
-void TFrm_VX_Lum::mnuManualInEditorClick()
-{
-    ShowHelp(currentSequencePage() ? help::TTopic::SequencePage : help::TTopic::BasicPage);
-}
-
-void TFrm_VX_Lum::ShowHelp(help::TTopic topic)
-{
-    if (!HelpForm)
-        HelpForm = new help::THelpWindow(
-            *m_dialogs, help::ManualFolderPlaces(QCoreApplication::applicationDirPath()),
-            [this] { Bedienungsanleitung1Click(); }, help::ConfigurationPlace(m_config), this);
-    HelpForm->ShowTopic(m_captions, Language(), topic);
 }

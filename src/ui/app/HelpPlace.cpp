@@ -1,4 +1,4 @@
-#include "ui/help/HelpPlace.h"
+#include "ui/app/HelpPlace.h"
 
 #include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
