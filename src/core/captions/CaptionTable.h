@@ -244,8 +244,8 @@ LUMETRY_CAPTION(ProblemBasicLineMissing, Message,
     u"die Zeile der Grundeinstellungen fehlt")
 // %1 index
 LUMETRY_CAPTION(ProblemSequenceIndex, Message,
-    u"sequence index %1; it must be 0, 1 or 2",
-    u"Sequenznummer %1; sie muss 0, 1 oder 2 sein")
+    u"sequence index %1; it must be 0 … %2",
+    u"Sequenznummer %1; sie muss 0 … %2 sein")
 // %1 reason
 LUMETRY_CAPTION(ProblemCannotCreate, Message,
     u"cannot create the file: %1",

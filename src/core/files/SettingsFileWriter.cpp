@@ -258,7 +258,7 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
             fixedLines += a.Key ? 1 : 0;
     const int blockLines =
         rgb ? Work::SequenceCount + int(settingsfile::BlockFields.size()) * sceneTotal : 0;
-    out.reserve((settingsfile::LineLength + 2) * (fixedLines + blockLines));
+    out.reserve(qsizetype(settingsfile::LineLength + 2) * (fixedLines + blockLines));
 
     // The fixed lines copy configuration texts as they stand: put them together as text and
     // encode them once.
