@@ -540,7 +540,8 @@ int RunTool(RunReport runReport)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
-        if (optionsEnded) {
+        // A name, "-" (standard output), and everything after "--" are files.
+        if (optionsEnded || !a.startsWith(u'-') || a.size() == 1) {
             positional << a;
         } else if (a == u"--") {
             optionsEnded = true; // a file named "-x.lmt" can follow
@@ -565,10 +566,8 @@ int RunTool(RunReport runReport)
                 usageError(&TCaptions::CliLangValue);
         } else if (a == u"--verbose") {
             verbose = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            usageError(&TCaptions::CliUnknownOption, {a});
         } else {
-            positional << a;
+            usageError(&TCaptions::CliUnknownOption, {a});
         }
     }
 
