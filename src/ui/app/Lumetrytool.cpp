@@ -227,8 +227,10 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
 TRecovery &TFrm_VX_Lum::keepRecoveryCopies(const QString &folder)
 {
-    if (!m_recovery)
+    if (!m_recovery) {
         m_recovery = new TRecovery(*m_document, *this, *m_dialogs, folder, m_document);
+        connect(m_recovery, &TRecovery::unprotectedChanged, this, &TFrm_VX_Lum::updateTitle);
+    }
     return *m_recovery;
 }
 
@@ -434,7 +436,12 @@ void TFrm_VX_Lum::updateTitle()
     QString title = ProgramTitle;
     if (const QString file = QFileInfo(m_document->fileName()).fileName(); !file.isEmpty())
         title += QStringLiteral(" \u2013 ") + file;
-    setWindowTitle(m_document->isClean() ? title : title + QStringLiteral(" *"));
+    if (!m_document->isClean())
+        title += QStringLiteral(" *");
+    // Unsaved work that no recovery copy keeps: said for as long as it lasts.
+    if (m_recovery && m_recovery->unprotected())
+        title += QStringLiteral(" \u2013 ") + m_captions.RecoveryUnprotected;
+    setWindowTitle(title);
 }
 
 help::THelpDesk &TFrm_VX_Lum::helpDesk()
