@@ -2,6 +2,7 @@
 
 #include "ui/common/Keyboard.h"
 #include "ui/common/Mnemonics.h"
+#include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 
@@ -10,6 +11,7 @@
 #include "core/work/WorkView.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,8 @@ TFrame2::TFrame2(Work &work, TWorkView &view, QWidget *parent)
     }
     ChainTabs(chain);
 
+    // Every label shows its whole text, whatever it and the window's height become.
+    KeepLabelsFitted(this);
     ShowWork();
 }
 
@@ -189,8 +193,10 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {c.Caption, c.HourUnit, c.MinuteUnit})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The number labels end where their unit labels begin.
-    c.HourUnit->setIndent(3);
+    // The number labels end where their unit labels begin; the hours' label reaches 2 pixels
+    // into its unit's, so the unit keeps a space's room more: "2 std 30 min", as the report
+    // and the command-line tool write the time.
+    c.HourUnit->setIndent(3 + QFontMetrics(c.HourUnit->font()).horizontalAdvance(u' '));
     c.MinuteUnit->setIndent(3);
     connect(c.Bar, &QScrollBar::valueChanged, this, [this, time] { timeChange(time); });
 }
@@ -257,6 +263,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
                                                 : QStringLiteral(":/TimerDiagram_de.png")));
     img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
     ApplyMnemonics(this, Mnemonics(), captions);
+    FitLabels(*this);
 }
 
 void TFrame2::ShowWork()
