@@ -423,6 +423,51 @@ TCaptions english()
         u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
         u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
         u"file that cannot be read or is damaged, or a work whose export is refused)."_s;
+    c.MenuNightPlan = u"Night plan…"_s;
+    c.PlanTitle = u"Night plan"_s;
+    c.PlanSourceTimes = u"Switch times"_s;
+    c.PlanSourceSun = u"Place and date"_s;
+    c.PlanSwitchOn = u"Switch-on"_s;
+    c.PlanSwitchOff = u"Switch-off"_s;
+    c.PlanLatitude = u"Latitude"_s;
+    c.PlanLongitude = u"Longitude"_s;
+    c.PlanZone = u"Time zone"_s;
+    c.PlanDate = u"Date"_s;
+    c.PlanOnOffset = u"Switch-on after sunset (min)"_s;
+    c.PlanOffOffset = u"Switch-off after sunrise (min)"_s;
+    c.PlanPlay = u"Play the night"_s;
+    c.PlanStop = u"Stop"_s;
+    c.PlanSpeed = u"Speed"_s;
+    c.PlanSpeedItem = u"%1 h per second"_s;
+    c.PlanPreviewNote = u"A preview of this program's reading of the settings, not of the driver itself."_s;
+    c.PlanYearHeading = u"Year %1"_s;
+    c.PlanChartName = u"Chart of the night"_s;
+    c.PlanYearName = u"Picture of the year"_s;
+    c.PlanStatePowerOn = u"Power-on level"_s;
+    c.PlanStateRed1 = u"Reduction level 1"_s;
+    c.PlanStateRed2 = u"Reduction level 2"_s;
+    c.PlanSequence = u"Sequence %1"_s;
+    c.PlanNoSequence = u"no sequence"_s;
+    c.PlanNight = u"Night from %1 to %2, %3 h"_s;
+    c.PlanHours = u"Hours: power-on level %1, reduction level 1 %2, reduction level 2 %3"_s;
+    c.PlanOutput = u"Output %1 % of a whole night at the power-on level (levels read as linear)"_s;
+    c.PlanNoOutput = u"Output: nothing to compare with (power-on level 0 or no night)"_s;
+    c.PlanSignalNote = u"Reduction level 1 follows the control signal, which this program cannot know: the plan shows the power-on level all night."_s;
+    c.PlanOffNote = u"Reduction off: the whole night at the power-on level."_s;
+    c.PlanNoModeNote = u"The feature word holds no reduction mode: no reduction is shown."_s;
+    c.PlanSun = u"Sunset %1, sunrise %2 at %3, %4 (%5); switch-on %6 min after sunset, switch-off %7 min after sunrise"_s;
+    c.PlanPolarDay = u"%1: polar day, the sun does not set: no night"_s;
+    c.PlanPolarNight = u"%1: polar night, the sun does not rise: the switch does not switch off"_s;
+    c.PlanYear = u"Year %1 at %2, %3: %4 nights; power-on level %5 h, reduction level 1 %6 h, reduction level 2 %7 h"_s;
+    c.PlanYearAverage = u"Average night: power-on level %1, reduction level 1 %2, reduction level 2 %3"_s;
+    c.PlanYearPolar = u"Not counted: %1 polar day(s), %2 polar night(s)"_s;
+    c.PlanAssumedNight = u"No place is kept: a night of 18:00–06:00 is shown."_s;
+    c.PlanLongestNight = u"The longest night of %1 at the place: %2"_s;
+    c.CliPlanSource = u"plan needs --on and --off, or --lat and --lon with --date or --year; --on-offset and --off-offset go with a place"_s;
+    c.CliOptionNeedsValue = u"%1 needs a value"_s;
+    c.CliPlanOnlyPlan = u"%1 applies only to plan"_s;
+    c.CliPlanBadValue = u"%2 is no valid value for %1"_s;
+    c.CliPlanBadZone = u"unknown time zone %1"_s;
     return c;
 }
 
@@ -864,6 +909,51 @@ TCaptions german()
         u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
         u"nicht\n"
         u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt)."_s;
+    c.MenuNightPlan = u"Nachtplan…"_s;
+    c.PlanTitle = u"Nachtplan"_s;
+    c.PlanSourceTimes = u"Schaltzeiten"_s;
+    c.PlanSourceSun = u"Ort und Datum"_s;
+    c.PlanSwitchOn = u"Einschalten"_s;
+    c.PlanSwitchOff = u"Ausschalten"_s;
+    c.PlanLatitude = u"Breite"_s;
+    c.PlanLongitude = u"Länge"_s;
+    c.PlanZone = u"Zeitzone"_s;
+    c.PlanDate = u"Datum"_s;
+    c.PlanOnOffset = u"Einschalten nach Sonnenuntergang (min)"_s;
+    c.PlanOffOffset = u"Ausschalten nach Sonnenaufgang (min)"_s;
+    c.PlanPlay = u"Nacht abspielen"_s;
+    c.PlanStop = u"Anhalten"_s;
+    c.PlanSpeed = u"Tempo"_s;
+    c.PlanSpeedItem = u"%1 h pro Sekunde"_s;
+    c.PlanPreviewNote = u"Eine Vorschau, wie dieses Programm die Einstellungen liest, nicht des Treibers selbst."_s;
+    c.PlanYearHeading = u"Jahr %1"_s;
+    c.PlanChartName = u"Diagramm der Nacht"_s;
+    c.PlanYearName = u"Bild des Jahres"_s;
+    c.PlanStatePowerOn = u"Einschaltwert"_s;
+    c.PlanStateRed1 = u"Reduzierwert 1"_s;
+    c.PlanStateRed2 = u"Reduzierwert 2"_s;
+    c.PlanSequence = u"Sequenz %1"_s;
+    c.PlanNoSequence = u"keine Sequenz"_s;
+    c.PlanNight = u"Nacht von %1 bis %2, %3 h"_s;
+    c.PlanHours = u"Stunden: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3"_s;
+    c.PlanOutput = u"Leistung %1 % einer ganzen Nacht im Einschaltwert (Werte linear gelesen)"_s;
+    c.PlanNoOutput = u"Leistung: kein Vergleich möglich (Einschaltwert 0 oder keine Nacht)"_s;
+    c.PlanSignalNote = u"Reduzierwert 1 folgt dem Steuersignal, das dieses Programm nicht kennen kann: der Plan zeigt die ganze Nacht den Einschaltwert."_s;
+    c.PlanOffNote = u"Reduzierbetrieb aus: die ganze Nacht im Einschaltwert."_s;
+    c.PlanNoModeNote = u"Das Feature-Wort enthält keinen Reduzierbetrieb: es wird keine Reduzierung gezeigt."_s;
+    c.PlanSun = u"Sonnenuntergang %1, Sonnenaufgang %2 bei %3, %4 (%5); Einschalten %6 min nach Sonnenuntergang, Ausschalten %7 min nach Sonnenaufgang"_s;
+    c.PlanPolarDay = u"%1: Polartag, die Sonne geht nicht unter: keine Nacht"_s;
+    c.PlanPolarNight = u"%1: Polarnacht, die Sonne geht nicht auf: der Schalter schaltet nicht aus"_s;
+    c.PlanYear = u"Jahr %1 bei %2, %3: %4 Nächte; Einschaltwert %5 h, Reduzierwert 1 %6 h, Reduzierwert 2 %7 h"_s;
+    c.PlanYearAverage = u"Mittlere Nacht: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3"_s;
+    c.PlanYearPolar = u"Nicht gezählt: %1 Polartag(e), %2 Polarnacht(-nächte)"_s;
+    c.PlanAssumedNight = u"Kein Ort gespeichert: gezeigt wird eine Nacht von 18:00 bis 06:00."_s;
+    c.PlanLongestNight = u"Die längste Nacht %1 am Ort: %2"_s;
+    c.CliPlanSource = u"plan braucht --on und --off, oder --lat und --lon mit --date oder --year; --on-offset und --off-offset gehören zu einem Ort"_s;
+    c.CliOptionNeedsValue = u"%1 braucht einen Wert"_s;
+    c.CliPlanOnlyPlan = u"%1 gilt nur für plan"_s;
+    c.CliPlanBadValue = u"%2 ist kein gültiger Wert für %1"_s;
+    c.CliPlanBadZone = u"unbekannte Zeitzone %1"_s;
     return c;
 }
 

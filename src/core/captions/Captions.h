@@ -337,6 +337,52 @@ struct TCaptions
     QString CliSceneSteps;     // %1 fade step, %2 its time, %3 hold step, %4 its time
     QString CliNoBlock;        // %1 the sequence
     QString CliHelp;           // %1 the version
+    // The night plan: its window, the report's section and the command-line tool's plan.
+    QString MenuNightPlan;
+    QString PlanTitle;
+    QString PlanSourceTimes;
+    QString PlanSourceSun;
+    QString PlanSwitchOn;
+    QString PlanSwitchOff;
+    QString PlanLatitude;
+    QString PlanLongitude;
+    QString PlanZone;
+    QString PlanDate;
+    QString PlanOnOffset;
+    QString PlanOffOffset;
+    QString PlanPlay;
+    QString PlanStop;
+    QString PlanSpeed;
+    QString PlanSpeedItem; // %1 hours of the night per second of playing
+    QString PlanPreviewNote;
+    QString PlanYearHeading; // %1 the year
+    QString PlanChartName;
+    QString PlanYearName;
+    QString PlanStatePowerOn;
+    QString PlanStateRed1;
+    QString PlanStateRed2;
+    QString PlanSequence; // %1 the sequence
+    QString PlanNoSequence;
+    QString PlanNight; // %1 on, %2 off, %3 its length
+    QString PlanHours; // %1 … %3 hours of each state
+    QString PlanOutput; // %1 the percentage
+    QString PlanNoOutput;
+    QString PlanSignalNote;
+    QString PlanOffNote;
+    QString PlanNoModeNote;
+    QString PlanSun; // %1 sunset, %2 sunrise, %3 latitude, %4 longitude, %5 zone, %6 and %7 the offsets
+    QString PlanPolarDay; // %1 the date
+    QString PlanPolarNight; // %1 the date
+    QString PlanYear; // %1 year, %2 and %3 the place, %4 nights counted, %5 … %7 hours
+    QString PlanYearAverage; // %1 … %3 hours
+    QString PlanYearPolar; // %1 and %2 the days
+    QString PlanAssumedNight;
+    QString PlanLongestNight; // %1 the year, %2 the date
+    QString CliPlanSource;
+    QString CliOptionNeedsValue; // %1 the option
+    QString CliPlanOnlyPlan; // %1 the option
+    QString CliPlanBadValue; // %1 the option, %2 the value
+    QString CliPlanBadZone; // %1 the zone
 
     bool operator==(const TCaptions &) const = default;
 };
