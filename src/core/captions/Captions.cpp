@@ -409,6 +409,12 @@ TCaptions english()
         u"                              project as its export writes it); prints one line per\n"
         u"                              difference, at most 200, as WHERE: A's value \u2192 B's "
         u"value\n"
+        u"  plan FILE (--on HH:MM --off HH:MM | --lat DEG --lon DEG --date YYYY-MM-DD [--tz ZONE]\n"
+        u"       [--on-offset MIN] [--off-offset MIN]) [--year YYYY] [--csv]\n"
+        u"                              what the luminaire does through a night: its segments\n"
+        u"                              (state, level, sequence), hours and output; a place's\n"
+        u"                              night runs from sunset to sunrise, each moved by its\n"
+        u"                              offset; --year every night of a year; --csv as CSV\n"
         u"\n"
         u"Options:\n"
         u"  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
@@ -439,7 +445,8 @@ TCaptions english()
     c.PlanStop = u"Stop"_s;
     c.PlanSpeed = u"Speed"_s;
     c.PlanSpeedItem = u"%1 h per second"_s;
-    c.PlanPreviewNote = u"A preview of this program's reading of the settings, not of the driver itself."_s;
+    c.PlanPreviewNote =
+        u"A preview of this program's reading of the settings, not of the driver itself."_s;
     c.PlanYearHeading = u"Year %1"_s;
     c.PlanChartName = u"Chart of the night"_s;
     c.PlanYearName = u"Picture of the year"_s;
@@ -452,18 +459,23 @@ TCaptions english()
     c.PlanHours = u"Hours: power-on level %1, reduction level 1 %2, reduction level 2 %3"_s;
     c.PlanOutput = u"Output %1 % of a whole night at the power-on level (levels read as linear)"_s;
     c.PlanNoOutput = u"Output: nothing to compare with (power-on level 0 or no night)"_s;
-    c.PlanSignalNote = u"Reduction level 1 follows the control signal, which this program cannot know: the plan shows the power-on level all night."_s;
+    c.PlanSignalNote =
+        u"Reduction level 1 follows the control signal, which this program cannot know: the plan shows the power-on level all night."_s;
     c.PlanOffNote = u"Reduction off: the whole night at the power-on level."_s;
     c.PlanNoModeNote = u"The feature word holds no reduction mode: no reduction is shown."_s;
-    c.PlanSun = u"Sunset %1, sunrise %2 at %3, %4 (%5); switch-on %6 min after sunset, switch-off %7 min after sunrise"_s;
+    c.PlanSun =
+        u"Sunset %1, sunrise %2 at %3, %4 (%5); switch-on %6 min after sunset, switch-off %7 min after sunrise"_s;
     c.PlanPolarDay = u"%1: polar day, the sun does not set: no night"_s;
     c.PlanPolarNight = u"%1: polar night, the sun does not rise: the switch does not switch off"_s;
-    c.PlanYear = u"Year %1 at %2, %3: %4 nights; power-on level %5 h, reduction level 1 %6 h, reduction level 2 %7 h"_s;
-    c.PlanYearAverage = u"Average night: power-on level %1, reduction level 1 %2, reduction level 2 %3"_s;
+    c.PlanYear =
+        u"Year %1 at %2, %3: %4 nights; power-on level %5 h, reduction level 1 %6 h, reduction level 2 %7 h"_s;
+    c.PlanYearAverage =
+        u"Average night: power-on level %1, reduction level 1 %2, reduction level 2 %3"_s;
     c.PlanYearPolar = u"Not counted: %1 polar day(s), %2 polar night(s)"_s;
     c.PlanAssumedNight = u"No place is kept: a night of 18:00–06:00 is shown."_s;
     c.PlanLongestNight = u"The longest night of %1 at the place: %2"_s;
-    c.CliPlanSource = u"plan needs --on and --off, or --lat and --lon with --date or --year; --on-offset and --off-offset go with a place"_s;
+    c.CliPlanSource =
+        u"plan needs --on and --off, or --lat and --lon with --date or --year; --on-offset and --off-offset go with a place"_s;
     c.CliOptionNeedsValue = u"%1 needs a value"_s;
     c.CliPlanOnlyPlan = u"%1 applies only to plan"_s;
     c.CliPlanBadValue = u"%2 is no valid value for %1"_s;
@@ -892,6 +904,13 @@ TCaptions german()
         u"                              die Leuchte programmieren (ein Projekt wie sein Export);\n"
         u"                              je Unterschied eine Zeile, höchstens 200, als\n"
         u"                              STELLE: Wert von A \u2192 Wert von B\n"
+        u"  plan DATEI (--on HH:MM --off HH:MM | --lat GRAD --lon GRAD --date JJJJ-MM-TT\n"
+        u"       [--tz ZONE] [--on-offset MIN] [--off-offset MIN]) [--year JJJJ] [--csv]\n"
+        u"                              was die Leuchte in einer Nacht tut: ihre Abschnitte\n"
+        u"                              (Zustand, Wert, Sequenz), Stunden und Leistung; die Nacht\n"
+        u"                              eines Orts läuft von Sonnenunter- bis -aufgang, je um\n"
+        u"                              den Versatz verschoben; --year jede Nacht eines Jahres;\n"
+        u"                              --csv als CSV\n"
         u"\n"
         u"Optionen:\n"
         u"  --config DATEI die zu lesende Konfigurationsdatei (sonst Lumetrytool_V2_05.ini neben\n"
@@ -925,7 +944,8 @@ TCaptions german()
     c.PlanStop = u"Anhalten"_s;
     c.PlanSpeed = u"Tempo"_s;
     c.PlanSpeedItem = u"%1 h pro Sekunde"_s;
-    c.PlanPreviewNote = u"Eine Vorschau, wie dieses Programm die Einstellungen liest, nicht des Treibers selbst."_s;
+    c.PlanPreviewNote =
+        u"Eine Vorschau, wie dieses Programm die Einstellungen liest, nicht des Treibers selbst."_s;
     c.PlanYearHeading = u"Jahr %1"_s;
     c.PlanChartName = u"Diagramm der Nacht"_s;
     c.PlanYearName = u"Bild des Jahres"_s;
@@ -938,18 +958,24 @@ TCaptions german()
     c.PlanHours = u"Stunden: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3"_s;
     c.PlanOutput = u"Leistung %1 % einer ganzen Nacht im Einschaltwert (Werte linear gelesen)"_s;
     c.PlanNoOutput = u"Leistung: kein Vergleich möglich (Einschaltwert 0 oder keine Nacht)"_s;
-    c.PlanSignalNote = u"Reduzierwert 1 folgt dem Steuersignal, das dieses Programm nicht kennen kann: der Plan zeigt die ganze Nacht den Einschaltwert."_s;
+    c.PlanSignalNote =
+        u"Reduzierwert 1 folgt dem Steuersignal, das dieses Programm nicht kennen kann: der Plan zeigt die ganze Nacht den Einschaltwert."_s;
     c.PlanOffNote = u"Reduzierbetrieb aus: die ganze Nacht im Einschaltwert."_s;
-    c.PlanNoModeNote = u"Das Feature-Wort enthält keinen Reduzierbetrieb: es wird keine Reduzierung gezeigt."_s;
-    c.PlanSun = u"Sonnenuntergang %1, Sonnenaufgang %2 bei %3, %4 (%5); Einschalten %6 min nach Sonnenuntergang, Ausschalten %7 min nach Sonnenaufgang"_s;
+    c.PlanNoModeNote =
+        u"Das Feature-Wort enthält keinen Reduzierbetrieb: es wird keine Reduzierung gezeigt."_s;
+    c.PlanSun =
+        u"Sonnenuntergang %1, Sonnenaufgang %2 bei %3, %4 (%5); Einschalten %6 min nach Sonnenuntergang, Ausschalten %7 min nach Sonnenaufgang"_s;
     c.PlanPolarDay = u"%1: Polartag, die Sonne geht nicht unter: keine Nacht"_s;
-    c.PlanPolarNight = u"%1: Polarnacht, die Sonne geht nicht auf: der Schalter schaltet nicht aus"_s;
-    c.PlanYear = u"Jahr %1 bei %2, %3: %4 Nächte; Einschaltwert %5 h, Reduzierwert 1 %6 h, Reduzierwert 2 %7 h"_s;
+    c.PlanPolarNight =
+        u"%1: Polarnacht, die Sonne geht nicht auf: der Schalter schaltet nicht aus"_s;
+    c.PlanYear =
+        u"Jahr %1 bei %2, %3: %4 Nächte; Einschaltwert %5 h, Reduzierwert 1 %6 h, Reduzierwert 2 %7 h"_s;
     c.PlanYearAverage = u"Mittlere Nacht: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3"_s;
     c.PlanYearPolar = u"Nicht gezählt: %1 Polartag(e), %2 Polarnacht(-nächte)"_s;
     c.PlanAssumedNight = u"Kein Ort gespeichert: gezeigt wird eine Nacht von 18:00 bis 06:00."_s;
     c.PlanLongestNight = u"Die längste Nacht %1 am Ort: %2"_s;
-    c.CliPlanSource = u"plan braucht --on und --off, oder --lat und --lon mit --date oder --year; --on-offset und --off-offset gehören zu einem Ort"_s;
+    c.CliPlanSource =
+        u"plan braucht --on und --off, oder --lat und --lon mit --date oder --year; --on-offset und --off-offset gehören zu einem Ort"_s;
     c.CliOptionNeedsValue = u"%1 braucht einen Wert"_s;
     c.CliPlanOnlyPlan = u"%1 gilt nur für plan"_s;
     c.CliPlanBadValue = u"%2 ist kein gültiger Wert für %1"_s;
