@@ -16,6 +16,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/files/Recovery.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -313,6 +314,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
     m_menus->applyCaptions(m_captions);
+    if (auto *plan = findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly))
+        plan->SetCaptions(m_captions);
     BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
     for (int i = 0; i < 3; ++i)
         SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));

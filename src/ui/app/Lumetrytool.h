@@ -114,6 +114,7 @@ public:
     void mnuSpeedClick(int speed);
     void mnuTimelineClick();
     void mnuSceneSummaryClick();
+    void mnuNightPlanClick();
     // Whether any page plays: the one answer to whether the work may be edited now. Nothing
     // that changes the work runs while one does.
     bool AnyPagePlays() const;

@@ -5,6 +5,7 @@
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/files/CompareWindow.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
@@ -96,6 +97,8 @@ const std::vector<TCommand> &MainMenu()
          &W::mnuTimelineClick},
         {"mnuSceneSummary", "mnuPlayback", Entry, &C::SceneSummary, NoKeys, None, SummaryFree,
          &W::mnuSceneSummaryClick},
+        {"mnuNightPlan", "mnuPlayback", Entry, &C::MenuNightPlan, NoKeys, None, Nothing,
+         &W::mnuNightPlanClick},
 
         {"mniDevice", nullptr, Menu, &C::MenuDevice},
 
@@ -313,6 +316,24 @@ void TFrm_VX_Lum::mnuSceneSummaryClick()
 {
     if (TFrame1 *page = currentSequencePage(); page && page->btnOverview->isEnabled())
         page->btnOverviewClick();
+}
+
+void TFrm_VX_Lum::mnuNightPlanClick()
+{
+    // One window, kept while the program runs, so its place, size and source stay.
+    auto *window = findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TNightPlanWindow(this);
+        const auto follow = [this, window] { window->SetWork(CurrentWork()); };
+        connect(m_document, &TDocument::workChanged, window, follow);
+        connect(m_document, &TDocument::workReplaced, window, follow);
+        connect(m_document, &TDocument::workRestored, window, follow);
+    }
+    window->SetCaptions(m_captions);
+    window->SetWork(CurrentWork());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // ---- Help menu
