@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void typedNight();
     void nightAtAPlace();
     void followsTheWork();
+    void keepsThePlace();
     void playsTheNight();
     void germanTexts();
 };
@@ -112,6 +114,35 @@ void TestNightPlanWindow::followsTheWork()
     entry->trigger();
     QCOMPARE(main->findChildren<TNightPlanWindow *>().size(), 1);
     QVERIFY(window->isVisible());
+}
+
+void TestNightPlanWindow::keepsThePlace()
+{
+    prepare();
+    {
+        auto main = start();
+        main->findChild<QAction *>(u"mnuNightPlan"_s)->trigger();
+        auto *window = main->findChild<TNightPlanWindow *>();
+        QVERIFY(window);
+        part<QRadioButton>(window, "planSun")->setChecked(true);
+        part<QLineEdit>(window, "planLatitude")->setText(u"59° 54.8' N"_s);
+        part<QLineEdit>(window, "planLongitude")->setText(u"10.752"_s);
+        part<QComboBox>(window, "planZone")->setCurrentText(u"Europe/Oslo"_s);
+        part<QSpinBox>(window, "planOnOffset")->setValue(12);
+        window->close();
+    }
+    const QByteArray ini = windowtest::readFile(m_config);
+    QVERIFY2(ini.contains("[NightPlan]"), ini.constData());
+    QVERIFY(ini.contains("Zone=Europe/Oslo"));
+    // The next run opens the window on the place kept.
+    auto main = start();
+    main->findChild<QAction *>(u"mnuNightPlan"_s)->trigger();
+    auto *window = main->findChild<TNightPlanWindow *>();
+    const auto place = window->ChosenPlace();
+    QVERIFY(place);
+    QVERIFY(std::abs(place->Place.Latitude - 59.9133) < 1e-3);
+    QCOMPARE(place->OnOffsetMin, 12);
+    QCOMPARE(QString::fromUtf8(place->Place.Zone.id()), u"Europe/Oslo"_s);
 }
 
 void TestNightPlanWindow::playsTheNight()

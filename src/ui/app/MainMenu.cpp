@@ -1,6 +1,8 @@
 // The main window's menus: the command table, and what each entry does and when it may.
 
+#include "core/config/ConfigFile.h"
 #include "core/history/WorkHistory.h"
+#include "core/plan/KeptPlace.h"
 #include "ui/app/Commands.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
@@ -328,6 +330,15 @@ void TFrm_VX_Lum::mnuNightPlanClick()
         connect(m_document, &TDocument::workChanged, window, follow);
         connect(m_document, &TDocument::workReplaced, window, follow);
         connect(m_document, &TDocument::workRestored, window, follow);
+        // The place last used comes back, and the one chosen now is kept for the next time.
+        IniFile ini;
+        if (ini.load(configPath()))
+            if (const auto place = plan::ReadKeptPlace(ini))
+                window->ShowPlace(*place);
+        window->PlaceChosen = [this](const plan::TSunSwitch &place) {
+            changeConfiguration(configPath(), m_config.state(),
+                                [&place](IniFile &file) { plan::WriteKeptPlace(file, place); });
+        };
     }
     window->SetCaptions(m_captions);
     window->SetWork(CurrentWork());

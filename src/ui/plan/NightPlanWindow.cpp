@@ -144,6 +144,9 @@ void TNightPlanWindow::build()
     m_chart->setObjectName(QStringLiteral("planChart"));
     m_chart->setMinimumHeight(200);
     layout->addWidget(m_chart, 3);
+    m_legend = new QLabel(this);
+    m_legend->setTextFormat(Qt::RichText);
+    layout->addWidget(m_legend);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("planSummary"));
     m_summary->setWordWrap(true);
@@ -177,6 +180,10 @@ void TNightPlanWindow::build()
     m_clockLabel->setObjectName(QStringLiteral("planClock"));
     m_picture = new TVL60_Graphic(this);
     m_picture->move(0, 0);
+    // Dark until the night plays.
+    m_picture->SetUpperColour(0);
+    m_picture->SetLowerColour(0);
+    m_picture->SetWhiteColour(0);
     auto *playColumn = new QVBoxLayout;
     playColumn->addWidget(m_play);
     playColumn->addWidget(m_speedLabel);
@@ -237,6 +244,13 @@ void TNightPlanWindow::SetCaptions(const TCaptions &captions)
         m_speed->addItem(fillIn(captions.PlanSpeedItem, {QString::number(s)}));
     m_speed->setCurrentIndex(speed);
     m_note->setText(captions.PlanPreviewNote);
+    QString legend;
+    for (plan::TState s :
+         {plan::TState::PowerOn, plan::TState::Reduction1, plan::TState::Reduction2})
+        legend +=
+            QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
+                .arg(plan::StateColour(s).name(), plan::StateName(s, captions).toHtmlEscaped());
+    m_legend->setText(legend);
     m_chart->setAccessibleName(captions.PlanChartName);
     m_yearView->setAccessibleName(captions.PlanYearName);
     for (auto [edit, name] :
@@ -252,6 +266,29 @@ void TNightPlanWindow::SetCaptions(const TCaptions &captions)
         edit->setAccessibleName(name);
     showPlayState();
     recompute();
+}
+
+void TNightPlanWindow::ShowPlace(const plan::TSunSwitch &sunSwitch)
+{
+    m_lat->setText(QString::number(sunSwitch.Place.Latitude, 'f', 4));
+    m_lon->setText(QString::number(sunSwitch.Place.Longitude, 'f', 4));
+    m_zone->setCurrentText(QString::fromUtf8(sunSwitch.Place.Zone.id()));
+    m_onOffset->setValue(sunSwitch.OnOffsetMin);
+    m_offOffset->setValue(sunSwitch.OffOffsetMin);
+    m_sun->setChecked(true);
+}
+
+std::optional<plan::TSunSwitch> TNightPlanWindow::ChosenPlace() const
+{
+    if (!m_sun->isChecked())
+        return std::nullopt;
+    const auto lat = plan::ParseDegrees(m_lat->text(), 90.0);
+    const auto lon = plan::ParseDegrees(m_lon->text(), 180.0);
+    const plan::TSunSwitch s{
+        {lat.value_or(0), lon.value_or(0), zone()}, m_onOffset->value(), m_offOffset->value()};
+    if (!lat || !lon || !s.Place.Valid())
+        return std::nullopt;
+    return s;
 }
 
 void TNightPlanWindow::SetWork(const Work &work)
@@ -345,6 +382,9 @@ void TNightPlanWindow::Stop()
     m_timer->stop();
     m_playback.Stop();
     m_playingSequence = -1;
+    m_picture->SetUpperColour(0);
+    m_picture->SetLowerColour(0);
+    m_picture->SetWhiteColour(0);
     showPlayState();
 }
 
@@ -415,5 +455,7 @@ void TNightPlanWindow::keyPressEvent(QKeyEvent *event)
 void TNightPlanWindow::hideEvent(QHideEvent *event)
 {
     Stop();
+    if (const auto place = ChosenPlace(); place && PlaceChosen)
+        PlaceChosen(*place);
     QWidget::hideEvent(event);
 }

@@ -7,6 +7,8 @@
 #include "core/work/Work.h"
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -34,6 +36,12 @@ public:
 
     void SetWork(const Work &work);
     void SetCaptions(const TCaptions &captions);
+    // Shows the night at a place (the one the configuration kept).
+    void ShowPlace(const plan::TSunSwitch &sunSwitch);
+    // The place typed, when the night comes from the sun and the place is one.
+    std::optional<plan::TSunSwitch> ChosenPlace() const;
+    // Told of the chosen place when the window closes, so that it can be kept.
+    std::function<void(const plan::TSunSwitch &)> PlaceChosen;
 
     const plan::TNightPlan &Night() const { return m_night; }
     const plan::TYearPlan &Year() const { return m_year; }
@@ -81,6 +89,7 @@ private:
     QSpinBox *m_offOffset = nullptr;
     QWidget *m_chart = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_legend = nullptr;
     QWidget *m_yearView = nullptr;
     QLabel *m_yearHeading = nullptr;
     QLabel *m_yearSummary = nullptr;
