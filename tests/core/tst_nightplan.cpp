@@ -1,6 +1,7 @@
 #include "core/plan/NightPlan.h"
 #include "core/plan/Sun.h"
 #include "core/plan/YearPlan.h"
+#include "core/report/Report.h"
 
 #include <QTest>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void polar();
     void yearIsTheSumOfItsNights();
     void switchOffsets();
+    void reportSection();
     void degrees_data();
     void degrees();
 };
@@ -370,6 +372,29 @@ void TestNightPlan::switchOffsets()
     QCOMPARE(sun.Rise.secsTo(night.Off), -10 * 60);
     QCOMPARE(night.On.date(), date);
     QCOMPARE(night.Off.date(), date.addDays(1));
+}
+
+void TestNightPlan::reportSection()
+{
+    Work work;
+    work.Basic = settings(1, 254, 127, 64, 24, 12, 18, 6);
+    work.Assign = 57;
+    const QDateTime created(QDate(2026, 3, 14), QTime(10, 30));
+    // Without a place: a night of 18:00–06:00, said so.
+    const TCommissioningReport plain = BuildReport(work, tDevices{}, u"English"_s, {}, created);
+    QCOMPARE(plain.NightTitle, u"Night plan"_s);
+    QCOMPARE(plain.NightLines.first(), u"No place is kept: a night of 18:00–06:00 is shown."_s);
+    QCOMPARE(plain.Night.Segments.first().From.time(), QTime(18, 0));
+    QCOMPARE(plain.Night.Segments.last().To.time(), QTime(6, 0));
+    // With Munich kept: the longest night of the report's year, and the year's totals.
+    const plan::TSunSwitch munich{{48.137, 11.575, QTimeZone("Europe/Berlin")}, 0, 0};
+    const TCommissioningReport kept =
+        BuildReport(work, tDevices{}, u"English"_s, {}, created, munich);
+    QVERIFY2(
+        kept.NightLines.first().startsWith(u"The longest night of 2026 at the place: 2026-12-"_s),
+        qPrintable(kept.NightLines.first()));
+    QCOMPARE(kept.Night.On.date().month(), 12);
+    QVERIFY(kept.NightLines.join(u'\n').contains(u"Year 2026 at 48.137, 11.575: 365 nights"_s));
 }
 
 void TestNightPlan::degrees_data()

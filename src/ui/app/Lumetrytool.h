@@ -194,6 +194,7 @@ private:
     const TRecentFiles &recent() const override { return m_config.state().Recent; }
     void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override;
     void forgetFile(const QString &path) override;
+    std::optional<plan::TSunSwitch> keptPlace() const override;
 
     void buildPages();
     void buildMenus();

@@ -320,6 +320,14 @@ void TFrm_VX_Lum::mnuSceneSummaryClick()
         page->btnOverviewClick();
 }
 
+std::optional<plan::TSunSwitch> TFrm_VX_Lum::keptPlace() const
+{
+    IniFile ini;
+    if (!ini.load(configPath()))
+        return std::nullopt;
+    return plan::ReadKeptPlace(ini);
+}
+
 void TFrm_VX_Lum::mnuNightPlanClick()
 {
     // One window, kept while the program runs, so its place, size and source stay.
@@ -331,10 +339,8 @@ void TFrm_VX_Lum::mnuNightPlanClick()
         connect(m_document, &TDocument::workReplaced, window, follow);
         connect(m_document, &TDocument::workRestored, window, follow);
         // The place last used comes back, and the one chosen now is kept for the next time.
-        IniFile ini;
-        if (ini.load(configPath()))
-            if (const auto place = plan::ReadKeptPlace(ini))
-                window->ShowPlace(*place);
+        if (const auto place = keptPlace())
+            window->ShowPlace(*place);
         window->PlaceChosen = [this](const plan::TSunSwitch &place) {
             changeConfiguration(configPath(), m_config.state(),
                                 [&place](IniFile &file) { plan::WriteKeptPlace(file, place); });

@@ -356,7 +356,8 @@ void TDocument::writeReport()
                                  : chosen + QStringLiteral(".pdf");
     const QString source =
         m_fileName.isEmpty() ? QString() : QDir::toNativeSeparators(project.absoluteFilePath());
-    const TCommissioningReport report = BuildReport(m_work, device, m_host.language(), source, now);
+    const TCommissioningReport report =
+        BuildReport(m_work, device, m_host.language(), source, now, m_host.keptPlace());
     m_host.fileUsed(fileName, Folder::Report, false);
     if (const auto problem = saveFileAtomically(fileName, RenderReportPdf(report))) {
         showWriteProblem(*problem);

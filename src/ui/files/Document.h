@@ -7,6 +7,7 @@
 #include "core/config/RecentFiles.h"
 #include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
+#include "core/plan/YearPlan.h"
 #include "core/work/Work.h"
 #include "core/work/WorkView.h"
 #include "ui/common/Dialogs.h"
@@ -46,6 +47,8 @@ public:
     // listed: it was opened, saved, imported or exported and goes first in the recent files.
     virtual void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) = 0;
     virtual void forgetFile(const QString &path) = 0;
+    // The place the night plan keeps, for the report's night.
+    virtual std::optional<plan::TSunSwitch> keptPlace() const { return std::nullopt; }
 };
 
 // The work being edited, its undo history and the file it belongs to, with the file
