@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/captions/Captions.h"
 #include "core/config/DeviceCatalog.h"
 #include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
@@ -8,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <optional>
+
+struct TCaptions;
 
 // The command line of lumetrytool-cli, shared by its two programs: lumetrytool-cli itself, on
 // Qt Core alone, and its twin beside it that draws the report and so needs Qt Gui. Both parse

@@ -3,6 +3,7 @@
 // so that the conversions and checks start without loading Qt Gui at all.
 
 #include "cli/Tool.h"
+#include "core/captions/Captions.h"
 
 #include <QCoreApplication>
 #include <QDir>

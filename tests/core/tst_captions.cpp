@@ -1,5 +1,6 @@
 #include "core/captions/Captions.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,9 @@ private Q_SLOTS:
     void userGuideName();
     void fillIn_data();
     void fillIn();
+    void everyRow_data();
+    void everyRow();
+    void rowNamesUnique();
 };
 
 void TestCaptions::fillIn_data()
@@ -101,6 +105,40 @@ void TestCaptions::userGuideName()
     QFETCH(QString, language);
     QFETCH(QString, result);
     QCOMPARE(::userGuideName(file, language), result);
+}
+
+void TestCaptions::everyRow_data()
+{
+    QTest::addColumn<int>("row");
+    const std::span<const TCaptionRow> rows = captionRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows[i].Name) << int(i);
+}
+
+void TestCaptions::everyRow()
+{
+    QFETCH(int, row);
+    const TCaptionRow &entry = captionRows()[std::size_t(row)];
+    QVERIFY2(!entry.English.isEmpty(), "no English text");
+    QVERIFY2(!entry.German.isEmpty(), "no German text");
+    if (entry.SameOnPurpose)
+        QCOMPARE(entry.German, entry.English);
+    else
+        QVERIFY2(entry.German != entry.English, "the German text is the English one");
+    // The row's texts are what the record of each language holds under its name.
+    QCOMPARE(entry.Text(captionsFor(u"English"_s)), entry.English.toString());
+    QCOMPARE(entry.Text(captionsFor(u"Deutsch"_s)), entry.German.toString());
+}
+
+void TestCaptions::rowNamesUnique()
+{
+    // Two rows of one line of an entry would fill it twice and leave another line empty.
+    QSet<QString> names;
+    for (const TCaptionRow &entry : captionRows()) {
+        const QString name = QString::fromLatin1(entry.Name);
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCaptions)

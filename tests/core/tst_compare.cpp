@@ -1,3 +1,4 @@
+#include "core/captions/Captions.h"
 #include "core/compare/CompareText.h"
 #include "core/compare/Comparison.h"
 #include "core/config/IniFile.h"

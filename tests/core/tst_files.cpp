@@ -1,3 +1,4 @@
+#include "core/captions/Captions.h"
 #include "core/config/Configuration.h"
 #include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"

@@ -1,6 +1,7 @@
 // The cycle of a sequence over time: its samples against the playback's own ticks, the speed of
 // the playback, and the picture drawn from it.
 
+#include "core/captions/Captions.h"
 #include "core/preview/TimelinePicture.h"
 #include "core/sequences/Playback.h"
 #include "core/sequences/Timeline.h"

@@ -1,3 +1,4 @@
+#include "core/captions/Captions.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QtTest>

@@ -4,7 +4,6 @@
 
 #include "core/captions/Captions.h"
 #include "core/config/IniFile.h"
-#include "manualgen/CaptionCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,10 +158,10 @@ void TestManual::quotesItsLanguage()
     for (int memory = 1; memory <= 3; ++memory)
         expected << captions.MemoryTab + u' ' + QString::number(memory);
     QStringList names(expected.size(), u"tab"_s);
-    for (const manual::CaptionEntry &entry : manual::Captions) {
-        if (entry.Use == manual::CaptionUse::Screen)
+    for (const TCaptionRow &entry : captionRows()) {
+        if (entry.Use == TCaptionUse::Screen)
             expected << entry.Text(captions);
-        else if (entry.Use == manual::CaptionUse::Message)
+        else if (entry.Use == TCaptionUse::Message)
             expected << quoted(entry.Text(captions));
         else
             continue;

@@ -1,5 +1,6 @@
 #include "FakeDialogs.h"
 #include "WindowFixture.h"
+#include "core/captions/Captions.h"
 #include "core/files/SettingsFileWriter.h"
 #include "core/sequences/SceneList.h"
 #include "ui/basic/Basic_frm.h"

@@ -3,6 +3,7 @@
 // with the command-line tool.
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
+#include "core/captions/Captions.h"
 #include "core/files/ProjectFile.h"
 #include "core/history/WorkHistory.h"
 #include "core/sequences/TimeScale.h"

@@ -1,6 +1,6 @@
 #include "MessageTable.h"
 
-#include "CaptionCatalog.h"
+#include "core/captions/Captions.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -15,11 +15,11 @@ const QRegularExpression OpeningLine(u"^<!--\\s*messages:\\s*(.+?)\\s*\\|\\s*(.+
 const QRegularExpression ClosingLine(u"^<!--\\s*/messages\\s*-->\\s*$"_s);
 const QRegularExpression ItemLine(u"^- ([A-Za-z0-9_\\[\\],+ ]+):\\s*(.*)$"_s);
 
-QHash<QString, const CaptionEntry *> messageEntries()
+QHash<QString, const TCaptionRow *> messageEntries()
 {
-    QHash<QString, const CaptionEntry *> entries;
-    for (const CaptionEntry &entry : Captions)
-        if (entry.Use == CaptionUse::Message)
+    QHash<QString, const TCaptionRow *> entries;
+    for (const TCaptionRow &entry : captionRows())
+        if (entry.Use == TCaptionUse::Message)
             entries.insert(QString::fromLatin1(entry.Name), &entry);
     return entries;
 }
@@ -39,7 +39,7 @@ QString MessageText(const QString &caption)
 ExpandedMarkdown ExpandMessageTable(const QString &markdown, const TCaptions &captions)
 {
     ExpandedMarkdown result;
-    const QHash<QString, const CaptionEntry *> entries = messageEntries();
+    const QHash<QString, const TCaptionRow *> entries = messageEntries();
     const QStringList lines = markdown.split(u'\n');
     QStringList out;
     QSet<QString> given;
@@ -123,8 +123,8 @@ ExpandedMarkdown ExpandMessageTable(const QString &markdown, const TCaptions &ca
     if (!found)
         result.Errors << u"no message table (<!-- messages: … | … -->)"_s;
     QStringList missing;
-    for (const CaptionEntry &entry : Captions)
-        if (entry.Use == CaptionUse::Message && !given.contains(QString::fromLatin1(entry.Name)))
+    for (const TCaptionRow &entry : captionRows())
+        if (entry.Use == TCaptionUse::Message && !given.contains(QString::fromLatin1(entry.Name)))
             missing << QString::fromLatin1(entry.Name);
     if (found && !missing.isEmpty())
         result.Errors << u"no advice for: "_s + missing.join(u", "_s);

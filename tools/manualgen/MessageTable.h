@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/captions/Captions.h"
-
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+struct TCaptions;
 
 namespace manual {
 
@@ -21,8 +21,8 @@ namespace manual {
 //   <!-- /messages -->
 //
 // The opening line gives the two column headings. Inside, a heading line starts a new table,
-// and each item names caption entries (as in CaptionCatalog.h) before the colon, followed by
-// the advice in Markdown; an item may go on in lines indented by two blanks. Entries joined by
+// and each item names caption entries (by their names in CaptionTable.h) before the colon, followed
+// by the advice in Markdown; an item may go on in lines indented by two blanks. Entries joined by
 // "," are messages with one remedy, entries joined by "+" the lines of one message. Every
 // message of the catalogue must have its advice exactly once.
 

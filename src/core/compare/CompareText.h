@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/captions/Captions.h"
 #include "core/compare/Comparison.h"
 
 #include <QString>
 #include <QStringList>
+
+struct TCaptions;
 
 // A comparison in a person's words, in the language of the captions: where two works differ
 // ("Memory 1, scene 3: red, upper bars") and the two values ("215", "200 (78%)").

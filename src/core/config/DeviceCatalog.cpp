@@ -1,5 +1,7 @@
 #include "core/config/DeviceCatalog.h"
 
+#include "core/captions/Captions.h"
+
 DeviceCatalog DeviceCatalog::fromIni(const IniFile &ini, const QString &fileName)
 {
     DeviceCatalog catalog;

@@ -1,5 +1,6 @@
 #include "core/files/Exchange.h"
 
+#include "core/captions/Captions.h"
 #include "core/files/ProjectFile.h"
 #include "core/io/SaveFile.h"
 #include "core/io/TextCodec.h"

@@ -1,5 +1,6 @@
 #include "core/files/SettingsFileReader.h"
 
+#include "core/captions/Captions.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/io/SaveFile.h"
 #include "core/sequences/TimeScale.h"

@@ -1,5 +1,7 @@
 #include "core/io/FileProblem.h"
 
+#include "core/captions/Captions.h"
+
 #include <cerrno>
 #include <cstring>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/captions/Captions.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+struct TCaptions;
 
 // A caption entry with what fills in its %1, %2 …; a piece of a FileProblem's message.
 struct CaptionPart

@@ -1,5 +1,6 @@
 #include "core/io/SaveFile.h"
 
+#include "core/captions/Captions.h"
 #include "core/io/TextCodec.h"
 
 #include <QFile>

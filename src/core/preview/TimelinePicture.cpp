@@ -1,5 +1,7 @@
 #include "core/preview/TimelinePicture.h"
 
+#include "core/captions/Captions.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>

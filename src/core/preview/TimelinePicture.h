@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/captions/Captions.h"
 #include "core/sequences/Timeline.h"
 
 #include <QFont>
@@ -12,6 +11,7 @@
 
 class QFontMetricsF;
 class QPainter;
+struct TCaptions;
 
 // Where the parts of a timeline picture stand: the legend on the top row, the scenes' numbers
 // on the row below it, so that neither can cover the other, and the plot below both.

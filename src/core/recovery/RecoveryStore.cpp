@@ -1,5 +1,6 @@
 #include "core/recovery/RecoveryStore.h"
 
+#include "core/captions/Captions.h"
 #include "core/files/ProjectFile.h"
 #include "core/io/SaveFile.h"
 

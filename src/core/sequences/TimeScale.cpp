@@ -1,5 +1,7 @@
 #include "core/sequences/TimeScale.h"
 
+#include "core/captions/Captions.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>

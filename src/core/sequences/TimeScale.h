@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/captions/Captions.h"
-
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+struct TCaptions;
 
 // The fade and hold time scale: a step 0 … 254 stands for a duration from 0 ms to 8 h.
 

@@ -1,5 +1,7 @@
 #include "ui/app/ConfigKeeper.h"
 
+#include "core/captions/Captions.h"
+
 #include <QFileInfo>
 
 QStringList TConfigKeeper::TProblems::messages(const TCaptions &captions, const QString &path) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/captions/Captions.h"
 #include "core/config/ConfigFile.h"
 
 #include <QList>
@@ -9,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+
+struct TCaptions;
 
 // The configuration file as this run keeps it: what its last reading gave (the language, the
 // selected device and its profile, the devices, the recent files and folders), written back as

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/captions/Captions.h"
 #include "core/compare/Comparison.h"
 #include "core/config/Device.h"
 #include "core/config/DeviceCatalog.h"
@@ -18,6 +17,7 @@
 class QWidget;
 class TDialogs;
 class TWorkHistory;
+struct TCaptions;
 
 // The work compared with a file.
 struct TFileComparison
