@@ -160,7 +160,12 @@ void TNightPlanWindow::build()
             p.fillRect(r, palette().window());
             return;
         }
-        p.drawImage(r.topLeft(), plan::YearPicture(m_work.Basic, m_year, zone(), r.size()));
+        // Drawn again only when the year or the size changed: a repaint around it is cheap.
+        if (m_yearImage.size() != r.size() || m_yearImageStale) {
+            m_yearImage = plan::YearPicture(m_work.Basic, m_year, zone(), r.size());
+            m_yearImageStale = false;
+        }
+        p.drawImage(r.topLeft(), m_yearImage);
     });
     m_yearView->setObjectName(QStringLiteral("planYear"));
     m_yearView->setMinimumHeight(120);
@@ -244,6 +249,14 @@ void TNightPlanWindow::SetCaptions(const TCaptions &captions)
         m_speed->addItem(fillIn(captions.PlanSpeedItem, {QString::number(s)}));
     m_speed->setCurrentIndex(speed);
     m_note->setText(captions.PlanPreviewNote);
+    // The clock's label keeps its width while its text changes: no layout, no repaint around.
+    int clockWidth = 0;
+    for (plan::TState s :
+         {plan::TState::PowerOn, plan::TState::Reduction1, plan::TState::Reduction2})
+        clockWidth =
+            std::max(clockWidth, m_clockLabel->fontMetrics().horizontalAdvance(
+                                     QStringLiteral("00:00  ") + plan::StateName(s, captions)));
+    m_clockLabel->setFixedWidth(clockWidth + 8);
     QString legend;
     for (plan::TState s :
          {plan::TState::PowerOn, plan::TState::Reduction1, plan::TState::Reduction2})
@@ -354,10 +367,14 @@ void TNightPlanWindow::recompute()
     } else {
         m_yearSummary->clear();
     }
+    m_yearImageStale = true;
     m_chart->update();
     m_yearView->update();
+    // A night that changes while it plays goes on at the same clock time, if it has it.
     if (Playing() && m_night.Segments.isEmpty())
         Stop();
+    else if (Playing())
+        takeNight();
 }
 
 bool TNightPlanWindow::Playing() const
@@ -369,12 +386,27 @@ void TNightPlanWindow::Play()
 {
     if (m_night.Segments.isEmpty())
         return;
-    m_clock = m_night.On;
+    takeNight();
+    m_clockMs = m_onMs;
     m_playingSequence = -1;
     m_playingLevel = -1;
     m_timer->start();
     showPlayState();
     PlayTick();
+}
+
+void TNightPlanWindow::takeNight()
+{
+    m_onMs = m_night.On.toMSecsSinceEpoch();
+    m_offMs = m_night.Off.toMSecsSinceEpoch();
+    m_segmentEnds.clear();
+    for (const plan::TSegment &seg : m_night.Segments)
+        m_segmentEnds.append(seg.To.toMSecsSinceEpoch());
+    m_shownStep = -1;
+    m_playingSequence = -1;
+    m_playingLevel = -1;
+    m_shownState = -1;
+    m_coloursDue = false;
 }
 
 void TNightPlanWindow::Stop()
@@ -404,12 +436,12 @@ void TNightPlanWindow::PlayTick()
     const int speed = Speeds[size_t(std::clamp(m_speed->currentIndex(), 0, 3))];
     // Each tick moves the night's clock by speed hours per second of playing.
     const qint64 stepMs = qint64(TPlayback::TickMs) * 3600 * speed;
-    if (m_clock >= m_night.Off)
-        m_clock = m_night.On;
-    const plan::TSegment *now = &m_night.Segments.first();
-    for (const plan::TSegment &s : m_night.Segments)
-        if (s.From <= m_clock && m_clock < s.To)
-            now = &s;
+    if (m_clockMs >= m_offMs)
+        m_clockMs = m_onMs;
+    qsizetype index = 0;
+    while (index + 1 < m_segmentEnds.size() && m_clockMs >= m_segmentEnds.at(index))
+        ++index;
+    const plan::TSegment *now = &m_night.Segments.at(index);
     TPlaybackView view;
     if (now->Sequence != m_playingSequence) {
         m_playingSequence = now->Sequence;
@@ -423,24 +455,55 @@ void TNightPlanWindow::PlayTick()
     }
     if (now->Level != m_playingLevel) {
         m_playingLevel = now->Level;
-        view.ColoursChanged = true;
+        if (!view.ColoursChanged) {
+            // The same colours at another level.
+            view.ColoursChanged = true;
+            view.Upper = m_sequenceColours[0];
+            view.Lower = m_sequenceColours[1];
+            view.White = m_sequenceColours[2];
+        }
     }
     if (view.ColoursChanged) {
         // Without a sequence the luminaire shows white at the level.
-        const bool sequence = m_playback.IsPlaying();
-        const uint32_t full = sequence ? 0 : 0xFFFFFF;
-        m_picture->SetUpperColour(scaled(sequence ? view.Upper : full, now->Level));
-        m_picture->SetLowerColour(scaled(sequence ? view.Lower : full, now->Level));
-        m_picture->SetWhiteColour(scaled(sequence ? view.White : full, now->Level));
+        if (m_playback.IsPlaying())
+            m_sequenceColours = {view.Upper, view.Lower, view.White};
+        else
+            m_sequenceColours = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+        for (size_t i = 0; i < m_pending.size(); ++i)
+            m_pending[i] = scaled(m_sequenceColours[i], now->Level);
+        m_coloursDue = true;
     }
-    // The clock label changes once a minute of the night, not every tick.
-    const QString clock = m_clock.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ") +
-                          plan::StateName(now->State, m_words);
-    if (clock != m_shownClock) {
-        m_shownClock = clock;
-        m_clockLabel->setText(clock);
+    // The picture follows at 20 frames a second, every second tick, and at once when the state
+    // changes: a night at an hour a second needs no more, and each frame is a repaint.
+    const bool stateChanged = m_shownState != int(now->State);
+    m_shownState = int(now->State);
+    if (m_coloursDue && (stateChanged || (++m_tickCount & 1) == 0)) {
+        m_coloursDue = false;
+        m_picture->SetUpperColour(m_pending[0]);
+        m_picture->SetLowerColour(m_pending[1]);
+        m_picture->SetWhiteColour(m_pending[2]);
     }
-    m_clock = m_clock.addMSecs(stepMs);
+    // The clock shows quarter hours at one hour per second (coarser when faster), so its
+    // label, and what assistive technology is told, changes four times a second, not with
+    // every tick.
+    const qint64 shownStepMs = qint64(15 * 60 * 1000) * speed;
+    const qint64 step = (m_clockMs - m_onMs) / shownStepMs;
+    if (step != m_shownStep) {
+        m_shownStep = step;
+        const QDateTime shown = m_night.On.addMSecs(step * shownStepMs);
+        const QString clock = shown.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ") +
+                              plan::StateName(now->State, m_words);
+        if (clock != m_shownClock) {
+            m_shownClock = clock;
+            m_clockLabel->setText(clock);
+        }
+    }
+    m_clockMs += stepMs;
+}
+
+QDateTime TNightPlanWindow::PlayClock() const
+{
+    return QDateTime::fromMSecsSinceEpoch(m_clockMs, m_night.On.timeZone());
 }
 
 void TNightPlanWindow::keyPressEvent(QKeyEvent *event)

@@ -6,7 +6,9 @@
 #include "core/sequences/Playback.h"
 #include "core/work/Work.h"
 
+#include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -47,7 +49,7 @@ public:
     const plan::TYearPlan &Year() const { return m_year; }
     bool Playing() const;
     // The clock of the night being played.
-    QDateTime PlayClock() const { return m_clock; }
+    QDateTime PlayClock() const;
     void Play();
     void Stop();
     // One tick of the play timer (tests step it by hand).
@@ -61,6 +63,8 @@ private:
     void build();
     void recompute();
     void showPlayState();
+    // The night being played, in milliseconds, for the ticks.
+    void takeNight();
     QTimeZone zone() const;
 
     Work m_work;
@@ -68,6 +72,8 @@ private:
     plan::TNightPlan m_night;
     plan::TYearPlan m_year;
     bool m_haveYear = false;
+    QImage m_yearImage;
+    bool m_yearImageStale = true;
 
     QRadioButton *m_typed = nullptr;
     QRadioButton *m_sun = nullptr;
@@ -101,7 +107,19 @@ private:
     TVL60_Graphic *m_picture = nullptr;
     QTimer *m_timer = nullptr;
 
-    QDateTime m_clock;
+    // The playing clock and the segments' ends in milliseconds since the epoch: a tick does
+    // no time-zone arithmetic, only the label's text, a few times a second, does.
+    qint64 m_clockMs = 0;
+    qint64 m_onMs = 0;
+    qint64 m_offMs = 0;
+    QList<qint64> m_segmentEnds;
+    qint64 m_shownStep = -1;
+    // The picture's colours waiting for the next frame.
+    std::array<uint32_t, 3> m_pending{};
+    std::array<uint32_t, 3> m_sequenceColours{}; // of the playing sequence, before the level
+    bool m_coloursDue = false;
+    int m_shownState = -1;
+    unsigned m_tickCount = 0;
     int m_playingSequence = -1;
     int m_playingLevel = -1;
     TPlayback m_playback;
