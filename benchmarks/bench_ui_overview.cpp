@@ -3,8 +3,8 @@
 // the content costs (100 pictures should cost about 100 times one).
 
 #include "core/captions/Captions.h"
-#include "ui/preview/Overview.h"
 #include "core/sequences/SceneList.h"
+#include "ui/preview/Overview.h"
 
 #include <QApplication>
 #include <QPixmap>

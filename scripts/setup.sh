@@ -6,9 +6,10 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (standard buttons, file dialogs) in German.
 # desktop-file-utils, appstream, shared-mime-info, file: the installed tree's test validates
 # the desktop entry, the AppStream data and the file types, and looks at the icons.
+# clang-tidy-14, clang-format-14: the test command's lint and format checks.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils qt6-translations-l10n
-  fonts-liberation2 desktop-file-utils appstream shared-mime-info file)
+  fonts-liberation2 desktop-file-utils appstream shared-mime-info file clang-tidy-14 clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

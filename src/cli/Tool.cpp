@@ -15,6 +15,7 @@
 #include "core/config/SettingLines.h"
 #include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
+#include "core/sequences/Assignment.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QCoreApplication>
@@ -223,12 +224,14 @@ QString modeText(int32_t fw)
 QString assignmentText(int32_t a)
 {
     const TCaptions &w = words();
-    auto holder = [&](int shift) {
-        const int v = (a >> shift) & 3;
-        return v == 0 ? w.ReportNone : fillIn(w.CliSequence, {QString::number(v)});
-    };
-    return fillIn(w.CliAssignmentText,
-                  {holder(0), holder(2), holder(4), (a & 0x80) ? w.CliIncluded : w.CliNotIncluded});
+    const auto byte = uint8_t(a);
+    QStringList parts;
+    for (const TAssignKind kind : assignment::States) {
+        const int v = assignment::Holder(byte, kind);
+        parts << (v == 0 ? w.ReportNone : fillIn(w.CliSequence, {QString::number(v)}));
+    }
+    parts << (assignment::IncludesWhite(byte) ? w.CliIncluded : w.CliNotIncluded);
+    return fillIn(w.CliAssignmentText, parts);
 }
 
 QString stepText(int32_t step)
@@ -249,7 +252,7 @@ void describeContent(const SettingsFileContent &c)
     const TCaptions &w = words();
     out(fillIn(w.CliDevice, {c.DeviceName, c.Identity}));
     out(w.CliLines);
-    std::array<bool, 3> seen{false, false, false};
+    std::array<bool, Work::SequenceCount> seen{};
     for (const SettingsFileContent::Item &item : c.Items) {
         const QString where =
             QStringLiteral("  ") + fillIn(w.CliLine, {QString::number(item.Line)});
@@ -298,8 +301,8 @@ void describeContent(const SettingsFileContent &c)
                                          QString::number(s.HoldStep), stepText(s.HoldStep)}));
         }
     }
-    for (int k = 0; k < 3; ++k)
-        if (!seen[size_t(k)])
+    for (size_t k = 0; k < seen.size(); ++k)
+        if (!seen[k])
             out(fillIn(w.CliNoBlock, {QString::number(k + 1)}));
 }
 

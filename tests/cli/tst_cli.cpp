@@ -4,6 +4,7 @@
 #include "core/files/SettingsFileReader.h"
 #include "core/files/SettingsFileWriter.h"
 #include "core/report/Report.h"
+#include "support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 namespace {
 
@@ -55,19 +58,6 @@ Run runProgram(const QString &program, const QStringList &args,
 Run runTool(const QStringList &args)
 {
     return runProgram(toolPath(), args);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Text of a PDF as poppler's pdftotext extracts it; a null string when the tool is missing.

@@ -5,19 +5,14 @@
 #include "core/files/ProjectFile.h"
 #include "core/files/SettingsFileReader.h"
 #include "core/files/SettingsFileWriter.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::shippedCatalog;
 
 namespace {
-
-DeviceCatalog shippedCatalog()
-{
-    IniFile ini;
-    ini.load(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    return DeviceCatalog::fromIni(ini);
-}
 
 // Sequence 1 serves the power-on level in timer mode; its scene holds step 0, which the export
 // writes as 1. Sequences 2 and 3 serve nothing.
@@ -144,6 +139,10 @@ void TestCompare::differences_data()
         << Base << edited(Base, ",90,1,1\r\n", ",90,1,137\r\n") << false
         << QStringList{u"Sequence assignment, Reduction Level 1: none → Sequence 2"_s,
                        u"Sequence assignment, White LEDs included: no → yes"_s};
+    // Bit 6 names nothing, but the luminaire is programmed with it all the same.
+    QTest::newRow("a bit of the assignment that names nothing")
+        << Base << edited(Base, ",90,1,1\r\n", ",90,1,65\r\n") << false
+        << QStringList{u"Sequence assignment: 0x01 → 0x41"_s};
     // A device without colour sequences carries neither scenes nor the assignment.
     QTest::newRow("device differs")
         << Base << edited(edited(Base, "VL60_RGBW", "VL60_W"), "0,254,254,0", "0,254,100,0")

@@ -7,6 +7,7 @@
 #include "core/io/FileProblem.h"
 #include "core/io/SaveFile.h"
 #include "core/work/Work.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,17 +19,12 @@
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
+using testsupport::shippedCatalog;
+using testsupport::shippedProfile;
 
 Q_DECLARE_METATYPE(FileProblem)
 
 namespace {
-
-const DeviceCatalog &shipped()
-{
-    static const DeviceCatalog catalog =
-        DeviceCatalog::fromFile(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    return catalog;
-}
 
 // The real file system with one call failing with one errno.
 class FailingFileSystem : public SaveFileSystem
@@ -106,13 +102,13 @@ QSet<QString> englishWords(const FileProblem &p, const QString &english)
 
 QByteArray settingsCutAfterFirstBlock()
 {
-    const tDevices profile = std::get<tDevices>(shipped().find(u"VL60_RGBW"_s)->Profile);
+    const tDevices profile = std::get<tDevices>(shippedCatalog().find(u"VL60_RGBW"_s)->Profile);
     const QByteArray whole = BuildSettingsFile(NewWork(profile), profile).Bytes;
     // The longest cut at a line end that is taken with parts missing.
     for (qsizetype n = whole.size() - 2; n > 0; --n) {
         if (whole.at(n - 1) != '\n')
             continue;
-        const auto read = ReadSettingsFile(whole.left(n), u"cut.SET"_s, shipped());
+        const auto read = ReadSettingsFile(whole.left(n), u"cut.SET"_s, shippedCatalog());
         if (read.ok() && !read.notices.isEmpty())
             return whole.left(n);
     }
@@ -158,7 +154,7 @@ void TestMessages::germanMessagesHoldNoEnglish_data()
     QTest::newRow("read, too large") << std::get<FileProblem>(tooLarge);
 
     const auto notices =
-        ReadSettingsFile(settingsCutAfterFirstBlock(), u"cut.SET"_s, shipped()).notices;
+        ReadSettingsFile(settingsCutAfterFirstBlock(), u"cut.SET"_s, shippedCatalog()).notices;
     QTest::newRow("settings file lacking parts")
         << (notices.isEmpty() ? FileProblem{} : notices.first());
 
@@ -176,11 +172,11 @@ void TestMessages::germanMessagesHoldNoEnglish_data()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + QByteArray(300, '\x7f'));
     }
-    const WorkFileRead binary = ReadWorkFile(picture, shipped(), WorkFileKind::Project);
+    const WorkFileRead binary = ReadWorkFile(picture, shippedCatalog(), WorkFileKind::Project);
     QCOMPARE(binary.failure, WorkReadFailure::ForeignFile);
     QTest::newRow("not a project file") << binary.result.problems.value(0);
     QTest::newRow("neither kind of file")
-        << ReadWorkFile(picture, shipped()).result.problems.value(0);
+        << ReadWorkFile(picture, shippedCatalog()).result.problems.value(0);
 }
 
 // Every message the file layer builds reads in German without an English word of its own.
@@ -239,7 +235,7 @@ void TestMessages::damagedFileLeads_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("lead"); // the caption that leads, by name; empty: none
 
-    const tDevices profile = std::get<tDevices>(shipped().find(u"VL60_RGBW"_s)->Profile);
+    const tDevices profile = std::get<tDevices>(shippedCatalog().find(u"VL60_RGBW"_s)->Profile);
     const QByteArray project = ProjectFileBytes(NewWork(profile));
     const QByteArray settings = BuildSettingsFile(NewWork(profile), profile).Bytes;
 
@@ -271,7 +267,7 @@ void TestMessages::damagedFileLeads()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    const WorkFileRead read = ReadWorkFile(path, shipped());
+    const WorkFileRead read = ReadWorkFile(path, shippedCatalog());
     QVERIFY(!read.ok());
     for (const QString &language : {u"English"_s, u"Deutsch"_s}) {
         const TCaptions captions = captionsFor(language);

@@ -3,10 +3,12 @@
 
 #include "core/captions/Captions.h"
 #include "core/sequences/Playback.h"
+#include "support/TestSupport.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::ListOf;
 
 namespace {
 
@@ -24,13 +26,6 @@ TScene Colours(int rl, int ru, int gl, int gu, int bl, int bu, int w, int fadeMs
     s.FadeMs = fadeMs;
     s.HoldMs = holdMs;
     return s;
-}
-
-TSceneList ListOf(const QList<TScene> &scenes)
-{
-    TSceneList list;
-    list.ReplaceScenes(scenes);
-    return list;
 }
 
 uint32_t Packed(int r, int g, int b)

@@ -2,6 +2,7 @@
 // or discarded, put aside when damaged, and offered only when their editor has gone.
 #include "core/files/ProjectFile.h"
 #include "core/recovery/RecoveryStore.h"
+#include "support/TestSupport.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -9,26 +10,10 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::gonePid;
+using testsupport::readFile;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A process that is started and ended again: its id belongs to no running process.
-qint64 gonePid()
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(u"true"_s), {});
-    if (!p.waitForStarted())
-        qFatal("cannot start true");
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 enum class Step
 {

@@ -4,6 +4,7 @@
 #include "core/report/Report.h"
 #include "core/report/ReportPdf.h"
 #include "core/sequences/Assignment.h"
+#include "support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -13,28 +14,18 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::shippedCatalog;
+using testsupport::shippedProfile;
 
 namespace {
 
 const QDateTime When(QDate(2026, 12, 15), QTime(9, 30));
 
-DeviceCatalog shippedCatalog()
-{
-    IniFile ini;
-    ini.load(QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini"));
-    return DeviceCatalog::fromIni(ini);
-}
-
-tDevices profile(const QString &name)
-{
-    return std::get<tDevices>(shippedCatalog().find(name)->Profile);
-}
-
 // A small work: timer mode, sequence 2 serves the power-on level and reduction level 1, white
 // LEDs included; sequence 1 has two scenes, the second with the hold step 0 a file can bring.
 Work smallWork()
 {
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     Work work = NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
     work.Basic.PONLevel = 200;
@@ -107,7 +98,7 @@ void assignAll(Work &work)
 
 Work fullWork()
 {
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     Work work = NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
     for (TSceneList &list : work.Sequences) {
@@ -235,7 +226,7 @@ void TestReport::contentInBothLanguages()
 
     const Work work = smallWork();
     const TCommissioningReport r =
-        BuildReport(work, profile(u"VL60_RGBW"_s), language, u"/work/shop.lmt"_s, When);
+        BuildReport(work, shippedProfile(u"VL60_RGBW"_s), language, u"/work/shop.lmt"_s, When);
 
     QVERIFY(r.Header.first().Value.startsWith(u"Halvor Vantix Lumetry Tool 2.05"_s));
     for (qsizetype i = 0; i < header.size(); i += 2)
@@ -248,7 +239,7 @@ void TestReport::contentInBothLanguages()
         QCOMPARE(r.Assignment.at(i / 2).Value, assignment.at(i + 1));
     }
 
-    QCOMPARE(r.Sequences.size(), 3);
+    QCOMPARE(r.Sequences.size(), Work::SequenceCount);
     const TReportSequence &s1 = r.Sequences.at(0);
     QCOMPARE(s1.Title, sequence1.at(0));
     QCOMPARE(s1.Serves, sequence1.at(1));
@@ -329,7 +320,7 @@ void TestReport::cycleTime()
 void TestReport::checksumIsThatOfTheExport()
 {
     const Work work = smallWork();
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     const SettingsExport exported = BuildSettingsFile(work, rgbw);
     QVERIFY(exported.ok());
     const QString expected = QString::fromLatin1(
@@ -353,7 +344,7 @@ void TestReport::refusedExportGivesReasons()
 {
     Work work = smallWork();
     work.Sequences[1].Scene(1).RedUpper = 255; // would read back as the end of the sequence
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     QVERIFY(!BuildSettingsFile(work, rgbw).ok());
 
     // The reasons are in the report's language.
@@ -387,7 +378,7 @@ void TestReport::valuesOutsideTheRangeAreShownAsTheyAre()
     s.White = -4;
     s.FadeStep = 255;
     const TCommissioningReport r =
-        BuildReport(work, profile(u"VL60_RGBW"_s), u"English"_s, {}, When);
+        BuildReport(work, shippedProfile(u"VL60_RGBW"_s), u"English"_s, {}, When);
 
     const TReportRow *pon = findRow(r.Basic, u"Power On Level"_s);
     QVERIFY(pon && pon->Flagged);
@@ -413,7 +404,7 @@ void TestReport::valuesOutsideTheRangeAreShownAsTheyAre()
 
 void TestReport::deviceWithoutSequences()
 {
-    const tDevices white = profile(u"VL60_W"_s);
+    const tDevices white = shippedProfile(u"VL60_W"_s);
     Work work = NewWork(white);
     work.DeviceName = white.DeviceName;
     const TCommissioningReport r = BuildReport(work, white, u"English"_s, {}, When);
@@ -440,7 +431,7 @@ void TestReport::pdfPages()
     QFETCH(bool, full);
     QFETCH(bool, assigned);
     QFETCH(QString, language);
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     Work work = full ? fullWork() : NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
     if (assigned)
@@ -464,14 +455,18 @@ void TestReport::pdfPages()
                 item.What == TReportPlaced::Kind::SceneRow)
                 sequenceEnds << item.What;
     if (!assigned) {
-        QCOMPARE(sequenceEnds, QList<TReportPlaced::Kind>(3, TReportPlaced::Kind::UnusedSequence));
+        QCOMPARE(sequenceEnds, QList<TReportPlaced::Kind>(Work::SequenceCount,
+                                                          TReportPlaced::Kind::UnusedSequence));
         QCOMPARE(pages.size(), 1);
         return;
     }
     sequenceEnds.removeAll(TReportPlaced::Kind::SceneRow);
     const QList<TReportPlaced::Kind> pairs{TReportPlaced::Kind::Cycle,
                                            TReportPlaced::Kind::Timeline};
-    QCOMPARE(sequenceEnds, pairs + pairs + pairs);
+    QList<TReportPlaced::Kind> everyPair;
+    for (int k = 0; k < Work::SequenceCount; ++k)
+        everyPair += pairs;
+    QCOMPARE(sequenceEnds, everyPair);
 
     if (!full) {
         QCOMPARE(pages.size(), 2); // the three timelines need a second page
@@ -549,7 +544,7 @@ void TestReport::pdfTextInBothLanguages()
     QFETCH(QString, language);
     QFETCH(QStringList, expected);
     const TCommissioningReport r =
-        BuildReport(smallWork(), profile(u"VL60_RGBW"_s), language, {}, When);
+        BuildReport(smallWork(), shippedProfile(u"VL60_RGBW"_s), language, {}, When);
     const QString text = pdfText(RenderReportPdf(r));
     if (text.isNull())
         QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
@@ -564,7 +559,7 @@ void TestReport::pageImages()
 {
     // One long sequence whose upper bars go from (0, 0, 253) down to (0, 0, 154): each scene's
     // swatch has a colour no other scene, no text and no edge of the picture can have.
-    const tDevices rgbw = profile(u"VL60_RGBW"_s);
+    const tDevices rgbw = shippedProfile(u"VL60_RGBW"_s);
     Work work = NewWork(rgbw);
     work.DeviceName = rgbw.DeviceName;
     TSceneList &list = work.Sequences[0];

@@ -7,6 +7,7 @@
 #include "core/files/SettingsFileWriter.h"
 #include "core/io/SaveFile.h"
 #include "core/io/TextCodec.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,28 +15,18 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::shippedCatalog;
+using testsupport::shippedProfile;
 
 namespace {
 
-const QString ShippedConfig = QStringLiteral(LUMETRY_SOURCE_DIR "/Lumetrytool_V2_05.ini");
 const QString Corpora = QStringLiteral(LUMETRY_SOURCE_DIR "/fuzz/corpus");
-
-const DeviceCatalog &shipped()
-{
-    static const DeviceCatalog catalog = DeviceCatalog::fromFile(ShippedConfig);
-    return catalog;
-}
-
-tDevices profileOf(const QString &name)
-{
-    return std::get<tDevices>(shipped().find(name)->Profile);
-}
 
 // A work with something in every part: levels, times, timer mode, an assignment and scenes
 // in all three sequences.
 Work busyWork(const QString &device, int scenes)
 {
-    Work w = NewWork(profileOf(device));
+    Work w = NewWork(shippedProfile(device));
     w.Basic.PONLevel = 200;
     w.Basic.RedLevel1 = 100;
     w.Basic.RedLevel2 = 7;
@@ -63,7 +54,7 @@ Work busyWork(const QString &device, int scenes)
 
 QByteArray exportOf(const Work &w)
 {
-    const SettingsExport e = BuildSettingsFile(w, profileOf(w.DeviceName));
+    const SettingsExport e = BuildSettingsFile(w, shippedProfile(w.DeviceName));
     return e.Bytes;
 }
 
@@ -120,8 +111,8 @@ private Q_SLOTS:
 
 void TestRobustness::initTestCase()
 {
-    QVERIFY(!shipped().loadProblem());
-    QVERIFY(shipped().find(u"VL60_RGBW"_s));
+    QVERIFY(!shippedCatalog().loadProblem());
+    QVERIFY(shippedCatalog().find(u"VL60_RGBW"_s));
     QVERIFY(!corpusFiles(u"project"_s).isEmpty());
     QVERIFY(!corpusFiles(u"settings"_s).isEmpty());
 }
@@ -140,14 +131,14 @@ void TestRobustness::everyPrefixOfASettingsFile()
 {
     QFETCH(QByteArray, file);
     QVERIFY(!file.isEmpty());
-    const auto whole = ReadSettingsFile(file, u"whole.SET"_s, shipped());
+    const auto whole = ReadSettingsFile(file, u"whole.SET"_s, shippedCatalog());
     QVERIFY(whole.ok());
     QVERIFY(whole.notices.isEmpty());
 
     int refused = 0, named = 0, complete = 0;
     for (qsizetype n = 0; n <= file.size(); ++n) {
         const QByteArray prefix = file.left(n);
-        const auto read = ReadSettingsFile(prefix, u"cut.SET"_s, shipped());
+        const auto read = ReadSettingsFile(prefix, u"cut.SET"_s, shippedCatalog());
         if (!read.ok()) {
             QVERIFY2(!read.problems.isEmpty(), qPrintable(QString::number(n)));
             for (const FileProblem &p : read.problems)
@@ -173,7 +164,7 @@ void TestRobustness::missingBlocksAreNamed()
     const QByteArray file = exportOf(busyWork(u"VL60_RGBW"_s, 1));
     const QList<QByteArray> lines = splitFileLines(file);
     // Cut after the end marker of sequence 1: line 19 is Assignment, 20…30 the block.
-    const auto read = ReadSettingsFile(crlf(lines.mid(0, 30)), u"cut.SET"_s, shipped());
+    const auto read = ReadSettingsFile(crlf(lines.mid(0, 30)), u"cut.SET"_s, shippedCatalog());
     QVERIFY(read.ok());
     QCOMPARE(read.notices.size(), 1);
     const QString message = read.notices.constFirst().message;
@@ -182,14 +173,14 @@ void TestRobustness::missingBlocksAreNamed()
     QVERIFY(!message.contains(u"sequence 1"_s));
 
     // The cut of the first line of sequence 2 (byte 305 of this file) is damage.
-    const auto cut =
-        ReadSettingsFile(file.left(crlf(lines.mid(0, 30)).size() + 3), u"cut.SET"_s, shipped());
+    const auto cut = ReadSettingsFile(file.left(crlf(lines.mid(0, 30)).size() + 3), u"cut.SET"_s,
+                                      shippedCatalog());
     QVERIFY(!cut.ok());
     QCOMPARE(cut.problems.constFirst().line, 31);
     QVERIFY(cut.problems.constFirst().message.contains(u"cut short"_s));
 
     // Without the setting lines the import names them too.
-    const auto bare = ReadSettingsFile(crlf(lines.mid(0, 7)), u"bare.SET"_s, shipped());
+    const auto bare = ReadSettingsFile(crlf(lines.mid(0, 7)), u"bare.SET"_s, shippedCatalog());
     QVERIFY(bare.ok());
     QVERIFY(bare.notices.constFirst().message.contains(u"the PONLevel line"_s));
     QVERIFY(bare.notices.constFirst().message.contains(u"the Assignment line"_s));
@@ -200,7 +191,7 @@ void TestRobustness::importedBytesBeyondTheControlsStay()
     QList<QByteArray> lines = splitFileLines(exportOf(busyWork(u"VL60_RGBW"_s, 1)));
     lines[7] = "0010FF02";  // PONLevel 255
     lines[14] = "0017ED02"; // TimeA 237: 19 h 45 min, beyond the scroll bar's 8 h 30 min
-    const auto read = ReadSettingsFile(crlf(lines), u"big.SET"_s, shipped());
+    const auto read = ReadSettingsFile(crlf(lines), u"big.SET"_s, shippedCatalog());
     QVERIFY(read.ok());
     const Work &w = *read.value;
     // Kept as the file holds them: the page shows them at its controls' ends, the files carry
@@ -229,8 +220,8 @@ void TestRobustness::corpusRoundTrips()
     QFETCH(QString, kind);
     QFETCH(QString, path);
     const QByteArray bytes = fileBytes(path);
-    const auto broken = kind == u"project"    ? checkProjectFileProperties(bytes, shipped())
-                        : kind == u"settings" ? checkSettingsFileProperties(bytes, shipped())
+    const auto broken = kind == u"project"    ? checkProjectFileProperties(bytes, shippedCatalog())
+                        : kind == u"settings" ? checkSettingsFileProperties(bytes, shippedCatalog())
                                               : checkConfigurationProperties(bytes);
     QVERIFY2(!broken, qPrintable(broken.value_or(QString())));
 }
@@ -301,8 +292,8 @@ void TestRobustness::hostileInput()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    const auto read = project ? ReadProjectFile(bytes, u"h"_s, shipped())
-                              : ReadSettingsFile(bytes, u"h"_s, shipped());
+    const auto read = project ? ReadProjectFile(bytes, u"h"_s, shippedCatalog())
+                              : ReadSettingsFile(bytes, u"h"_s, shippedCatalog());
     if (message.isEmpty()) {
         QVERIFY2(read.ok(), qPrintable(read.problems.value(0).toString()));
         return;

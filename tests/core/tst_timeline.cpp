@@ -5,12 +5,14 @@
 #include "core/preview/TimelinePicture.h"
 #include "core/sequences/Playback.h"
 #include "core/sequences/Timeline.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::ListOf;
 
 namespace {
 
@@ -28,13 +30,6 @@ TScene Scene(int red, int green, int blue, int white, int fadeStep, int holdStep
     s.ColourRange = range;
     SetDurationsFromSteps(s);
     return s;
-}
-
-TSceneList ListOf(const QList<TScene> &scenes)
-{
-    TSceneList list;
-    list.ReplaceScenes(scenes);
-    return list;
 }
 
 } // namespace

@@ -17,6 +17,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/lumetrytool bin/lumetrytool-cli \
     share/lumetrytool/Lumetrytool_V2_05.ini \
     share/lumetrytool/VX_LumS_V2_00_ger.pdf share/lumetrytool/VX_LumS_V2_00_eng.pdf \
+    share/lumetrytool/manual/de.md share/lumetrytool/manual/en.md \
+    share/lumetrytool/manual/de/memory.png share/lumetrytool/manual/en/memory.png \
     "share/applications/$id.desktop" "share/mime/packages/$id.xml" \
     "share/metainfo/$id.metainfo.xml" \
     share/man/man1/lumetrytool.1.gz share/man/man1/lumetrytool-cli.1.gz \

@@ -2,6 +2,7 @@
 
 #include "ui/common/Dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -154,5 +155,26 @@ public:
         if (!generateAnswer)
             return std::nullopt;
         return generateAnswer(initial);
+    }
+
+    // The desktop's program for each MIME type asked for; unset types have a program.
+    QHash<QString, QString> applications;
+    QStringList applicationsAsked;
+    QString defaultApplication(const QString &mimeType) override
+    {
+        applicationsAsked << mimeType;
+        return applications.value(mimeType, u"viewer.desktop"_qs);
+    }
+    struct Choice
+    {
+        QString text;
+        QStringList buttons;
+    };
+    QList<Choice> choices;
+    int choiceAnswer = -1; // -1: the last button, as Esc answers
+    int askChoice(QWidget *, const QString &text, const QStringList &buttons) override
+    {
+        choices.append({text, buttons});
+        return choiceAnswer < 0 ? int(buttons.size()) - 1 : choiceAnswer;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/app/Commands.h"
 #include "ui/common/Keyboard.h"
 
 #include <QAction>
@@ -53,6 +54,22 @@ inline QMenu *menu(const QObject &window, const char *name)
     if (!found)
         qFatal("no menu %s", name);
     return found;
+}
+
+// The command table's row `name`.
+inline const commands::TCommand &command(const char *name)
+{
+    for (const commands::TCommand &row : commands::MainMenu())
+        if (std::string_view(row.Name) == name)
+            return row;
+    qFatal("no command %s", name);
+}
+
+// Runs the row `name` on window as its entry does, even while the entry shows closed: what
+// the row then refuses, a shortcut or a caller cannot do either.
+inline void run(TFrm_VX_Lum &window, const char *name)
+{
+    commands::Run(command(name), window);
 }
 
 // The text of a menu entry or menu as the user reads it, without its mnemonic mark.

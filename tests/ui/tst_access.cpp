@@ -246,16 +246,16 @@ void TestAccess::menusHaveMnemonicsInBothLanguages()
         m_window->mnuLanguageClick(language);
         checkMnemonics(m_window->menuBar(), language);
         // The texts stay the caption table's.
-        QCOMPARE(WithoutMnemonic(m_window->mnuNeu->text()), m_window->Captions().MenuNew);
+        QCOMPARE(WithoutMnemonic(m_window->mnuNeu()->text()), m_window->Captions().MenuNew);
     }
 }
 
 void TestAccess::f10OpensTheFirstMenu()
 {
     QTest::keyClick(m_window.get(), Qt::Key_F10);
-    QCOMPARE(m_window->menuBar()->activeAction(), m_window->Datei1->menuAction());
-    QVERIFY(m_window->Datei1->isVisible());
-    m_window->Datei1->close();
+    QCOMPARE(m_window->menuBar()->activeAction(), m_window->Datei1()->menuAction());
+    QVERIFY(m_window->Datei1()->isVisible());
+    m_window->Datei1()->close();
 }
 
 void TestAccess::escapeGivesTheFocusBack_data()
@@ -291,7 +291,7 @@ void TestAccess::escapeGivesTheFocusBack()
     }
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu, opened == u"Alt+letter"_s ? edit : m_window->Datei1);
+    QCOMPARE(menu, opened == u"Alt+letter"_s ? edit : m_window->Datei1());
 
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());

@@ -706,7 +706,7 @@ void TestBasicPage::newOpenAndImportShowTheLevelsAsStartUp()
 
     chooseTimerThenOff();
     page->edtPON->setText(u"3"_s);
-    window->mnuNeu->trigger();
+    window->mnuNeu()->trigger();
     QCOMPARE(snapshot(page), atStart);
     QCOMPARE(levels(), levelsAtStart);
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, 0);
@@ -724,10 +724,10 @@ void TestBasicPage::newOpenAndImportShowTheLevelsAsStartUp()
     QCOMPARE(look(window->SequenceFrames[2]->pnlAss_RedLevel2), TPanelLook::On);
 
     m_dialogs->fileAnswer = path(u"OFF.SET"_s);
-    window->Vantix2->trigger();
+    window->Vantix2()->trigger();
     chooseTimerThenOff();
     m_dialogs->messages.clear();
-    window->Vantix1->trigger();
+    window->Vantix1()->trigger();
     QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.join(u'\n')));
     QCOMPARE(page->rgRedModeItems->checkedId(), int(ReductionOff));
     QVERIFY(page->Red_Level_1->isEnabled() && page->Red_Level_2->isEnabled());
@@ -773,11 +773,11 @@ void TestBasicPage::saveAndOpenGiveThePageBack()
     QCOMPARE(settings, (TBasicSettings{77, 64, 244, 24, 40, 12, 1, 4}));
 
     m_dialogs->fileAnswer = path(u"page.lmt"_s);
-    window->Speichern1->trigger();
-    window->mnuNeu->trigger();
+    window->Speichern1()->trigger();
+    window->mnuNeu()->trigger();
     QVERIFY(snapshot(page) != edited);
 
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(window->CurrentWork().Settings(), settings);
     QCOMPARE(snapshot(page), edited);
@@ -822,7 +822,7 @@ void TestBasicPage::openShowsTheModeAsReadFromNew()
     QCOMPARE(look(window->SequenceFrames[0]->pnlAss_RedLevel2), TPanelLook::Unavailable);
     // Saved again, the file is what it was.
     m_dialogs->fileAnswer = path(u"again.lmt"_s);
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     QCOMPARE(readFile(path(u"again.lmt"_s)).left(file.size()), file);
 }
 
@@ -894,7 +894,7 @@ void TestBasicPage::fileValuesBeyondTheControlsStayUntilMoved()
 
     // Saved, the file holds them as it did.
     m_dialogs->fileAnswer = path(u"again.lmt"_s);
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     QVERIFY(readFile(path(u"again.lmt"_s)).contains("\r\n255,255,10,200,103,30,255,1,0\r\n"));
 
     // Moved, a control stores what it shows, and moved back, its end: the file's value is gone.

@@ -154,7 +154,7 @@ void TestCommands::prepareEdits()
     m_window->document().history().Start();
     p->SlidRed->setValue(40);
     page(1)->SlidRed->setValue(50);
-    m_window->mnuUndoClick();
+    windowtest::run(*m_window, "mnuUndo");
     page(0);
     QVERIFY(m_window->document().history().CanUndo() && m_window->document().history().CanRedo());
     SceneClipboard::Put({scene(60, 1, 2)});
@@ -178,7 +178,7 @@ void TestCommands::editsAreLockedDuringPlayback()
     // On an idle page: a command that changes what a project file holds must be locked.
     {
         const QByteArray before = ProjectFileBytes(m_window->CurrentWork());
-        command.Handler(*m_window);
+        commands::Run(command, *m_window);
         if (ProjectFileBytes(m_window->CurrentWork()) != before)
             QVERIFY2(command.Lock != TLock::None, "it edits, unlocked");
     }
@@ -186,14 +186,14 @@ void TestCommands::editsAreLockedDuringPlayback()
     startWindow();
     prepareEdits();
 
-    // While the shown page plays: a locked entry is closed, and an edit's handler refuses.
+    // While the shown page plays: a locked entry is closed, and an edit refuses to run.
     m_window->SequenceFrames[0]->btnPlayClick();
     QAction *entry = built(*m_window, command);
     if (command.Lock != TLock::None)
         QVERIFY(!entry->isEnabled());
     if (command.Lock != TLock::FileMenus) {
         const QByteArray before = ProjectFileBytes(m_window->CurrentWork());
-        command.Handler(*m_window);
+        commands::Run(command, *m_window);
         QCOMPARE(ProjectFileBytes(m_window->CurrentWork()), before);
     }
 }

@@ -85,7 +85,7 @@ void TestCompareMenu::entryInBothLanguages()
 {
     auto window = start();
     QAction *entry = windowtest::action(*window, "mnuCompare");
-    QVERIFY(window->Datei1->actions().contains(entry));
+    QVERIFY(window->Datei1()->actions().contains(entry));
     QCOMPARE(windowtest::shown(entry), u"Compare with file…"_s);
     window->mnuLanguageClick(u"Deutsch"_s);
     QCOMPARE(windowtest::shown(entry), u"Mit Datei vergleichen…"_s);

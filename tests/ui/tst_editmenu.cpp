@@ -29,6 +29,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 using windowtest::readFile;
 using windowtest::writeFile;
 
@@ -68,7 +69,22 @@ QList<int> reds(const TSceneList &list)
     return r;
 }
 
+// One edit of the undo test: the page it is made on, what it needs first (before the state an
+// undo returns to) and the edit itself.
+struct TUndoCase
+{
+    enum TWhere : uint8_t
+    {
+        SequencePage, // sequence 2, scene 2 of three shown
+        BasicPage,
+    } Where = SequencePage;
+    std::function<void(TFrame1 &page, TFrame2 &basic)> Setup;
+    std::function<void(TFrame1 &page, TFrame2 &basic, TFrm_VX_Lum &window)> Edit;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TUndoCase)
 
 class TestEditMenu : public QObject
 {
@@ -113,6 +129,7 @@ private Q_SLOTS:
     void newAndOpenLeaveTheShownScenes();
 
 private:
+    void showBasicPage() { m_window->pgc1->setCurrentIndex(0); }
     TFrame1 *page(int index)
     {
         m_window->pgc1->setCurrentIndex(index + 1);
@@ -162,17 +179,21 @@ void TestEditMenu::menuFollowsFileAndLanguage()
 {
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QVERIFY(bar.size() > 2);
-    QCOMPARE(bar.at(0)->menu(), m_window->Datei1);
+    QCOMPARE(bar.at(0)->menu(), m_window->Datei1());
     QCOMPARE(bar.at(1)->menu(), windowtest::menu(*m_window, "mnuEdit"));
-    QStringList english;
+    // The menu holds the table's Edit rows in their order, each with its caption.
+    QList<QAction *> shownEntries, tableEntries;
     for (QAction *a : windowtest::menu(*m_window, "mnuEdit")->actions())
         if (!a->isSeparator())
-            english << windowtest::shown(a);
-    QCOMPARE(english, (QStringList{u"Undo"_s, u"Redo"_s, u"Copy scenes"_s, u"Paste scenes"_s,
-                                   u"Add scene"_s, u"Insert scene"_s, u"Delete Scene"_s,
-                                   u"Previous scene"_s, u"Next scene"_s, u"Move scene earlier"_s,
-                                   u"Move scene later"_s, u"Apply fade and hold to all scenes"_s,
-                                   u"Set fade and hold\u2026"_s, u"Generate scenes\u2026"_s}));
+            shownEntries << a;
+    for (const commands::TCommand &row : commands::MainMenu())
+        if (row.In && row.In == "mnuEdit"sv && row.Shape != commands::TShape::Line) {
+            QAction *entry = windowtest::action(*m_window, row.Name);
+            QCOMPARE(windowtest::shown(entry), row.Caption(m_window->Captions()));
+            tableEntries << entry;
+        }
+    QCOMPARE(shownEntries, tableEntries);
+    QCOMPARE(windowtest::shown(tableEntries.first()), u"Undo"_s);
     QCOMPARE(windowtest::action(*m_window, "mnuUndo")->shortcut(),
              QKeySequence(QKeySequence::Undo));
     QCOMPARE(windowtest::action(*m_window, "mnuCopyScenes")->shortcut(),
@@ -194,7 +215,7 @@ void TestEditMenu::menuFollowsFileAndLanguage()
             m_window->Captions().InsertScene);
 
     // The scene entries need a sequence page; undo needs a step.
-    page(-1);
+    showBasicPage();
     for (const char *name : {"mnuCopyScenes", "mnuPasteScenes", "mnuAddScene", "mnuInsertScene",
                              "mnuDeleteScene", "mnuPreviousScene", "mnuNextScene"})
         QVERIFY2(!windowtest::action(*m_window, name)->isEnabled(), name);
@@ -206,31 +227,68 @@ void TestEditMenu::menuFollowsFileAndLanguage()
 
 void TestEditMenu::undoRedoOfEachEdit_data()
 {
-    QTest::addColumn<int>("edit");
-    const char *const names[] = {
-        "colour slider",   "colour edit box",    "percent button",   "colour range",
-        "fade bar",        "hold bar",           "add scene",        "insert scene",
-        "delete scene",    "power-on panel",     "no-assignment",    "include white",
-        "paste scenes",    "move scene earlier", "move scene later", "apply fade and hold",
-        "basic level bar", "basic edit box",     "basic percent",    "reduction mode",
-        "timer time",
+    using Page = TFrame1 &;
+    using Basic = TFrame2 &;
+    using Window = TFrm_VX_Lum &;
+    const auto none = [](Page, Basic) {};
+    const auto assignmentToTakeAway = [](Page p, Basic) { click(p.pnlAss_RedLevel1); };
+    const auto scenesOnTheClipboard = [](Page, Basic) {
+        QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(2, 50)));
     };
-    for (int i = 0; i < int(std::size(names)); ++i)
-        QTest::newRow(names[i]) << i;
+    const auto entry = [](const char *name) {
+        return [name](Page, Basic, Window w) { windowtest::action(w, name)->trigger(); };
+    };
+    constexpr auto Sequence = TUndoCase::SequencePage;
+    constexpr auto BasicPage = TUndoCase::BasicPage;
+
+    QTest::addColumn<TUndoCase>("edit");
+    const std::pair<const char *, TUndoCase> rows[] = {
+        {"colour slider",
+         {Sequence, none, [](Page p, Basic, Window) { p.SlidGreen->setValue(90); }}},
+        {"colour edit box",
+         {Sequence, none, [](Page p, Basic, Window) { typeInto(p.TxtBlue, u"77"_s); }}},
+        {"percent button",
+         {Sequence, none, [](Page p, Basic, Window) { click(p.btnPercent[TFrame1::White][1]); }}},
+        {"colour range",
+         {Sequence, none, [](Page p, Basic, Window) { click(p.RG_ColorRangeButtons[2]); }}},
+        {"fade bar", {Sequence, none, [](Page p, Basic, Window) { p.scrlFade->setValue(120); }}},
+        {"hold bar", {Sequence, none, [](Page p, Basic, Window) { p.scrlHold->setValue(30); }}},
+        {"add scene", {Sequence, none, [](Page p, Basic, Window) { click(p.btnadd); }}},
+        {"insert scene", {Sequence, none, [](Page p, Basic, Window) { click(p.btnInsert); }}},
+        {"delete scene", {Sequence, none, [](Page p, Basic, Window) { click(p.btnDelete); }}},
+        {"power-on panel", {Sequence, none, [](Page p, Basic, Window) { click(p.pnlAss_PON); }}},
+        {"no-assignment",
+         {Sequence, assignmentToTakeAway, [](Page p, Basic, Window) { click(p.pnlAss_Off); }}},
+        {"include white",
+         {Sequence, none, [](Page p, Basic, Window) { click(p.pnlincludeWhite); }}},
+        {"paste scenes", {Sequence, scenesOnTheClipboard, entry("mnuPasteScenes")}},
+        {"move scene earlier", {Sequence, none, entry("mnuSceneEarlier")}},
+        {"move scene later", {Sequence, none, entry("mnuSceneLater")}},
+        {"apply fade and hold", {Sequence, none, entry("mnuApplyFadeHold")}},
+        {"basic level bar",
+         {BasicPage, none, [](Page, Basic b, Window) { b.PON_Level->setValue(100); }}},
+        {"basic edit box",
+         {BasicPage, none, [](Page, Basic b, Window) { typeInto(b.edtRed1, u"55"_s); }}},
+        {"basic percent", {BasicPage, none, [](Page, Basic b, Window) { click(b.btnPON25); }}},
+        // Reduction off drops the assignment.
+        {"reduction mode",
+         {BasicPage, assignmentToTakeAway,
+          [](Page, Basic b, Window) { click(b.rgRedModeItems->button(0)); }}},
+        {"timer time", {BasicPage, none, [](Page, Basic b, Window) { b.scrlTimeB->setValue(50); }}},
+    };
+    for (const auto &[name, row] : rows)
+        QTest::newRow(name) << row;
 }
 
 void TestEditMenu::undoRedoOfEachEdit()
 {
-    QFETCH(int, edit);
+    QFETCH(TUndoCase, edit);
     TFrame1 *p = page(1);
     givePage(1, numberedScenes(3), 2);
-    if (edit == 10 || edit == 19) // an assignment to take away
-        click(p->pnlAss_RedLevel1);
-    if (edit == 12)
-        QGuiApplication::clipboard()->setText(SceneLinesText(numberedScenes(2, 50)));
+    TFrame2 *basic = m_window->BasicFrame;
+    edit.Setup(*p, *basic);
     const Work before = m_window->CurrentWork();
     const int stepsBefore = history().Steps();
-    TFrame2 *basic = m_window->BasicFrame;
     // What the basic page shows before the edit: an undo shows it so again.
     const struct
     {
@@ -239,75 +297,10 @@ void TestEditMenu::undoRedoOfEachEdit()
         bool level2;
     } shownBefore{basic->rgRedModeItems->checkedId(), basic->Red_Level_1->isEnabled(),
                   basic->Red_Level_2->isEnabled()};
-    const bool onBasicPage = edit >= 16;
+    const bool onBasicPage = edit.Where == TUndoCase::BasicPage;
     if (onBasicPage)
-        page(-1);
-
-    switch (edit) {
-    case 0:
-        p->SlidGreen->setValue(90);
-        break;
-    case 1:
-        typeInto(p->TxtBlue, u"77"_s);
-        break;
-    case 2:
-        click(p->btnPercent[TFrame1::White][1]);
-        break;
-    case 3:
-        click(p->RG_ColorRangeButtons[2]);
-        break;
-    case 4:
-        p->scrlFade->setValue(120);
-        break;
-    case 5:
-        p->scrlHold->setValue(30);
-        break;
-    case 6:
-        click(p->btnadd);
-        break;
-    case 7:
-        click(p->btnInsert);
-        break;
-    case 8:
-        click(p->btnDelete);
-        break;
-    case 9:
-        click(p->pnlAss_PON);
-        break;
-    case 10:
-        click(p->pnlAss_Off);
-        break;
-    case 11:
-        click(p->pnlincludeWhite);
-        break;
-    case 12:
-        windowtest::action(*m_window, "mnuPasteScenes")->trigger();
-        break;
-    case 13:
-        windowtest::action(*m_window, "mnuSceneEarlier")->trigger();
-        break;
-    case 14:
-        windowtest::action(*m_window, "mnuSceneLater")->trigger();
-        break;
-    case 15:
-        windowtest::action(*m_window, "mnuApplyFadeHold")->trigger();
-        break;
-    case 16:
-        basic->PON_Level->setValue(100);
-        break;
-    case 17:
-        typeInto(basic->edtRed1, u"55"_s);
-        break;
-    case 18:
-        click(basic->btnPON25);
-        break;
-    case 19:
-        click(basic->rgRedModeItems->button(0)); // reduction off drops the assignment
-        break;
-    case 20:
-        basic->scrlTimeB->setValue(50);
-        break;
-    }
+        showBasicPage();
+    edit.Edit(*p, *basic, *m_window);
     const Work after = m_window->CurrentWork();
     QVERIFY(!TWorkHistory::SameContent(before, after));
     QCOMPARE(history().Steps(), stepsBefore + 1);
@@ -427,7 +420,7 @@ void TestEditMenu::undoBringsItsPageToTheFront()
 {
     click(page(2)->pnlAss_PON);
     page(0)->SlidBlue->setValue(40);
-    page(-1);
+    showBasicPage();
     windowtest::action(*m_window, "mnuUndo")->trigger();
     QCOMPARE(m_window->pgc1->currentIndex(), 1);
     windowtest::action(*m_window, "mnuUndo")->trigger();
@@ -462,13 +455,13 @@ void TestEditMenu::historyStartsAfresh()
     m_dialogs->saveAnswer = TSaveChoice::Discard;
     switch (how) {
     case 0:
-        m_window->ffnen2->trigger();
+        m_window->ffnen2()->trigger();
         break;
     case 1:
-        m_window->mnuNeu->trigger();
+        m_window->mnuNeu()->trigger();
         break;
     case 2:
-        m_window->Vantix1->trigger();
+        m_window->Vantix1()->trigger();
         break;
     }
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
@@ -487,7 +480,7 @@ void TestEditMenu::cleanMarkFollowsSaveAndUndo()
     QCOMPARE(m_window->windowTitle(), u"Halvor Vantix Lumetry Tool *"_s);
 
     m_dialogs->fileAnswer = path(u"saved.lmt"_s);
-    m_window->Speichern1->trigger();
+    m_window->Speichern1()->trigger();
     QVERIFY(!titleMarked());
     QCOMPARE(readFile(path(u"saved.lmt"_s)), ProjectFileBytes(m_window->CurrentWork()));
 
@@ -503,7 +496,7 @@ void TestEditMenu::cleanMarkFollowsSaveAndUndo()
     // A save that fails leaves the mark.
     click(page(1)->btnadd);
     m_dialogs->fileAnswer = path(u"no-folder/x.lmt"_s);
-    m_window->Speichern1->trigger();
+    m_window->Speichern1()->trigger();
     QVERIFY(titleMarked());
 }
 
@@ -518,7 +511,7 @@ void TestEditMenu::deviceChangeKeepsTheUnsavedMark()
     QCOMPARE(list(0).CurrentScene().RedUpper, 10);
     // Still protected on the way out.
     m_dialogs->saveAnswer = TSaveChoice::Cancel;
-    m_window->Beenden1->trigger();
+    m_window->Beenden1()->trigger();
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
     QCOMPARE(m_terminated, 0);
 }
@@ -553,9 +546,9 @@ void TestEditMenu::questionBeforeLosingWork()
         if (how == 0)
             m_window->close();
         else if (how == 1)
-            m_window->Beenden1->trigger();
+            m_window->Beenden1()->trigger();
         else
-            m_window->mnuNeu->trigger();
+            m_window->mnuNeu()->trigger();
     };
     // Clean work is not asked about.
     if (how == 2) {
@@ -825,10 +818,8 @@ void TestEditMenu::sceneKeysWhereverTheFocusIs()
         QList<int> reds;
         int shown;
     } steps[] = {
-        {Qt::CTRL | Qt::Key_PageUp, {1, 2, 3}, 1},
-        {Qt::CTRL | Qt::Key_PageDown, {1, 2, 3}, 2},
-        {Qt::ALT | Qt::Key_Insert, {1, 2, 2, 3}, 2},
-        {Qt::ALT | Qt::Key_End, {1, 2, 2, 3, 0}, 5},
+        {Qt::CTRL | Qt::Key_PageUp, {1, 2, 3}, 1},   {Qt::CTRL | Qt::Key_PageDown, {1, 2, 3}, 2},
+        {Qt::ALT | Qt::Key_Insert, {1, 2, 2, 3}, 2}, {Qt::ALT | Qt::Key_End, {1, 2, 2, 3, 0}, 5},
         {Qt::ALT | Qt::Key_Delete, {1, 2, 2, 3}, 4},
     };
     for (const auto &step : steps) {
@@ -905,7 +896,7 @@ void TestEditMenu::playbackSwitchesEditingOff()
     QVERIFY(!windowtest::action(*m_window, "mnuPasteScenes")->isEnabled());
     QVERIFY(!windowtest::action(*m_window, "mnuSceneLater")->isEnabled());
     QVERIFY(windowtest::action(*m_window, "mnuCopyScenes")->isEnabled());
-    m_window->mnuUndoClick();
+    windowtest::run(*m_window, "mnuUndo");
     QCOMPARE(list(0).CurrentScene().RedUpper, 9);
     click(p->btnStop);
     QVERIFY(windowtest::action(*m_window, "mnuUndo")->isEnabled());
@@ -925,15 +916,15 @@ void TestEditMenu::editingStaysOffWhileAnotherPagePlays()
     for (const char *name : {"mnuUndo", "mnuPasteScenes", "mnuSceneLater", "mnuApplyFadeHold",
                              "mnuSetFadeHold", "mnuGenerate"})
         QVERIFY2(!windowtest::action(*m_window, name)->isEnabled(), name);
-    m_window->mnuSceneLaterClick();
+    windowtest::run(*m_window, "mnuSceneLater");
     m_dialogs->generateAnswer = [](const TGenerateSettings &s) { return s; };
-    m_window->mnuGenerateClick();
+    windowtest::run(*m_window, "mnuGenerate");
     QVERIFY(m_dialogs->generateQuestions.isEmpty());
     QCOMPARE(list(1).Count(), 1);
     QVERIFY(first->Playing());
 
     page(0);
-    m_window->mnuStopClick();
+    windowtest::run(*m_window, "mnuStop");
     QVERIFY(!first->Playing());
     page(1);
     QVERIFY(windowtest::action(*m_window, "mnuSetFadeHold")->isEnabled());
@@ -946,7 +937,7 @@ void TestEditMenu::typedFadeAndHoldIsOneStep()
     s.HoldStep = 4;
     givePage(0, {s, s, s}, 2);
     m_dialogs->fadeHoldAnswer = TFadeHoldChoice{111, 59, 1, 2};
-    m_window->mnuSetFadeHoldClick();
+    windowtest::run(*m_window, "mnuSetFadeHold");
     QCOMPARE(m_dialogs->fadeHoldQuestions.size(), 1);
     QCOMPARE(m_dialogs->fadeHoldQuestions.at(0).current, 2);
     QCOMPARE(m_dialogs->fadeHoldQuestions.at(0).fadeStep, 40);
@@ -960,12 +951,12 @@ void TestEditMenu::typedFadeAndHoldIsOneStep()
     // The page's label follows: 2 · (90 s + 11 s) + 1 s + 100 ms.
     QVERIFY2(page(0)->lblCycleTime->text().endsWith(u"0h 3min 23s 100ms"_s),
              qPrintable(page(0)->lblCycleTime->text()));
-    m_window->mnuUndoClick();
+    windowtest::run(*m_window, "mnuUndo");
     QCOMPARE(list(0).Scene(1).FadeStep, 40);
     QCOMPARE(list(0).Scene(2).HoldStep, 4);
 
     m_dialogs->fadeHoldAnswer.reset(); // cancelled: nothing changes
-    m_window->mnuSetFadeHoldClick();
+    windowtest::run(*m_window, "mnuSetFadeHold");
     QCOMPARE(list(0).Scene(1).FadeStep, 40);
 }
 
@@ -996,7 +987,7 @@ void TestEditMenu::generatedScenesAreOneStep()
     QCOMPARE(page(0)->comboScenes->count(), 12);
 
     m_dialogs->fileAnswer = path(u"wheel.lmt"_s);
-    m_window->Speichern1->trigger();
+    m_window->Speichern1()->trigger();
     const QStringList lines = QString::fromLatin1(readFile(path(u"wheel.lmt"_s))).split(u"\r\n"_s);
     QStringList memory1;
     for (const QString &line : lines.mid(2))
@@ -1028,7 +1019,7 @@ void TestEditMenu::cancelledGenerateChangesNothing()
 {
     givePage(0, numberedScenes(3), 2);
     m_dialogs->generateAnswer = nullptr; // Cancel
-    m_window->mnuGenerateClick();
+    windowtest::run(*m_window, "mnuGenerate");
     QCOMPARE(m_dialogs->generateQuestions.size(), 1);
     QCOMPARE(reds(list(0)), (QList<int>{1, 2, 3}));
     QCOMPARE(list(0).Current(), 2);

@@ -76,7 +76,7 @@ void TestFileMenu::newResetsTheWork()
     window->SequenceFrames[0]->pnlIncludeWhiteClick();
     window->pgc1->setCurrentIndex(2);
 
-    window->mnuNeu->trigger();
+    window->mnuNeu()->trigger();
     QCOMPARE(window->CurrentWork().Settings(), fresh.Settings());
     QCOMPARE(window->CurrentWork().Assignment(), 0);
     QCOMPARE(window->Assignment(), 0);
@@ -94,14 +94,14 @@ void TestFileMenu::saveAndOpenRoundTrip()
     fillWork(window->CurrentWork());
     const Work saved = window->CurrentWork();
     m_dialogs->fileAnswer = path(u"work.lmt"_s);
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().filter, u"Lumetry Tool Files (*.lmt)"_s);
     QVERIFY(m_dialogs->messages.isEmpty());
     QVERIFY(readFile(path(u"work.lmt"_s)).startsWith("VL60_RGBW\r\n"));
 
-    window->mnuNeu->trigger();
+    window->mnuNeu()->trigger();
     QVERIFY(!(window->CurrentWork().Sequences == saved.Sequences));
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(window->CurrentWork().Settings(), saved.Settings());
     QCOMPARE(window->CurrentWork().Assignment(), saved.Assignment());
@@ -157,7 +157,7 @@ void TestFileMenu::damagedProjectChangesNothing()
     writeFile(path(u"bad.lmt"_s), "VL60_W\r\n254,127,50,30,60,20,90,1,0\r\n"
                                   "0,1,2,3,4,5,6,7,8,9,10,100,25,0\r\n0,1,2,x\r\n");
     m_dialogs->fileAnswer = path(u"bad.lmt"_s);
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->messages.first().contains(path(u"bad.lmt"_s) + u":4"_s));
     QVERIFY(m_dialogs->messages.first().contains(u"too few items"_s));
@@ -176,7 +176,7 @@ void TestFileMenu::damagedProjectChangesNothing()
     for (int i = 0; i < 12; ++i)
         many += "0,1,2,x\r\n";
     writeFile(path(u"bad.lmt"_s), many);
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     const QStringList lines = m_dialogs->messages.last().split(u"\r\n"_s);
     // The sentence for the user and a blank line first, then the lines for the expert.
     QCOMPARE(lines.size(), 13);
@@ -256,7 +256,7 @@ void TestFileMenu::exportWritesTheSettingsFile()
     auto window = start();
     fillWork(window->CurrentWork());
     m_dialogs->fileAnswer = path(u"out.set"_s);
-    window->Vantix2->trigger();
+    window->Vantix2()->trigger();
     QVERIFY(m_dialogs->yesNoQuestions.isEmpty());
     QCOMPARE(m_dialogs->fileQuestions.last().name, u"VL60Seq1.SET"_s);
     QCOMPARE(m_dialogs->fileQuestions.last().filter,
@@ -318,7 +318,7 @@ void TestFileMenu::olderProjectShowsItsWhiteFlagApart()
     QCOMPARE(readFile(path(u"old.SET"_s)),
              BuildSettingsFile(window->CurrentWork(), window->Device()).Bytes);
     m_dialogs->fileAnswer = path(u"new.lmt"_s);
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     QVERIFY(readFile(path(u"new.lmt"_s)).startsWith("VL60_RGBW\r\n254,127,64,24,24,12,12,1,0\r\n"));
 
     // Switched off, the flag goes without a change of the work; switched on, it is bit 7.
@@ -358,7 +358,7 @@ void TestFileMenu::importSelectsTheDevice()
 
     fillWork(window->CurrentWork());
     m_dialogs->fileAnswer = path(u"white.SET"_s);
-    window->Vantix1->trigger();
+    window->Vantix1()->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().title, u"Import sequence from Vantix"_s);
     QCOMPARE(m_dialogs->fileQuestions.last().filter, u"Vantix Lumetry Sequence Files (*.set)"_s);
     QVERIFY(m_dialogs->messages.isEmpty());

@@ -6,6 +6,7 @@
 #include "ui/app/WindowLayout.h"
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/PageLayout.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -386,7 +387,7 @@ void TestGeometry::hiddenTabBarMovesNoPage()
     auto window = start(FrameArrival::BeforeShow);
     const int top = window->BasicFrame->y();
     QCOMPARE(top, window->pgc1->height());
-    const auto white = window->mniDevice->actions();
+    const auto white = window->mniDevice()->actions();
     for (QAction *a : white)
         if (a->data().toString() == u"VL60_W"_s)
             a->trigger();
@@ -401,20 +402,24 @@ void TestGeometry::hiddenTabBarMovesNoPage()
 void TestGeometry::shortcuts()
 {
     auto window = start(FrameArrival::Never);
-    QCOMPARE(window->mnuNeu->shortcut(), QKeySequence(QKeySequence::New));
-    QCOMPARE(window->ffnen2->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(window->Speichern1->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->Beenden1->shortcut(), QKeySequence(QKeySequence::Quit));
-    QCOMPARE(window->Bedienungsanleitung1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(window->mnuNeu()->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->ffnen2()->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window->Speichern1()->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window->Beenden1()->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window->mnuManualInEditor()->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(window->Bedienungsanleitung1()->shortcut().isEmpty());
     // The captions stay as the table gives them.
-    QCOMPARE(windowtest::shown(window->mnuNeu), u"Neu"_s);
+    QCOMPARE(windowtest::shown(window->mnuNeu()), u"Neu"_s);
 
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    // F1 runs the user manual entry: the manual opens, or the user hears where it belongs.
-    const QStringList said = m_dialogs->opened + m_dialogs->messages;
-    QCOMPARE(said.size(), 1);
-    QVERIFY(said.first().contains(u"VX_LumS_V2_00_ger.pdf"_s));
+    // F1 shows the manual in the editor at the page in front, or says where it belongs.
+    QVERIFY2(window->HelpForm() && window->HelpForm()->isVisible(),
+             qPrintable(m_dialogs->messages.join(u'\n')));
+    QCOMPARE(window->HelpForm()->CurrentSection(), u"section-3"_s);
+    window->HelpForm()->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
     const QList<int> forward{1, 2, 3, 0};
     for (int expected : forward) {

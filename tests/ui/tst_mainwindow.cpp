@@ -75,8 +75,6 @@ private Q_SLOTS:
     void startFileIsTheFirstArgument();
     void languageQuestionWindow();
     void aboutBoxAndUserManual();
-    void userManualAlwaysAnswers_data();
-    void userManualAlwaysAnswers();
 
 private:
     std::unique_ptr<TFrm_VX_Lum> start(const QStringList &arguments = {});
@@ -140,20 +138,21 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
         QCOMPARE(window->SequenceIndex(), -1);
         QVERIFY(window->BasicFrame->isVisible());
         QVERIFY(window->pgc1->isVisible());
-        QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
-        QCOMPARE(windowtest::shown(window->mniDevice), u"Device"_s);
-        QCOMPARE(windowtest::shown(window->About1), u"Information"_s);
+        QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
+        QCOMPARE(windowtest::shown(window->mniDevice()), u"Device"_s);
+        QCOMPARE(windowtest::shown(window->About1()), u"Information"_s);
         QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
         QCOMPARE(window->pgc1->tabText(3), u"Memory 3"_s);
         QCOMPARE(window->BasicFrame->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
         QCOMPARE(window->SequenceFrames[1]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
-        QCOMPARE(actionTexts(window->mniDevice), (QStringList{u"VL60_RGBW"_s, u"VL60_W"_s}));
-        QCOMPARE(actionTexts(window->mnuLanguage), (QStringList{u"Deutsch"_s, u"English"_s}));
-        QVERIFY(actionNamed(window->mnuLanguage, u"English"_s)->isChecked());
-        QVERIFY(!actionNamed(window->mnuLanguage, u"Deutsch"_s)->isChecked());
-        QVERIFY(window->mnuNeu->isEnabled());
-        QVERIFY(!window->ImportFurther[0]->isEnabled());
-        QVERIFY(!window->ExportFurther[1]->isEnabled());
+        QCOMPARE(actionTexts(window->mniDevice()), (QStringList{u"VL60_RGBW"_s, u"VL60_W"_s}));
+        QCOMPARE(actionTexts(window->mnuLanguage()), (QStringList{u"Deutsch"_s, u"English"_s}));
+        QVERIFY(actionNamed(window->mnuLanguage(), u"English"_s)->isChecked());
+        QVERIFY(!actionNamed(window->mnuLanguage(), u"Deutsch"_s)->isChecked());
+        QVERIFY(window->mnuNeu()->isEnabled());
+        // The further programming devices after Vantix: listed, not offered.
+        QVERIFY(!window->Importfrom1()->actions().at(1)->isEnabled());
+        QVERIFY(!window->Exportierennach1()->actions().at(2)->isEnabled());
         QVERIFY(m_dialogs->messages.isEmpty());
     }
     auto again = start();
@@ -164,28 +163,28 @@ void TestMainWindow::firstStartAsksOnceAndShowsCaptions()
 void TestMainWindow::languageMenuSwitchesAndPersists()
 {
     auto window = start();
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
     QCOMPARE(window->pgc1->tabText(1), u"Speicherplatz 1"_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Daten für\r\nweiße LEDs\r\nexportieren "_s);
     QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
 
-    actionNamed(window->mnuLanguage, u"English"_s)->trigger();
+    actionNamed(window->mnuLanguage(), u"English"_s)->trigger();
     QCOMPARE(window->Language(), u"English"_s);
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
-    QCOMPARE(windowtest::shown(window->Beenden1), u"Quit"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Beenden1()), u"Quit"_s);
     QCOMPARE(window->pgc1->tabText(0), u"Basic Settings"_s);
     QCOMPARE(window->pgc1->tabText(2), u"Memory 2"_s);
     QCOMPARE(window->SequenceFrames[2]->lblDevice->text(), u"Selected Device: VL60_RGBW "_s);
     QCOMPARE(window->SequenceFrames[0]->lblincludeWhite->text(),
              u"Export data\r\nfor white LEDs "_s);
     QVERIFY(window->UserGuideFile().endsWith(u"eng.pdf"_s));
-    QVERIFY(actionNamed(window->mnuLanguage, u"English"_s)->isChecked());
-    QVERIFY(!actionNamed(window->mnuLanguage, u"Deutsch"_s)->isChecked());
+    QVERIFY(actionNamed(window->mnuLanguage(), u"English"_s)->isChecked());
+    QVERIFY(!actionNamed(window->mnuLanguage(), u"Deutsch"_s)->isChecked());
     QVERIFY(readFile(m_config).contains("Language=English\r\n"));
 
-    actionNamed(window->mnuLanguage, u"Deutsch"_s)->trigger();
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
+    actionNamed(window->mnuLanguage(), u"Deutsch"_s)->trigger();
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
     QVERIFY(window->UserGuideFile().endsWith(u"ger.pdf"_s));
     QVERIFY(readFile(m_config).contains("Language=Deutsch\r\n"));
 }
@@ -197,8 +196,8 @@ void TestMainWindow::lowerCaseNoLanguageIsAName()
     writeFile(m_config, ini);
     auto window = start();
     QVERIFY(m_dialogs->questions.isEmpty());
-    QCOMPARE(windowtest::shown(window->Datei1), u"Datei"_s);
-    for (const QAction *a : window->mnuLanguage->actions())
+    QCOMPARE(windowtest::shown(window->Datei1()), u"Datei"_s);
+    for (const QAction *a : window->mnuLanguage()->actions())
         QVERIFY(!a->isChecked());
 }
 
@@ -207,7 +206,7 @@ void TestMainWindow::deviceChoiceWritesThenReads()
     auto window = start();
     window->pgc1->setCurrentIndex(2);
     QCOMPARE(window->SequenceIndex(), 1);
-    actionNamed(window->mniDevice, u"VL60_W"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_W"_s)->trigger();
     QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     QCOMPARE(window->Device().DeviceName, u"VL60_W"_s);
     QCOMPARE(window->Device().Header, u"VL60W"_s);
@@ -217,7 +216,7 @@ void TestMainWindow::deviceChoiceWritesThenReads()
     QCOMPARE(window->BasicFrame->lblDevice->text(), u"Gewähltes Gerät: VL60_W "_s);
     // Stored at once: a Quit now still starts with this device next time.
     QVERIFY(readFile(m_config).contains("Selected Device=VL60_W\r\n"));
-    window->Beenden1->trigger();
+    window->Beenden1()->trigger();
     QCOMPARE(m_terminated, 1);
     auto next = start();
     QCOMPARE(next->SelectedDevice(), u"VL60_W"_s);
@@ -227,9 +226,9 @@ void TestMainWindow::whiteOnlyDeviceHidesTabBar()
 {
     auto window = start();
     QVERIFY(window->pgc1->isVisible());
-    actionNamed(window->mniDevice, u"VL60_W"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_W"_s)->trigger();
     QVERIFY(!window->pgc1->isVisible());
-    actionNamed(window->mniDevice, u"VL60_RGBW"_s)->trigger();
+    actionNamed(window->mniDevice(), u"VL60_RGBW"_s)->trigger();
     QVERIFY(window->pgc1->isVisible());
 }
 
@@ -238,7 +237,7 @@ void TestMainWindow::missingConfiguration()
     QFile::remove(m_config);
     auto window = start();
     QCOMPARE(m_dialogs->questions, (QList<QStringList>{{u"Deutsch"_s}}));
-    QVERIFY(window->mniDevice->actions().isEmpty());
+    QVERIFY(window->mniDevice()->actions().isEmpty());
     QCOMPARE(window->SelectedDevice(), u"VL60_RGBW"_s);
     QVERIFY(!window->pgc1->isVisible());
     QVERIFY(window->isVisible());
@@ -260,7 +259,7 @@ void TestMainWindow::conversionErrorIsReportedAndStartUpGoesOn()
     QVERIFY(message.contains(u"\"zero\""_s));
     QVERIFY(message.contains(u"FluxConst"_s));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->mniDevice->actions().size(), 2);
+    QCOMPARE(window->mniDevice()->actions().size(), 2);
     QCOMPARE(window->Device().RGB, 1);
     QVERIFY(window->pgc1->isVisible());
 }
@@ -277,7 +276,7 @@ void TestMainWindow::unwritableConfigurationIsReported()
     window->mnuLanguageClick(u"English"_s);
     QCOMPARE(m_dialogs->messages.size(), 2);
     QVERIFY(m_dialogs->messages.last().contains(m_config));
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
     // A device that cannot be stored is not selected.
     window->SelectDevice(u"Other"_s);
     QCOMPARE(m_dialogs->messages.size(), 3);
@@ -302,7 +301,7 @@ void TestMainWindow::unreadableConfigurationIsLeftAlone()
     QVERIFY(window->isVisible());
 
     window->mnuLanguageClick(u"English"_s);
-    QCOMPARE(windowtest::shown(window->Datei1), u"File"_s);
+    QCOMPARE(windowtest::shown(window->Datei1()), u"File"_s);
     QVERIFY(window->SelectDevice(u"Other"_s));
     window->close();
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -375,7 +374,7 @@ void TestMainWindow::closeWritesGeometryQuitDoesNot()
     const QByteArray before = readFile(m_config);
     auto window = start();
     window->resize(800, 620);
-    window->Beenden1->trigger();
+    window->Beenden1()->trigger();
     window->close();
     QCOMPARE(readFile(m_config), before);
 }
@@ -438,7 +437,7 @@ void TestMainWindow::aboutBoxAndUserManual()
 {
     m_dialogs->answer = u"English"_s;
     auto window = start();
-    window->About1->trigger();
+    window->About1()->trigger();
     QVERIFY(window->InfoForm->isVisible());
     QCOMPARE(window->InfoForm->imgLogo->pixmap().size(), QSize(273, 73));
     const QStringList lines = window->InfoForm->lblInfo->text().split(u"\r\n"_s);
@@ -450,91 +449,19 @@ void TestMainWindow::aboutBoxAndUserManual()
     window->InfoForm->btnExit->click();
     QVERIFY(!window->InfoForm->isVisible());
     window->mnuLanguageClick(u"Deutsch"_s);
-    window->About1->trigger();
+    window->About1()->trigger();
     QVERIFY(window->InfoForm->isVisible());
     QVERIFY(window->InfoForm->lblInfo->text().contains(u"VX_LumS_V2_00_ger.pdf"_s));
 
     // The German manual opens, or the user hears where it belongs.
-    m_dialogs->confirmAnswer = false;
-    window->Bedienungsanleitung1->trigger();
-    const QStringList said = m_dialogs->opened + m_dialogs->confirmQuestions;
+    window->Bedienungsanleitung1()->trigger();
+    QStringList said = m_dialogs->opened;
+    for (const FakeDialogs::Choice &choice : std::as_const(m_dialogs->choices))
+        said << choice.text;
     QCOMPARE(said.size(), 1);
     QVERIFY(said.first().contains(u"/VX_LumS_V2_00_ger.pdf"_s));
     window->InfoForm->lblLinkClick();
     QCOMPARE(m_dialogs->opened.last(), QLatin1String(TFrm_Info::WebAddress));
-}
-
-void TestMainWindow::userManualAlwaysAnswers_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("present");        // the manual lies in the installed place
-    QTest::addColumn<QList<bool>>("desktop"); // what the desktop answers, request by request
-    QTest::addColumn<bool>("yes");            // the answer to "open the folder?"
-    QTest::addColumn<int>("opened");          // requests made: the manual, then its folder
-    QTest::addColumn<bool>("folderFailed");   // the last word: the folder cannot be opened
-
-    QTest::newRow("viewer opens it")
-        << u"English"_s << true << QList<bool>{true} << true << 1 << false;
-    QTest::newRow("no viewer, folder declined")
-        << u"Deutsch"_s << true << QList<bool>{false} << false << 1 << false;
-    QTest::newRow("no viewer, folder opens")
-        << u"English"_s << true << QList<bool>{false, true} << true << 2 << false;
-    QTest::newRow("no viewer, no file manager")
-        << u"Deutsch"_s << true << QList<bool>{false, false} << true << 2 << true;
-    QTest::newRow("missing, folder where it belongs")
-        << u"English"_s << false << QList<bool>{true} << true << 1 << false;
-}
-
-// Help › User manual with an installed layout (bin/ and share/lumetrytool/): the manual opens,
-// or the user learns its full path and may open its folder.
-void TestMainWindow::userManualAlwaysAnswers()
-{
-    QFETCH(QString, language);
-    QFETCH(bool, present);
-    QFETCH(QList<bool>, desktop);
-    QFETCH(bool, yes);
-    QFETCH(int, opened);
-    QFETCH(bool, folderFailed);
-
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString bin = root.filePath(u"bin"_s);
-    const QString share = root.filePath(u"share/lumetrytool"_s);
-    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(share));
-    const QString manual = share + u"/VX_LumS_V2_00_eng.pdf"_s;
-    if (present)
-        writeFile(manual, "%PDF-1.4\n");
-    const QStringList places = UserManualPlaces(bin, u"VX_LumS_V2_00_eng.pdf"_s);
-    QCOMPARE(places, (QStringList{bin + u"/VX_LumS_V2_00_eng.pdf"_s, manual}));
-
-    FakeDialogs dialogs;
-    dialogs.openAnswers = desktop;
-    dialogs.confirmAnswer = yes;
-    const TCaptions captions = captionsFor(language);
-    OpenUserManual(dialogs, nullptr, captions, places);
-
-    QCOMPARE(dialogs.opened.size(), opened);
-    if (present)
-        QCOMPARE(dialogs.opened.first(), manual);
-    if (present && desktop.first()) {
-        QVERIFY(dialogs.confirmQuestions.isEmpty());
-        QVERIFY(dialogs.messages.isEmpty());
-        return;
-    }
-    // One question, in the user's language, naming the file and offering its folder.
-    QCOMPARE(dialogs.confirmQuestions.size(), 1);
-    const QString asked = dialogs.confirmQuestions.first();
-    QVERIFY2(
-        asked.startsWith(fillIn(present ? captions.UserManualNotOpened : captions.UserManualMissing,
-                                {QDir::toNativeSeparators(manual)})),
-        qPrintable(asked));
-    QVERIFY2(asked.endsWith(fillIn(captions.OpenFolderQuestion, {QDir::toNativeSeparators(share)})),
-             qPrintable(asked));
-    if (yes)
-        QCOMPARE(dialogs.opened.last(), share);
-    QCOMPARE(dialogs.messages, folderFailed ? QStringList{fillIn(captions.FolderNotOpened,
-                                                                 {QDir::toNativeSeparators(share)})}
-                                            : QStringList{});
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -141,15 +141,15 @@ void TestPlaybackPage::menusFollowEveryPage()
     TFrame1 *p1 = page(0);
     TFrame1 *p2 = page(1);
     const auto menusOpen = [this] {
-        return m_window->Datei1->menuAction()->isEnabled() &&
-               m_window->ImportExport1->menuAction()->isEnabled() &&
-               m_window->Speichern1->isEnabled() && m_window->mnuNeu->isEnabled();
+        return m_window->Datei1()->menuAction()->isEnabled() &&
+               m_window->ImportExport1()->menuAction()->isEnabled() &&
+               m_window->Speichern1()->isEnabled() && m_window->mnuNeu()->isEnabled();
     };
     QVERIFY(menusOpen());
     QTest::mouseClick(p1->btnPlay, Qt::LeftButton);
-    QVERIFY(!m_window->Datei1->menuAction()->isEnabled());
-    QVERIFY(!m_window->ImportExport1->menuAction()->isEnabled());
-    QVERIFY(!m_window->Speichern1->isEnabled()); // and so its shortcut
+    QVERIFY(!m_window->Datei1()->menuAction()->isEnabled());
+    QVERIFY(!m_window->ImportExport1()->menuAction()->isEnabled());
+    QVERIFY(!m_window->Speichern1()->isEnabled()); // and so its shortcut
     QTest::mouseClick(p2->btnPlay, Qt::LeftButton);
     QVERIFY(p1->tmr1->isActive() && p2->tmr1->isActive());
 
@@ -159,8 +159,8 @@ void TestPlaybackPage::menusFollowEveryPage()
     QVERIFY(p1->tmr1->isActive());
     QVERIFY(!p1->btnPlay->isEnabled());
     // The extra entries of the Import/Export menu stay closed as ever.
-    for (QAction *a : m_window->ImportFurther)
-        QVERIFY(!a->isEnabled());
+    for (QAction *a : m_window->Importfrom1()->actions())
+        QVERIFY(a == m_window->Vantix1() || !a->isEnabled());
 }
 
 void TestPlaybackPage::newStopsTheTimerOnly()
@@ -171,7 +171,7 @@ void TestPlaybackPage::newStopsTheTimerOnly()
     p1->tmr1Timer();
     QTest::mouseClick(p2->btnPlay, Qt::LeftButton);
     QTest::mouseClick(p2->btnStop, Qt::LeftButton);
-    m_window->mnuNeu->trigger();
+    m_window->mnuNeu()->trigger();
     // The playing page's timer stops; its own Stop opens its controls again.
     QVERIFY(!p1->tmr1->isActive());
     QCOMPARE(p1->tmr1->interval(), 25);

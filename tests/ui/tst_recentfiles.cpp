@@ -113,13 +113,13 @@ void TestRecentFiles::everyFileCommandIsRemembered()
     auto window = start();
     m_dialogs->fileAnswer = path(file);
     if (command == u"open")
-        window->ffnen2->trigger();
+        window->ffnen2()->trigger();
     else if (command == u"save")
-        window->Speichern1->trigger();
+        window->Speichern1()->trigger();
     else if (command == u"import")
-        window->Vantix1->trigger();
+        window->Vantix1()->trigger();
     else if (command == u"export")
-        window->Vantix2->trigger();
+        window->Vantix2()->trigger();
     else
         windowtest::action(*window, "mnuReport")->trigger();
 
@@ -128,13 +128,13 @@ void TestRecentFiles::everyFileCommandIsRemembered()
     const QString folder = QFileInfo(path(file)).absolutePath();
     m_dialogs->fileAnswer.clear();
     if (folderKey == u"Project") {
-        window->ffnen2->trigger();
+        window->ffnen2()->trigger();
         QCOMPARE(m_dialogs->fileQuestions.last().folder, folder);
     } else if (folderKey == u"Settings") {
-        window->Vantix1->trigger();
+        window->Vantix1()->trigger();
         QCOMPARE(m_dialogs->fileQuestions.last().folder, folder);
     } else {
-        window->mnuNeu->trigger();
+        window->mnuNeu()->trigger();
         windowtest::action(*window, "mnuReport")->trigger();
         QVERIFY(m_dialogs->fileQuestions.last().name.startsWith(folder + u'/'));
     }
@@ -152,12 +152,12 @@ void TestRecentFiles::listKeepsEightNewestFirst()
     QCOMPARE(recentEntries(*window), saved.mid(0, 8));
     // Opened again, an older one comes first and appears only once.
     m_dialogs->fileAnswer = saved.at(5);
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QCOMPARE(recentEntries(*window).first(), saved.at(5));
     QCOMPARE(recentEntries(*window).size(), 8);
     QCOMPARE(recentEntries(*window).count(saved.at(5)), 1);
     // Save proposes where the work came from.
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().name, saved.at(5));
 }
 
@@ -166,9 +166,9 @@ void TestRecentFiles::listAndFoldersLastAcrossRuns()
     {
         auto window = start();
         m_dialogs->fileAnswer = m_project;
-        window->ffnen2->trigger();
+        window->ffnen2()->trigger();
         m_dialogs->fileAnswer = m_settings;
-        window->Vantix1->trigger();
+        window->Vantix1()->trigger();
         window->close();
     }
     const QByteArray config = readFile(m_config);
@@ -178,7 +178,7 @@ void TestRecentFiles::listAndFoldersLastAcrossRuns()
     const QList<QAction *> actions = windowtest::menu(*window, "mnuRecent")->actions();
     QVERIFY(actions.first()->text().startsWith(u"&1 COLOUR.SET"_s));
     m_dialogs->fileAnswer.clear();
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QCOMPARE(m_dialogs->fileQuestions.last().folder, QFileInfo(m_project).absolutePath());
     // The shipped sections stay as they were.
     QVERIFY(config.contains("[Devices]\r\nVL60_RGBW=040123450001\r\n"));
@@ -188,10 +188,10 @@ void TestRecentFiles::recentSettingsFileIsImported()
 {
     auto window = start();
     m_dialogs->fileAnswer = m_project;
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QCOMPARE(window->SelectedDevice(), u"VL60_W"_s);
     m_dialogs->fileAnswer = m_settings;
-    window->Vantix1->trigger();
+    window->Vantix1()->trigger();
     m_dialogs->fileAnswer.clear();
     // The list holds both kinds; each is taken for what its content is.
     window->document().openRecent(m_project);
@@ -206,7 +206,7 @@ void TestRecentFiles::missingRecentFileIsDropped()
 {
     auto window = start();
     m_dialogs->fileAnswer = m_project;
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QVERIFY(QFile::remove(m_project));
     const Work before = window->CurrentWork();
     windowtest::menu(*window, "mnuRecent")->actions().first()->trigger();
@@ -220,7 +220,7 @@ void TestRecentFiles::clearListEmptiesIt()
 {
     auto window = start();
     m_dialogs->fileAnswer = m_project;
-    window->ffnen2->trigger();
+    window->ffnen2()->trigger();
     QAction *clear = windowtest::action(*window, "mnuClearRecent");
     QVERIFY(clear->isEnabled());
     clear->trigger();
@@ -342,7 +342,7 @@ void TestRecentFiles::longSettingsName()
     m_dialogs->fileAnswer = path(chosen);
     m_dialogs->yesNoCancelAnswer = answer;
     m_dialogs->confirmAnswer = replace;
-    window->Vantix2->trigger();
+    window->Vantix2()->trigger();
     const bool asked = chosen.size() - (chosen.endsWith(u".SET"_s) ? 4 : 0) > 8;
     QCOMPARE(m_dialogs->yesNoCancelQuestions.size(), asked ? 1 : 0);
     if (asked)
@@ -367,27 +367,29 @@ void TestRecentFiles::longSettingsName()
 
 void TestRecentFiles::userManual()
 {
-    // The manual is looked up beside the program; missing, the user is told where it belongs
-    // and offered its folder.
+    // The manual is looked up beside the program; missing, the shipped one of the language
+    // opens in its place, and the user hears so once.
     writeFile(m_config, readFile(m_config).replace("UserGuide=VX_LumS_V2_00_ger.pdf",
                                                    "UserGuide=tst_recentfiles_ger.pdf"));
     auto window = start();
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"tst_recentfiles_eng.pdf"_s);
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString manual = bin.filePath(u"tst_recentfiles_eng.pdf"_s);
+    const QString shipped = bin.filePath(u"VX_LumS_V2_00_eng.pdf"_s);
     QCOMPARE(window->UserGuideFile(), QFileInfo(manual).fileName());
     QFile::remove(manual);
-    m_dialogs->confirmAnswer = false; // no, do not open the folder
-    window->Bedienungsanleitung1->trigger();
-    QVERIFY2(m_dialogs->opened.isEmpty(), qPrintable(m_dialogs->opened.join(u'|')));
-    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
-    QVERIFY(m_dialogs->confirmQuestions.first().contains(QDir::toNativeSeparators(manual)));
+    window->Bedienungsanleitung1()->trigger();
+    window->Bedienungsanleitung1()->trigger();
+    QCOMPARE(m_dialogs->opened, (QStringList{shipped, shipped}));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->messages.first().contains(u"tst_recentfiles_eng.pdf"_s));
+    QVERIFY(m_dialogs->messages.first().contains(QDir::toNativeSeparators(shipped)));
 
     writeFile(manual, "%PDF-1.4\n");
-    window->Bedienungsanleitung1->trigger();
+    window->Bedienungsanleitung1()->trigger();
     QFile::remove(manual);
-    QCOMPARE(m_dialogs->opened, QStringList{manual});
-    QCOMPARE(m_dialogs->confirmQuestions.size(), 1);
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_dialogs->opened.last(), manual);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->choices.isEmpty());
 }
 
 QTEST_MAIN(TestRecentFiles)

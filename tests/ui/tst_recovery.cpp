@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "core/files/ProjectFile.h"
 #include "core/history/WorkHistory.h"
+#include "support/TestSupport.h"
 #include "ui/files/Recovery.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -15,21 +16,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using testsupport::gonePid;
 using windowtest::readFile;
 
 namespace {
-
-// A process that is started and ended again: its id belongs to no running process.
-qint64 gonePid()
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(u"true"_s), {});
-    if (!p.waitForStarted())
-        qFatal("cannot start true");
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 enum class Left
 {
@@ -248,7 +238,7 @@ void TestRecovery::copyFollowsTheWork()
         break;
     case Then::UndoAll:
         while (window->document().history().CanUndo())
-            window->mnuUndoClick();
+            windowtest::run(*window, "mnuUndo");
         break;
     case Then::QuitDiscarding:
         window->Beenden1Click();

@@ -64,9 +64,9 @@ private Q_SLOTS:
 void TestReportMenu::entryFollowsSaveInBothLanguages()
 {
     auto window = start();
-    const QList<QAction *> actions = window->Datei1->actions();
+    const QList<QAction *> actions = window->Datei1()->actions();
     QCOMPARE(actions.indexOf(windowtest::action(*window, "mnuReport")),
-             actions.indexOf(window->Speichern1) + 1);
+             actions.indexOf(window->Speichern1()) + 1);
     QCOMPARE(windowtest::action(*window, "mnuReport")->objectName(), u"mnuReport"_s);
     QCOMPARE(windowtest::shown(windowtest::action(*window, "mnuReport")), u"Report (PDF)\u2026"_s);
     window->mnuLanguageClick(u"Deutsch"_s);
@@ -114,7 +114,7 @@ void TestReportMenu::proposedName()
     QCOMPARE(m_dialogs->fileQuestions.back().filter, u"PDF (*.pdf)"_s);
 
     m_dialogs->fileAnswer = path(u"site 4.lmt"_s);
-    window->Speichern1->trigger();
+    window->Speichern1()->trigger();
     m_dialogs->fileAnswer.clear();
     windowtest::action(*window, "mnuReport")->trigger(); // beside the saved project, named after it
     QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"site 4.pdf"_s));
@@ -124,7 +124,7 @@ void TestReportMenu::proposedName()
     windowtest::action(*window, "mnuReport")->trigger();
     QCOMPARE(m_dialogs->fileQuestions.back().name, path(u"other.pdf"_s));
 
-    window->mnuNeu->trigger();
+    window->mnuNeu()->trigger();
     windowtest::action(*window, "mnuReport")->trigger();
     QVERIFY(m_dialogs->fileQuestions.back().name.startsWith(u"VL60_RGBW_"_s));
 

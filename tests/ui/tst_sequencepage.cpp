@@ -785,7 +785,7 @@ void TestSequencePage::editThenSaveGivesTheCoreWritersFile()
     click(page(2)->pnlAss_RedLevel1);
 
     m_dialogs->fileAnswer = path(u"edited.lmt"_s);
-    m_window->Speichern1->trigger();
+    m_window->Speichern1()->trigger();
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(readFile(path(u"edited.lmt"_s)), ProjectFileBytes(m_window->CurrentWork()));
     const QByteArray bytes = readFile(path(u"edited.lmt"_s));
@@ -794,8 +794,8 @@ void TestSequencePage::editThenSaveGivesTheCoreWritersFile()
 
     // Open gives the same work back.
     const Work saved = m_window->CurrentWork();
-    m_window->mnuNeu->trigger();
-    m_window->ffnen2->trigger();
+    m_window->mnuNeu()->trigger();
+    m_window->ffnen2()->trigger();
     for (size_t i = 0; i < 3; ++i)
         QCOMPARE(m_window->CurrentWork().Sequences[i].Scenes(), saved.Sequences[i].Scenes());
     QCOMPARE(m_window->CurrentWork().Assignment(), saved.Assignment());
@@ -813,7 +813,7 @@ void TestSequencePage::openShowsEveryPage()
     work.Assign = 0x80 | 3 | 4;
     QVERIFY(!WriteProjectFile(path(u"three.lmt"_s), work));
     m_dialogs->fileAnswer = path(u"three.lmt"_s);
-    m_window->ffnen2->trigger();
+    m_window->ffnen2()->trigger();
     QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.join(u'\n')));
 
     for (int i = 0; i < 3; ++i) {
@@ -843,13 +843,13 @@ void TestSequencePage::openShowsEveryPage()
     // A damaged file changes no page.
     writeFile(path(u"bad.lmt"_s), "VL60_RGBW\r\n1,2\r\n");
     m_dialogs->fileAnswer = path(u"bad.lmt"_s);
-    m_window->ffnen2->trigger();
+    m_window->ffnen2()->trigger();
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_window->SequenceFrames[2]->comboScenes->count(), 3);
     QVERIFY(p3->pnlAss_PON->isChecked());
 
     // New puts every page back to the fresh state.
-    m_window->mnuNeu->trigger();
+    m_window->mnuNeu()->trigger();
     for (TFrame1 *p : m_window->SequenceFrames) {
         QCOMPARE(p->comboScenes->count(), 1);
         QCOMPARE(p->TxtRed->text(), u"0"_s);

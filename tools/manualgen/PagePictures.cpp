@@ -73,6 +73,11 @@ public:
     {
         return {};
     }
+    QString defaultApplication(const QString &) override { return {}; }
+    int askChoice(QWidget *, const QString &, const QStringList &buttons) override
+    {
+        return int(buttons.size()) - 1;
+    }
 
 private:
     QString m_language;
@@ -206,8 +211,7 @@ QHash<QString, QImage> RenderPagePictures(const QString &config, const QString &
 
         // Playback › Night plan in the timer mode, for Munich on the longest night of 2026.
         window.CurrentWork().Basic = {254, 127, 64, 24, 12, 18, 6, 1};
-        window.mnuNightPlanClick();
-        if (auto *plan = window.findChild<TNightPlanWindow *>()) {
+        if (auto *plan = ShowNightPlan(window.document(), &window, window.Captions())) {
             plan->findChild<QRadioButton *>(u"planSun"_s)->setChecked(true);
             plan->findChild<QLineEdit *>(u"planLatitude"_s)->setText(u"48.137"_s);
             plan->findChild<QLineEdit *>(u"planLongitude"_s)->setText(u"11.575"_s);

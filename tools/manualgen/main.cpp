@@ -1,5 +1,6 @@
 // Writes the user manual of one language as a PDF:
-//   manualgen --language Deutsch|English --config Lumetrytool_V2_05.ini MANUAL.md OUT.pdf
+//   manualgen --language Deutsch|English --config Lumetrytool_V2_05.ini [--ship FOLDER]
+//             MANUAL.md OUT.pdf
 // The Markdown's message table is filled in from the caption table, and its pictures are made
 // from the editor's own windows on the offscreen platform (unless QT_QPA_PLATFORM says
 // otherwise). Nothing is written when anything is missing; exit status 1 then, 2 on a usage
@@ -8,9 +9,11 @@
 #include "ManualPdf.h"
 #include "MessageTable.h"
 #include "PagePictures.h"
+#include "ShippedManual.h"
 
 #include "core/captions/Captions.h"
 #include "core/io/SaveFile.h"
+#include "ui/help/ManualText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,8 +53,12 @@ int main(int argc, char *argv[])
         u"language"_s, u"Deutsch or English: the manual's language."_s, u"name"_s);
     const QCommandLineOption configOption(
         u"config"_s, u"The shipped configuration file the pictures are made with."_s, u"file"_s);
+    const QCommandLineOption shipOption(
+        u"ship"_s, u"Also write the Markdown and pictures the editor shows into this folder."_s,
+        u"folder"_s);
     parser.addOption(languageOption);
     parser.addOption(configOption);
+    parser.addOption(shipOption);
     parser.addPositionalArgument(u"manual"_s, u"The manual's Markdown (UTF-8)."_s);
     parser.addPositionalArgument(u"output"_s, u"The PDF to write."_s);
     parser.process(app);
@@ -75,9 +82,13 @@ int main(int argc, char *argv[])
     QStringList errors = markdown.Errors;
     const QHash<QString, QImage> pictures =
         manual::RenderPagePictures(parser.value(configOption), language, &errors);
+    // The headings' ids are for the editor's help window only.
     const QByteArray pdf =
-        manual::RenderManualPdf(markdown.Text, pictures, markdown.Tables, captions.ReportPage,
-                                captions.ManualContents, &errors);
+        manual::RenderManualPdf(help::WithoutHeadingIds(markdown.Text), pictures, markdown.Tables,
+                                captions.ReportPage, captions.ManualContents, &errors);
+    if (errors.isEmpty() && parser.isSet(shipOption))
+        manual::WriteShippedManual(parser.value(shipOption), help::LanguageCode(language),
+                                   markdown.Text, markdown.Tables, pictures, &errors);
 
     if (!errors.isEmpty()) {
         for (const QString &e : std::as_const(errors))

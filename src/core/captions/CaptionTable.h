@@ -244,8 +244,8 @@ LUMETRY_CAPTION(ProblemBasicLineMissing, Message,
     u"die Zeile der Grundeinstellungen fehlt")
 // %1 index
 LUMETRY_CAPTION(ProblemSequenceIndex, Message,
-    u"sequence index %1; it must be 0, 1 or 2",
-    u"Sequenznummer %1; sie muss 0, 1 oder 2 sein")
+    u"sequence index %1; it must be 0 … %2",
+    u"Sequenznummer %1; sie muss 0 … %2 sein")
 // %1 reason
 LUMETRY_CAPTION(ProblemCannotCreate, Message,
     u"cannot create the file: %1",
@@ -496,8 +496,6 @@ LUMETRY_CAPTION(UserManualNotOpened, Message,
     u"program failed.\r\n%1",
     u"Die Bedienungsanleitung lässt sich nicht öffnen: Der Desktop hat kein Programm für "
     u"PDF-Dateien, oder das Programm ist gescheitert.\r\n%1")
-// %1 the folder
-LUMETRY_CAPTION(OpenFolderQuestion, Message, u"Open the folder %1?", u"Den Ordner %1 öffnen?")
 // %1 the folder
 LUMETRY_CAPTION(FolderNotOpened, Message,
     u"The folder cannot be opened either:\r\n%1",
@@ -932,6 +930,36 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"nicht\n"
     u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt).")
 
+// The manual in the editor (Help › Manual in the editor) and the opening of the PDF.
+LUMETRY_CAPTION(MenuManualInEditor, Screen, u"Manual in the editor", u"Anleitung im Programm")
+LUMETRY_CAPTION(HelpBack, Screen, u"Back", u"Zurück")
+LUMETRY_CAPTION(HelpForward, Screen, u"Forward", u"Vorwärts")
+LUMETRY_CAPTION(HelpSmaller, Screen, u"Smaller", u"Kleiner")
+LUMETRY_CAPTION(HelpLarger, Screen, u"Larger", u"Größer")
+LUMETRY_CAPTION(HelpOpenPdf, Screen, u"Open as PDF", u"Als PDF öffnen")
+LUMETRY_CAPTION(HelpContents, Screen, u"Contents", u"Inhalt")
+LUMETRY_CAPTION(HelpFind, Screen, u"Find:", u"Suchen:")
+LUMETRY_CAPTION(HelpFindPrevious, Screen, u"Previous", u"Vorheriger")
+LUMETRY_CAPTION(HelpFindNext, Screen, u"Next", u"Nächster")
+LUMETRY_CAPTION(HelpNotFound, Screen, u"Not found", u"Nicht gefunden")
+LUMETRY_CAPTION(HelpTextName, Assistive, u"Text of the manual", u"Text der Anleitung")
+LUMETRY_CAPTION(OpenFolderButton, Screen, u"Open folder", u"Ordner öffnen")
+LUMETRY_CAPTION(CloseButton, Screen, u"Close", u"Schließen")
+// %1 the manual's full path
+LUMETRY_CAPTION(UserManualNoViewer, Message,
+    u"No program on this computer opens PDF files. The user manual is here:\r\n%1",
+    u"Auf diesem Rechner öffnet kein Programm PDF-Dateien. Die Bedienungsanleitung liegt "
+    u"hier:\r\n%1")
+// %1 the configured manual, %2 the full path of the one opened
+LUMETRY_CAPTION(UserManualInstead, Message,
+    u"The user manual %1 named in the configuration cannot be found; the shipped manual was "
+    u"opened instead:\r\n%2",
+    u"Die in der Konfiguration genannte Bedienungsanleitung %1 ist nicht zu finden; "
+    u"stattdessen wurde die mitgelieferte geöffnet:\r\n%2")
+// %1 where it belongs
+LUMETRY_CAPTION(HelpManualMissing, Message,
+    u"The manual for the editor cannot be found. It belongs in:\r\n%1",
+    u"Die Anleitung für das Programm ist nicht zu finden. Sie gehört nach:\r\n%1")
 
 // The night plan: its window, the report's section and the command-line tool's plan.
 LUMETRY_CAPTION(MenuNightPlan, Screen,

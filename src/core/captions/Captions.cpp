@@ -38,9 +38,12 @@ constexpr TCaptionRow Rows[] = {
 // A line numbered past its entry's rows would lie outside the array.
 #define LUMETRY_CAPTION(name, use, english, german)
 #define LUMETRY_CAPTION_SAME(name, use, text)
+// The name is a member's, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LUMETRY_CAPTION_ITEM(name, index, use, english, german)                                    \
     static_assert(index < std::tuple_size_v<decltype(TCaptions::name)>,                            \
                   "the lines of " #name " are numbered from 0 without a gap");
+// NOLINTEND(bugprone-macro-parentheses)
 #include "core/captions/CaptionTable.h"
 #undef LUMETRY_CAPTION
 #undef LUMETRY_CAPTION_SAME

@@ -31,7 +31,9 @@ constexpr std::size_t itemCount(std::string_view name)
 
 } // namespace captionTable
 
-// An entry made of lines is one array, declared by its first line's row.
+// An entry made of lines is one array, declared by its first line's row. The name is a member's,
+// which parentheses would break.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define LUMETRY_CAPTION_DECLARE_0(name) std::array<QString, captionTable::itemCount(#name)> name;
 #define LUMETRY_CAPTION_DECLARE_1(name)
 #define LUMETRY_CAPTION_DECLARE_2(name)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -16,54 +15,41 @@ TDifference difference(TDifferenceKind kind)
     return d;
 }
 
-// The operating states in the order the Assignment byte keeps them, two bits each.
-constexpr std::array<std::pair<TAssignKind, int>, 3> States{
-    {{TAssignKind::PON, 0}, {TAssignKind::RED_1, 2}, {TAssignKind::RED_2, 4}}};
-constexpr int32_t StateBits = 0x3F;
-
-int holder(int32_t assignment, int shift)
-{
-    return (assignment >> shift) & 3;
-}
-
 // The Assignment byte of a side, or nothing when no setting line carries it.
-std::optional<int32_t> assignmentOf(const TProgrammed &p)
+std::optional<uint8_t> assignmentOf(const TProgrammed &p)
 {
     for (std::size_t i = 0; i < SettingLines.size(); ++i)
         if (SettingLines[i].Kind == SettingKind::Assignment)
-            return p.Settings[i];
+            return uint8_t(p.Settings[i]);
     return std::nullopt;
 }
 
 bool runs(const TProgrammed &p, int sequence)
 {
     const auto assignment = assignmentOf(p);
-    if (!assignment)
-        return true;
-    return std::any_of(States.cbegin(), States.cend(), [&](const auto &state) {
-        return holder(*assignment, state.second) == sequence;
-    });
+    return !assignment || assignment::Serves(*assignment, sequence);
 }
 
-void compareAssignment(int32_t left, int32_t right, QList<TDifference> &out)
+void compareAssignment(uint8_t left, uint8_t right, QList<TDifference> &out)
 {
-    for (const auto &[kind, shift] : States) {
-        if (holder(left, shift) == holder(right, shift))
+    for (const TAssignKind kind : assignment::States) {
+        const int a = assignment::Holder(left, kind);
+        const int b = assignment::Holder(right, kind);
+        if (a == b)
             continue;
         TDifference d = difference(TDifferenceKind::Assignment);
         d.State = kind;
-        d.Left = holder(left, shift);
-        d.Right = holder(right, shift);
+        d.Left = a;
+        d.Right = b;
         out.append(d);
     }
-    const int32_t white = assignment::WhiteBit;
-    if ((left & white) != (right & white)) {
+    if (assignment::IncludesWhite(left) != assignment::IncludesWhite(right)) {
         TDifference d = difference(TDifferenceKind::White);
-        d.Left = (left & white) ? 1 : 0;
-        d.Right = (right & white) ? 1 : 0;
+        d.Left = assignment::IncludesWhite(left) ? 1 : 0;
+        d.Right = assignment::IncludesWhite(right) ? 1 : 0;
         out.append(d);
     }
-    if ((left & ~(StateBits | white)) != (right & ~(StateBits | white))) {
+    if (assignment::UnnamedBits(left) != assignment::UnnamedBits(right)) {
         TDifference d = difference(TDifferenceKind::AssignmentBits);
         d.Left = left;
         d.Right = right;
@@ -158,7 +144,7 @@ TComparison Compare(const TProgrammed &left, const TProgrammed &right)
             continue;
         if (line.Kind == SettingKind::Assignment) {
             if (sequences)
-                compareAssignment(a, b, c.Differences);
+                compareAssignment(uint8_t(a), uint8_t(b), c.Differences);
             continue;
         }
         TDifference d = difference(TDifferenceKind::Setting);

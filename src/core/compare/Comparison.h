@@ -16,7 +16,7 @@
 
 // Two works compared by what they program into the luminaire: the device, every setting line
 // (the basic settings and, split into its parts, the assignment) and, for a device that runs
-// colour sequences, every scene of the three sequences by the values its block carries.
+// colour sequences, every scene of every sequence by the values its block carries.
 // A project counts as the settings file its export writes, so a hold step of 0 and the 1 the
 // export writes for it are the same; a settings file counts as it was read.
 
@@ -51,7 +51,7 @@ struct TDifference
     TDifferenceKind Kind = TDifferenceKind::Device;
     const SettingLine *Setting = nullptr;
     TAssignKind State = TAssignKind::Off;
-    int Sequence = 0; // 1 … 3
+    int Sequence = 0; // 1 … Work::SequenceCount
     int Scene = 0;    // 1 … 100
     int LastScene = 0;
     std::size_t Field = 0; // the place in SceneFields

@@ -1,5 +1,6 @@
 #include "core/config/Configuration.h"
 
+#include "core/config/SequenceBlocks.h"
 #include "core/config/SettingLines.h"
 #include "core/io/FileProblem.h"
 
@@ -126,12 +127,12 @@ void readProfileKeys(ProfileReader &r, tDevices &d)
             d.*address.Low = r.text(key + QStringLiteral("_LL"), def);
         }
     }
-    r.str("extMem1_Addr_HH", "FF", d.extMem1_Addr_HH);
-    r.str("extMem1_Addr_LL", "FF", d.extMem1_Addr_LL);
-    r.str("extMem2_Addr_HH", "FF", d.extMem2_Addr_HH);
-    r.str("extMem2_Addr_LL", "FF", d.extMem2_Addr_LL);
-    r.str("extMem3_Addr_HH", "FF", d.extMem3_Addr_HH);
-    r.str("extMem3_Addr_LL", "FF", d.extMem3_Addr_LL);
+    for (const SequenceBlock &block : SequenceBlocks) {
+        const QString key = QLatin1String(block.Key);
+        const QString def = QLatin1String(SequenceBlockAddressDefault);
+        d.*block.High = r.text(key + QStringLiteral("_HH"), def);
+        d.*block.Low = r.text(key + QStringLiteral("_LL"), def);
+    }
 }
 
 } // namespace

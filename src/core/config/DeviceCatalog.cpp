@@ -11,12 +11,13 @@ DeviceCatalog DeviceCatalog::fromIni(const IniFile &ini, const QString &fileName
         tDevices profile = defaultProfile();
         profile.DeviceName = name;
         // A device without a section of its own has every default; nothing to read.
-        if (!ini.hasSection(name))
-            catalog.add(name, list.DeviceGTINs.value(i), profile);
-        else if (auto error = readDeviceProfile(ini, name, profile, fileName))
-            catalog.addBroken(name, list.DeviceGTINs.value(i), *error);
-        else
-            catalog.add(name, list.DeviceGTINs.value(i), profile);
+        if (ini.hasSection(name)) {
+            if (auto error = readDeviceProfile(ini, name, profile, fileName)) {
+                catalog.addBroken(name, list.DeviceGTINs.value(i), *error);
+                continue;
+            }
+        }
+        catalog.add(name, list.DeviceGTINs.value(i), profile);
     }
     return catalog;
 }

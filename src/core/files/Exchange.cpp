@@ -15,7 +15,7 @@
 
 bool ExportTellsAboutWhite(const Work &work)
 {
-    return (work.Assign & assignment::WhiteBit) != 0;
+    return assignment::IncludesWhite(work.Assign);
 }
 
 std::optional<FileProblem> WriteSettingsExport(const QString &path, const SettingsExport &exported,

@@ -243,7 +243,8 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
             continue;
         const int32_t index = items[0];
         if (index < 0 || index >= Work::SequenceCount) {
-            parser.fail(lineNo, text, &TCaptions::ProblemSequenceIndex, {QString::number(index)});
+            parser.fail(lineNo, text, &TCaptions::ProblemSequenceIndex,
+                        {QString::number(index), QString::number(Work::SequenceCount - 1)});
             continue;
         }
         auto &list = sequences[size_t(index)];
@@ -340,7 +341,7 @@ ReadResult<QList<TScene>> ReadSceneLines(const QString &text)
         if (count == SceneItems + 1) {
             if (f[0] < 0 || f[0] >= Work::SequenceCount) {
                 parser.fail(lineNo, line, &TCaptions::ProblemSequenceIndex,
-                            {QString::number(f[0])});
+                            {QString::number(f[0]), QString::number(Work::SequenceCount - 1)});
                 continue;
             }
             ++f;

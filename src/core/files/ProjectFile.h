@@ -12,8 +12,8 @@
 //   line 1  the selected device's name
 //   line 2  the value of every setting line (SettingLines.h), in the table's order, joined by
 //           commas: the basic settings, then the Assignment byte
-//   line 3… sequence index (0 … 2) followed by the 13 TScene fields, one line per scene,
-//           sequence 1 first
+//   line 3… sequence index (0 … SequenceCount − 1) followed by the 13 TScene fields, one line
+//           per scene, sequence 1 first
 // The older form, still read, begins with TRUE or FALSE (white LEDs included) and holds only
 // the scenes of sequence 1, 13 fields each; it belongs to the device LegacyProjectDevice.
 
@@ -42,7 +42,7 @@ bool OlderFormWhite(const QByteArray &bytes);
 QString SceneLinesText(const QList<TScene> &scenes);
 
 // Reads such text back. A line of 14 items is taken as a scene line of the current form, its
-// sequence index (0 … 2) dropped; blank lines are skipped. Every value must lie in its range
+// sequence index dropped; blank lines are skipped. Every value must lie in its range
 // (levels and steps 0 … 254, durations not negative, colour range 0 … 2), and there must be
 // 1 … MaxScenes scenes; otherwise no scenes at all and the faults found, one per line.
 ReadResult<QList<TScene>> ReadSceneLines(const QString &text);

@@ -1,6 +1,7 @@
 #include "core/files/SettingsFileReader.h"
 
 #include "core/captions/Captions.h"
+#include "core/config/SequenceBlocks.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/io/SaveFile.h"
 #include "core/sequences/TimeScale.h"
@@ -114,15 +115,16 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
         const SettingAddress &first = SettingLines[i].Addresses[0];
         settingAddresses[i] = d.*first.High + d.*first.Low;
     }
-    // An empty HH text finds no block.
-    const std::array<QString, 3> blockFirst{d.extMem1_Addr_HH.left(1), d.extMem2_Addr_HH.left(1),
-                                            d.extMem3_Addr_HH.left(1)};
+    // A block's lines are told by the first character of its HH text; an empty one finds none.
+    std::array<QString, Work::SequenceCount> blockFirst;
+    for (size_t k = 0; k < blockFirst.size(); ++k)
+        blockFirst[k] = (d.*SequenceBlocks[k].High).left(1);
 
-    // One collection for all three sequences, as the blocks are found by their lines alone.
+    // One collection for all sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
     const auto noHex = &TCaptions::ProblemDataByteNoHex;
     std::array<bool, SettingLines.size()> settingSeen{};
-    std::array<bool, 3> blockSeen{};
+    std::array<bool, Work::SequenceCount> blockSeen{};
 
     for (qsizetype i = settingsfile::IdentityLines; i < lines.size(); ++i) {
         const QString &text = lines.at(i);
@@ -144,7 +146,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
         if (text.isEmpty() || !text.endsWith(QLatin1Char('3')))
             continue;
         const bool endMarker = text.mid(4, 2) == QLatin1String("FF");
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Work::SequenceCount; ++k) {
             if (blockFirst[size_t(k)].isEmpty() || text.at(0) != blockFirst[size_t(k)].at(0))
                 continue;
             if (!endMarker) {
@@ -208,7 +210,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
             content.Missing << CaptionPart{&TCaptions::NoticeSettingLine,
                                            {QLatin1String(line.Name)}};
     }
-    for (int k = 0; rgb && k < 3; ++k)
+    for (int k = 0; rgb && k < Work::SequenceCount; ++k)
         if (!blockSeen[size_t(k)])
             content.Missing << CaptionPart{&TCaptions::NoticeSequenceBlock,
                                            {QString::number(k + 1)}};

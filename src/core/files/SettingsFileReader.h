@@ -22,7 +22,7 @@ struct SettingsFileContent
         const SettingLine *Setting; // the setting the line carries; null for a sequence block
         int Line;                   // 1-based line of the setting, or of the block's end marker
         int32_t Value;              // the data byte; unused for a block
-        int Index = 0;              // the sequence of a block (0 … 2)
+        int Index = 0;              // the sequence of a block (0 … SequenceCount − 1)
         QList<TScene> Scenes;       // a block's scenes with FadeMs, HoldMs and ColourRange set
     };
 

@@ -1,12 +1,12 @@
 #include "core/files/SettingsFileWriter.h"
 
 #include "core/config/Configuration.h"
+#include "core/config/SequenceBlocks.h"
 #include "core/config/SettingLines.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/io/TextCodec.h"
 
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -76,26 +76,12 @@ template <typename F> void forEachSettingInFileOrder(F &&f)
                 f(line);
 }
 
-// The configuration texts of sequence k's start address.
-std::pair<const QString &, const QString &> blockStartTexts(const tDevices &profile, int k)
-{
-    switch (k) {
-    case 0:
-        return {profile.extMem1_Addr_HH, profile.extMem1_Addr_LL};
-    case 1:
-        return {profile.extMem2_Addr_HH, profile.extMem2_Addr_LL};
-    default:
-        return {profile.extMem3_Addr_HH, profile.extMem3_Addr_LL};
-    }
-}
-
-// Sequence k's 16-bit start address: the low eight bits of each text read as hex, or nothing
+// A sequence's 16-bit start address: the low eight bits of each text read as hex, or nothing
 // when either is no hex number.
-std::optional<int> blockStart(const tDevices &profile, int k)
+std::optional<int> blockStart(const tDevices &profile, const SequenceBlock &block)
 {
-    const auto [hh, ll] = blockStartTexts(profile, k);
-    const auto h = convertHex(hh);
-    const auto l = convertHex(ll);
+    const auto h = convertHex(profile.*block.High);
+    const auto l = convertHex(profile.*block.Low);
     if (!h || !l)
         return std::nullopt;
     return ((*h & 0xFF) << 8) | (*l & 0xFF);
@@ -163,8 +149,10 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
     // Start addresses and the room each block takes.
     std::array<Block, Work::SequenceCount> blocks;
     for (int k = 0; k < Work::SequenceCount; ++k) {
-        const auto [hh, ll] = blockStartTexts(profile, k);
-        const auto start = blockStart(profile, k);
+        const SequenceBlock &row = SequenceBlocks[size_t(k)];
+        const QString &hh = profile.*row.High;
+        const QString &ll = profile.*row.Low;
+        const auto start = blockStart(profile, row);
         if (!start) {
             refuse(&TCaptions::ProblemStartAddress, {number(k + 1), hh, ll});
             continue;
@@ -242,7 +230,14 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
     int sceneTotal = 0;
     for (const TSceneList &list : work.Sequences)
         sceneTotal += list.Count();
-    out.reserve(10 * (19 + (rgb ? 3 + 10 * sceneTotal : 0)));
+    // The fixed lines, and for each block its scenes' lines and the end marker.
+    int fixedLines = settingsfile::IdentityLines + 1;
+    for (const SettingLine &line : SettingLines)
+        for (const SettingAddress &a : line.Addresses)
+            fixedLines += a.Key ? 1 : 0;
+    const int blockLines =
+        rgb ? Work::SequenceCount + int(settingsfile::BlockFields.size()) * sceneTotal : 0;
+    out.reserve(qsizetype(settingsfile::LineLength + 2) * (fixedLines + blockLines));
 
     // The fixed lines copy configuration texts as they stand: put them together as text and
     // encode them once.
@@ -274,7 +269,7 @@ QByteArray EncodeSettingsFile(const Work &work, const tDevices &profile)
 
     for (int k = 0; k < Work::SequenceCount; ++k) {
         const TSceneList &list = work.Sequences[size_t(k)];
-        int address = blockStart(profile, k).value_or(0);
+        int address = blockStart(profile, SequenceBlocks[size_t(k)]).value_or(0);
         auto line = [&](int value) {
             appendHexByte(out, address >> 8);
             appendHexByte(out, address & 0xFF);

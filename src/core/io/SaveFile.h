@@ -60,7 +60,7 @@ QStringList decodeFileLines(const QByteArray &bytes);
 
 // No project, settings or configuration file comes near this size; a larger file was chosen by
 // mistake and is refused before it is read.
-inline constexpr qint64 MaxReadFileSize = 4 * 1024 * 1024;
+inline constexpr qint64 MaxReadFileSize = qint64(4) * 1024 * 1024;
 
 // Reads everything from in, opening it for reading first when it is not open yet. A device
 // larger than MaxReadFileSize is refused.

@@ -43,7 +43,7 @@ QByteArray noteBytes(const RecoveryNote &note)
 std::optional<RecoveryNote> readNote(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(64) * 1024)
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())

@@ -76,6 +76,22 @@ QString colourText(const std::array<int32_t, 3> &rgb, const TCaptions &t, bool &
     return parts.join(u"  "_s);
 }
 
+// An operating state's name, as the assignment panels call it.
+QString stateLabel(TAssignKind kind, const TCaptions &t)
+{
+    switch (kind) {
+    case TAssignKind::PON:
+        return t.AssignPowerOn.trimmed();
+    case TAssignKind::RED_1:
+        return t.AssignRedLevel1.trimmed();
+    case TAssignKind::RED_2:
+        return t.AssignRedLevel2.trimmed();
+    case TAssignKind::Off:
+        break;
+    }
+    return {};
+}
+
 TReportScene sceneRow(int number, const TScene &s, const TCaptions &t)
 {
     TReportScene row;
@@ -189,15 +205,12 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
     if (profile.RGB == 1) {
         for (const SettingLine *line : settingsOf(SettingKind::Assignment))
             r.AssignmentTitle = t.*line->Caption;
-        const std::array<std::pair<TAssignKind, QString>, 3> states{
-            {{TAssignKind::PON, t.AssignPowerOn.trimmed()},
-             {TAssignKind::RED_1, t.AssignRedLevel1.trimmed()},
-             {TAssignKind::RED_2, t.AssignRedLevel2.trimmed()}}};
-        for (const auto &[kind, label] : states) {
+        for (const TAssignKind kind : assignment::States) {
             const int holder = assignment::Holder(work.Assign, kind);
-            r.Assignment.append({label, holder == 0 ? t.ReportNone : t.ReportSequence.arg(holder)});
+            r.Assignment.append(
+                {stateLabel(kind, t), holder == 0 ? t.ReportNone : t.ReportSequence.arg(holder)});
         }
-        r.Assignment.append({t.ReportWhiteIncluded, (work.Assignment() & assignment::WhiteBit)
+        r.Assignment.append({t.ReportWhiteIncluded, assignment::IncludesWhite(work.Assignment())
                                                         ? t.ReportYes
                                                         : t.ReportNo});
 
@@ -209,9 +222,9 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
             seq.Number = k;
             seq.Title = u"%1 (%2 %3)"_s.arg(t.ReportSequence.arg(k), t.MemoryTab).arg(k);
             QStringList serves;
-            for (const auto &[kind, label] : states)
+            for (const TAssignKind kind : assignment::States)
                 if (assignment::Holder(work.Assign, kind) == k)
-                    serves << label;
+                    serves << stateLabel(kind, t);
             seq.Serves =
                 serves.isEmpty() ? t.ReportNotAssigned : t.ReportServes.arg(serves.join(u", "_s));
             seq.Count = t.ReportScenes.arg(list.Count());

@@ -46,7 +46,7 @@ struct TReportScene
 
 struct TReportSequence
 {
-    int Number = 0; // 1 … 3
+    int Number = 0; // 1 … Work::SequenceCount
     QString Title;  // "Sequence 1 (Memory 1)"
     QString Serves; // the operating states it serves, or that it serves none
     QString Count;  // "3 scene(s)"

@@ -3,17 +3,17 @@
 namespace assignment {
 
 namespace {
-constexpr std::array<TAssignKind, 3> States{TAssignKind::PON, TAssignKind::RED_1,
-                                            TAssignKind::RED_2};
+constexpr int StateMask = (1 << BitsPerState) - 1;
 
 int Shift(TAssignKind kind)
 {
-    return 2 * (int(kind) - int(TAssignKind::PON));
+    return BitsPerState * (int(kind) - int(TAssignKind::PON));
 }
 
+// A page whose number the byte can name.
 bool ValidPage(int page)
 {
-    return page >= 0 && page < PageCount;
+    return page >= 0 && page < MostSequences;
 }
 
 // Power-on is always available; reduction level 1 and 2 as the mode says.
@@ -48,7 +48,7 @@ int Holder(uint8_t byte, TAssignKind kind)
 {
     if (kind == TAssignKind::Off)
         return 0;
-    return (byte >> Shift(kind)) & 3;
+    return (byte >> Shift(kind)) & StateMask;
 }
 
 uint8_t WithHolder(uint8_t byte, TAssignKind kind, int sequence)
@@ -56,7 +56,28 @@ uint8_t WithHolder(uint8_t byte, TAssignKind kind, int sequence)
     if (kind == TAssignKind::Off)
         return byte;
     const int shift = Shift(kind);
-    return uint8_t((byte & ~(3 << shift)) | ((sequence & 3) << shift));
+    return uint8_t((byte & ~(StateMask << shift)) | ((sequence & StateMask) << shift));
+}
+
+bool Serves(uint8_t byte, int sequence)
+{
+    for (TAssignKind kind : States)
+        if (Holder(byte, kind) == sequence)
+            return true;
+    return false;
+}
+
+bool IncludesWhite(uint8_t byte)
+{
+    return (byte & WhiteBit) != 0;
+}
+
+uint8_t UnnamedBits(uint8_t byte)
+{
+    uint8_t named = WhiteBit;
+    for (TAssignKind kind : States)
+        named = uint8_t(named | (StateMask << Shift(kind)));
+    return uint8_t(byte & ~named);
 }
 
 TPanelLook PanelLook(uint8_t byte, const TLevels &levels, int page, TAssignPanel panel)
@@ -65,11 +86,7 @@ TPanelLook PanelLook(uint8_t byte, const TLevels &levels, int page, TAssignPanel
         return TPanelLook::Unavailable;
     const int sequence = page + 1;
     if (panel == TAssignPanel::Off) {
-        for (TAssignKind kind : States) {
-            if (Holder(byte, kind) == sequence)
-                return TPanelLook::Off;
-        }
-        return TPanelLook::On;
+        return Serves(byte, sequence) ? TPanelLook::Off : TPanelLook::On;
     }
     const TAssignKind kind = KindOfPanel(panel);
     const int holder = Holder(byte, kind);

@@ -2,7 +2,9 @@
 
 #include "core/config/BasicSettings.h"
 #include "core/config/Device.h"
+#include "core/config/SequenceBlocks.h"
 #include "core/config/SettingLines.h"
+#include "core/sequences/Assignment.h"
 #include "core/sequences/SceneList.h"
 
 #include <QString>
@@ -16,7 +18,15 @@
 // so a damaged file never leaves the work half loaded.
 struct Work
 {
+    // The number of sequences is a file format, not a setting: the Assignment byte names a
+    // sequence in two bits (three at most), the project file numbers its scene lines by
+    // sequence, and the settings file has one block per sequence memory of the profile
+    // (SequenceBlocks). Every loop over the sequences counts on this constant alone.
     static constexpr int SequenceCount = 3;
+    static_assert(SequenceCount <= assignment::MostSequences,
+                  "the Assignment byte cannot name that many sequences");
+    static_assert(SequenceBlocks.size() == SequenceCount,
+                  "the profile needs one sequence memory per sequence");
 
     QString DeviceName;   // the selected device, as the configuration names its section
     TBasicSettings Basic; // the driver's basic settings

@@ -1,6 +1,8 @@
 #include "core/work/WorkView.h"
 
 #include <array>
+#include <optional>
+#include <variant>
 
 using namespace basic;
 
@@ -28,14 +30,14 @@ TWorkView ReadWorkView(const Work &work, const tDevices &profile, bool olderForm
 
 bool WhiteIncluded(const Work &work, const TWorkView &view)
 {
-    return (work.Assign & assignment::WhiteBit) != 0 || view.OlderFormWhite;
+    return assignment::IncludesWhite(work.Assign) || view.OlderFormWhite;
 }
 
 TPanelLook AssignmentPanelLook(const Work &work, const TWorkView &view, int page,
                                TAssignPanel panel)
 {
     if (panel == TAssignPanel::IncludeWhite)
-        return page >= 0 && page < assignment::PageCount
+        return page >= 0 && page < Work::SequenceCount
                    ? assignment::WhiteLook(WhiteIncluded(work, view))
                    : TPanelLook::Unavailable;
     return assignment::PanelLook(work.Assign, view.Mode.ReductionLevels, page, panel);
@@ -47,7 +49,7 @@ void ClickAssignmentPanel(Work &work, TWorkView &view, int page, TAssignPanel pa
         work.Assign = assignment::ClickPanel(work.Assign, view.Mode.ReductionLevels, page, panel);
         return;
     }
-    if (page < 0 || page >= assignment::PageCount)
+    if (page < 0 || page >= Work::SequenceCount)
         return;
     work.Assign = assignment::SwitchWhite(work.Assign, WhiteIncluded(work, view));
     view.OlderFormWhite = false;
@@ -83,13 +85,28 @@ void ShowFeatureWord(Work &work, TWorkView &view, uint8_t fw)
 
 void LoadStandardValues(Work &work, TWorkView &view, const tDevices &profile)
 {
-    const std::array<int32_t, 3> levels{profile.Standard_PONLevel, profile.Standard_RedLevel1,
-                                        profile.Standard_RedLevel2};
-    for (size_t i = 0; i < levels.size(); ++i)
-        LevelField(work.Basic, TLevel(i)) = ShownLevel(levels[i]);
-    const std::array<int32_t, 4> times{profile.Standard_TimeA, profile.Standard_TimeB,
-                                       profile.Standard_TimeC, profile.Standard_TimeD};
-    for (size_t t = 0; t < times.size(); ++t)
-        TimeField(work.Basic, int(t)) = ShownTime(times[t]);
-    ShowFeatureWord(work, view, uint8_t(profile.Feature_Word_Preset & 0xFF));
+    // Each setting line's standard value as its control shows it; the feature word's preset
+    // chooses the reduction mode once the levels and times are in place.
+    std::optional<uint8_t> preset;
+    for (const SettingLine &line : SettingLines) {
+        if (!line.Field || !line.Standard.Key)
+            continue;
+        const int32_t standard =
+            std::visit([&](auto member) { return int32_t(profile.*member); }, line.Standard.Value);
+        switch (line.Kind) {
+        case SettingKind::Level:
+            work.Basic.*line.Field = ShownLevel(standard);
+            break;
+        case SettingKind::Time:
+            work.Basic.*line.Field = ShownTime(standard);
+            break;
+        case SettingKind::FeatureWord:
+            preset = uint8_t(standard & 0xFF);
+            break;
+        case SettingKind::Assignment:
+            break;
+        }
+    }
+    if (preset)
+        ShowFeatureWord(work, view, *preset);
 }

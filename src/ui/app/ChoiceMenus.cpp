@@ -47,7 +47,7 @@ void FillLanguageMenu(QMenu *menu, const QStringList &languages, const QString &
 
 QString CheckLanguage(QMenu *menu, const QString &language)
 {
-    const QString name = withoutHotkeys(language);
+    QString name = withoutHotkeys(language);
     for (QAction *action : menu->actions())
         action->setChecked(withoutHotkeys(action->data().toString()) == name);
     return name;
@@ -66,7 +66,7 @@ void FillRecentMenu(QMenu *menu, const QStringList &files, const QString &clearC
 {
     menu->clear();
     for (qsizetype n = 0; n < files.size(); ++n) {
-        const QString path = files.at(n);
+        const QString &path = files.at(n);
         // "&1 name.lmt": a digit to choose it by, and the folder where it is.
         QAction *action = addChoice(
             menu, QStringLiteral("&%1 %2").arg(n + 1).arg(menuText(QFileInfo(path).fileName())),

@@ -28,8 +28,9 @@ QList<QKeySequence> TKeys::keys() const
     return m_standard ? QKeySequence::keyBindings(*m_standard) : m_keys;
 }
 
-TCommandMenus::TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table, TFrm_VX_Lum &window,
-                             std::function<bool(const TCommand &)> open)
+TCommandMenus::TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table,
+                             std::function<bool(const TCommand &)> open,
+                             std::function<void(const TCommand &)> run)
     : m_bar(bar), m_open(std::move(open))
 {
     // Until the configuration names the language, the entries read as the English design has them.
@@ -66,8 +67,7 @@ TCommandMenus::TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table, 
             group->addAction(action);
         }
         if (row.Handler)
-            QObject::connect(action, &QAction::triggered, action,
-                             [&window, handler = row.Handler] { handler(window); });
+            QObject::connect(action, &QAction::triggered, action, [run, &row] { run(row); });
         m_built.push_back({&row, action, nullptr});
     }
 }

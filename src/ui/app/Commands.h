@@ -1,24 +1,33 @@
 #pragma once
 
 #include "core/captions/Captions.h"
+#include "ui/sequences/SceneCommands.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class TDocument;
+class TFrame1;
 class TFrm_VX_Lum;
+namespace help {
+class THelpDesk;
+}
 
 // The main window's menus as one table: a row per menu and per entry, in the order the menu bar
 // shows them. The menus, their captions in either language, their mnemonics and their enabling
-// are all made from it, so a new command is one row, its handler and its captions.
+// are all made from it, so a new command is one row, its captions and what it runs in the
+// feature it belongs to (the scene commands, the page, the document).
 namespace commands {
 
 // How a row shows.
@@ -95,6 +104,50 @@ private:
 
 inline const TKeys NoKeys;
 
+// What the commands act on, as the main window gives it.
+class TCommandContext
+{
+public:
+    // The sequence page shown now; null on the basic page and while the tab bar is hidden.
+    virtual TFrame1 *currentSequencePage() const = 0;
+    virtual std::span<TFrame1 *const> sequencePages() const = 0;
+    // Whether any page plays: nothing that changes the work runs while one does.
+    virtual bool AnyPagePlays() const = 0;
+    // Play on a page closes the File and Import/Export menus, Stop on any page opens them.
+    virtual bool fileMenusClosed() const = 0;
+    virtual TDocument &document() = 0;
+    // Where a command's questions appear and in which language.
+    virtual scenecommands::TAsk ask() = 0;
+    // Shows scene `scene` of sequence `sequence` (from 1) on its page; false when it cannot.
+    virtual bool showScene(int sequence, int scene) = 0;
+    // The manual inside the editor.
+    virtual help::THelpDesk &helpDesk() = 0;
+
+protected:
+    ~TCommandContext() = default;
+};
+
+// What an entry runs: one of the handlers the main window's design names, or a command of the
+// feature the entry belongs to, given what commands act on.
+class THandler
+{
+public:
+    THandler() = default;
+    THandler(void (TFrm_VX_Lum::*own)()) : m_own(own) {}
+    template <class F>
+    requires std::invocable<F &, TCommandContext &> THandler(F feature)
+        : m_feature(std::move(feature))
+    {
+    }
+
+    explicit operator bool() const { return m_own || m_feature; }
+    void operator()(TFrm_VX_Lum &window) const;
+
+private:
+    void (TFrm_VX_Lum::*m_own)() = nullptr;
+    std::function<void(TCommandContext &)> m_feature;
+};
+
 struct TCommand
 {
     // The object name: tests and the accessibility scripts find entries by it. Empty for the
@@ -106,8 +159,13 @@ struct TCommand
     TKeys Keys = NoKeys;
     TLock Lock = TLock::None;
     TNeed Need = TNeed::Nothing;
-    std::function<void(TFrm_VX_Lum &)> Handler = {}; // empty: a menu, or an entry without action
+    THandler Handler = {}; // empty: a menu, or an entry without action
 };
+
+// Whether a row may run now, by what locks it and what it needs.
+bool Open(const TCommand &command, TCommandContext &context);
+// Runs a row's handler if it may run now.
+void Run(const TCommand &command, TFrm_VX_Lum &window);
 
 // The main window's menus: File, Edit, Playback, Device, Import/Export, Language and Help.
 // Device and Language list what the configuration offers and Recent files what was used
@@ -118,10 +176,11 @@ const std::vector<TCommand> &MainMenu();
 class TCommandMenus
 {
 public:
-    // Builds every row into `bar` and connects each entry to its handler on `window`.
-    // `open` says whether a row may run now; update() enables the rows by it.
-    TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table, TFrm_VX_Lum &window,
-                  std::function<bool(const TCommand &)> open);
+    // Builds every row into `bar` and connects each entry to `run`. `open` says whether a row
+    // may run now; update() enables the rows by it.
+    TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table,
+                  std::function<bool(const TCommand &)> open,
+                  std::function<void(const TCommand &)> run);
 
     QMenu *menu(std::string_view name) const;
     QAction *action(std::string_view name) const;

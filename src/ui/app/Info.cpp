@@ -3,6 +3,7 @@
 #include "core/captions/Captions.h"
 #include "core/config/Configuration.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Keyboard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,38 +129,91 @@ QStringList UserManualPlaces(const QString &programDir, const QString &fileName)
             QDir::cleanPath(program.filePath(QStringLiteral("../share/lumetrytool/") + fileName))};
 }
 
-void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
-                    const QStringList &places)
+namespace {
+
+QString firstExisting(const QStringList &places)
 {
-    if (places.isEmpty())
+    for (const QString &place : places)
+        if (QFileInfo(place).isFile())
+            return place;
+    return {};
+}
+
+// A folder the program's shared files live in: the user may look for the manual there. Not a
+// folder such as /usr/bin that an uninstalled program leaves behind.
+bool isManualsOwnFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    return dir.exists() &&
+           (QFileInfo(dir.filePath(QStringLiteral("manual"))).isDir() ||
+            QFileInfo(dir.filePath(QStringLiteral("Lumetrytool_V2_05.ini"))).isFile());
+}
+
+} // namespace
+
+void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
+                    const TUserManual &manual)
+{
+    if (manual.Places.isEmpty())
         return;
-    QString text;
-    QString file;
-    for (const QString &place : places) {
-        if (QFileInfo::exists(place)) {
-            file = place;
-            break;
+    auto native = [](const QString &path) { return QDir::toNativeSeparators(path); };
+    QString file = firstExisting(manual.Places);
+    QString note;
+    if (file.isEmpty()) {
+        file = firstExisting(manual.ShippedPlaces);
+        if (!file.isEmpty() && !(manual.InsteadSaid && *manual.InsteadSaid)) {
+            note = fillIn(captions.UserManualInstead,
+                          {QFileInfo(manual.Places.first()).fileName(), native(file)});
+            if (manual.InsteadSaid)
+                *manual.InsteadSaid = true;
         }
     }
+
+    QString text;
+    QString folder;
     if (!file.isEmpty()) {
-        if (dialogs.openDocument(file))
+        const bool viewer =
+            !dialogs.defaultApplication(QStringLiteral("application/pdf")).isEmpty();
+        if (viewer && dialogs.openDocument(file)) {
+            if (!note.isEmpty())
+                dialogs.showMessage(parent, note, TMessageKind::Information);
             return;
+        }
         // Common on a fresh machine: no viewer for PDF files, and the desktop says nothing.
-        text = fillIn(captions.UserManualNotOpened, {QDir::toNativeSeparators(file)});
+        text = fillIn(viewer ? captions.UserManualNotOpened : captions.UserManualNoViewer,
+                      {native(file)});
+        if (!note.isEmpty())
+            text = note + QStringLiteral("\r\n\r\n") + text;
+        folder = QFileInfo(file).absolutePath();
     } else {
         // Where it belongs: the installed place when there is one, else beside the program.
-        file = places.first();
-        for (const QString &place : places)
-            if (QFileInfo(place).absoluteDir().exists())
-                file = place;
-        text = fillIn(captions.UserManualMissing, {QDir::toNativeSeparators(file)});
+        QString expected = manual.Places.first();
+        for (const QString &place : manual.Places)
+            if (isManualsOwnFolder(QFileInfo(place).absolutePath()))
+                expected = place;
+        text = fillIn(captions.UserManualMissing, {native(expected)});
+        if (isManualsOwnFolder(QFileInfo(expected).absolutePath()))
+            folder = QFileInfo(expected).absolutePath();
     }
-    const QString folder = QFileInfo(file).absolutePath();
-    const QString native = QDir::toNativeSeparators(folder);
-    if (!dialogs.confirm(parent, text + QStringLiteral("\r\n\r\n") +
-                                     fillIn(captions.OpenFolderQuestion, {native})))
+
+    QStringList buttons;
+    if (manual.OpenInEditor)
+        buttons << WithoutMnemonic(captions.MenuManualInEditor);
+    if (!folder.isEmpty())
+        buttons << captions.OpenFolderButton;
+    if (buttons.isEmpty()) {
+        dialogs.showMessage(parent, text, TMessageKind::Warning);
         return;
+    }
+    buttons << captions.CloseButton;
+    const int chosen = dialogs.askChoice(parent, text, buttons);
+    if (chosen < 0 || chosen + 1 >= buttons.size())
+        return;
+    if (manual.OpenInEditor && chosen == 0) {
+        manual.OpenInEditor();
+        return;
+    }
     if (!dialogs.openDocument(folder))
-        dialogs.showMessage(parent, fillIn(captions.FolderNotOpened, {native}),
+        dialogs.showMessage(parent, fillIn(captions.FolderNotOpened, {native(folder)}),
                             TMessageKind::Warning);
 }

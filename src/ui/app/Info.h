@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -43,8 +44,25 @@ private:
 // programDir, then where an installed program keeps its shared files.
 QStringList UserManualPlaces(const QString &programDir, const QString &fileName);
 
-// Opens the first of places that exists with the desktop's viewer. When none exists, or the
-// desktop cannot open it, says so with the file's full path and offers to open the folder that
-// holds it (or where it belongs); says so again when that folder cannot be opened either.
+// The manual the program ships, as the shipped configuration names it (UserGuide=); the
+// language's own is userGuideName of it.
+inline constexpr const char *ShippedUserGuide = "VX_LumS_V2_00_ger.pdf";
+
+// What Help › User manual opens.
+struct TUserManual
+{
+    QStringList Places;        // the configured manual's places (UserManualPlaces)
+    QStringList ShippedPlaces; // the shipped one of the language, when the configured is missing
+    // Opens the manual in the editor; empty when the editor's manual is missing too.
+    std::function<void()> OpenInEditor;
+    // Set once the shipped manual was named in place of the configured one: said once a run.
+    bool *InsteadSaid = nullptr;
+};
+
+// Opens the first of the places that exists (else the shipped manual, saying once which file it
+// used instead) with the desktop's PDF viewer. When the desktop has no program for PDF files or
+// it fails, one message names the file's full path and offers the manual in the editor and the
+// folder that holds it. When no manual is there, it says where it belongs, offering that folder
+// only when it is the manual's own.
 void OpenUserManual(TDialogs &dialogs, QWidget *parent, const TCaptions &captions,
-                    const QStringList &places);
+                    const TUserManual &manual);

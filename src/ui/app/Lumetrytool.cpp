@@ -4,6 +4,7 @@
 #include "ui/app/ChoiceMenus.h"
 #include "ui/app/Commands.h"
 #include "ui/app/FrameKeeper.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Question.h"
@@ -16,6 +17,9 @@
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/files/Recovery.h"
+#include "ui/help/HelpDesk.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ManualText.h"
 #include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
@@ -39,8 +43,6 @@
 #include <algorithm>
 
 namespace {
-
-const char *const TabNames[] = {"tsGeneral", "tsSequence1", "tsSequence2", "tsSequence3"};
 
 const QString ProgramTitle = QStringLiteral("Halvor Vantix Lumetry Tool");
 
@@ -109,17 +111,19 @@ void TFrm_VX_Lum::buildPages()
     pgc1->setObjectName(QStringLiteral("pgc1"));
     pgc1->setExpanding(false);
     pgc1->setDrawBase(true);
-    const QStringList designCaptions{QStringLiteral("General Settings"),
-                                     QStringLiteral("Sequence 1"), QStringLiteral("Sequence2"),
-                                     QStringLiteral("Sequence3")};
-    for (int i = 0; i < 4; ++i) {
-        pgc1->addTab(designCaptions[i]);
-        pgc1->setTabData(i, QLatin1String(TabNames[i]).toString());
+    // The design's names and captions ("Sequence 1", "Sequence2", …), until the captions of
+    // the language replace the captions.
+    pgc1->addTab(QStringLiteral("General Settings"));
+    pgc1->setTabData(0, QStringLiteral("tsGeneral"));
+    for (int i = 1; i < PageCount; ++i) {
+        pgc1->addTab(
+            (i == 1 ? QStringLiteral("Sequence %1") : QStringLiteral("Sequence%1")).arg(i));
+        pgc1->setTabData(i, QStringLiteral("tsSequence%1").arg(i));
     }
     pgc1->setCurrentIndex(0);
     connect(pgc1, &QTabBar::currentChanged, this, &TFrm_VX_Lum::pgc1Change);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Work::SequenceCount; ++i) {
         auto *frame = new TFrame1(CurrentWork(), m_document->view(), i, *m_dialogs, m_client);
         frame->setObjectName(QStringLiteral("Tessel_%1").arg(i));
         frame->hide();
@@ -144,33 +148,21 @@ void TFrm_VX_Lum::buildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_menus = std::make_unique<commands::TCommandMenus>(
-        menuBar(), commands::MainMenu(), *this,
-        [this](const commands::TCommand &command) { return commandOpen(command); });
-    // The entries the window's design names, for the window and for those who drive it.
-    const auto entry = [this](const char *name) { return m_menus->action(name); };
-    const auto menu = [this](const char *name) { return m_menus->menu(name); };
-    Datei1 = menu("Datei1");
-    mnuNeu = entry("mnuNeu");
-    ffnen2 = entry("ffnen2");
-    Speichern1 = entry("Speichern1");
-    Beenden1 = entry("Beenden1");
-    mnuRecent = menu("mnuRecent");
-    mniDevice = menu("mniDevice");
-    ImportExport1 = menu("ImportExport1");
-    Importfrom1 = menu("Importfrom1");
-    Vantix1 = entry("Vantix1");
-    Exportierennach1 = menu("Exportierennach1");
-    Vantix2 = entry("Vantix2");
-    mnuLanguage = menu("mnuLanguage");
-    Hilfe1 = menu("Hilfe1");
-    About1 = entry("About1");
-    Bedienungsanleitung1 = entry("Bedienungsanleitung1");
-    const QList<QAction *> imports = m_menus->entriesOf("Importfrom1");
-    const QList<QAction *> exports = m_menus->entriesOf("Exportierennach1");
-    ImportFurther = {imports.at(1), imports.at(2)};
-    ExportFurther = {exports.at(1), exports.at(2)};
+        menuBar(), commands::MainMenu(),
+        [this](const commands::TCommand &command) { return commands::Open(command, *this); },
+        [this](const commands::TCommand &command) { commands::Run(command, *this); });
     LeaveMenuBarOnEscape(menuBar());
     updateCommands();
+}
+
+QMenu *TFrm_VX_Lum::menu(const char *name) const
+{
+    return m_menus->menu(name);
+}
+
+QAction *TFrm_VX_Lum::entry(const char *name) const
+{
+    return m_menus->action(name);
 }
 
 void TFrm_VX_Lum::buildShortcuts()
@@ -189,7 +181,7 @@ void TFrm_VX_Lum::buildShortcuts()
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("OpenMenu"));
     connect(menuKey, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(Datei1->menuAction()); });
+            [this] { menuBar()->setActiveAction(Datei1()->menuAction()); });
 }
 
 void TFrm_VX_Lum::SplashTimerTimer()
@@ -205,6 +197,7 @@ void TFrm_VX_Lum::SplashTimerTimer()
     QuestionForm->hide();
     InfoForm = new TFrm_Info(*m_dialogs, this);
     InfoForm->hide();
+    new help::THelpKey([this](help::TTopic topic) { helpDesk().Show(topic); }, this);
 
     ConfigReadWrite(QStringLiteral("Read"));
     if (!m_configNotKept.isEmpty())
@@ -247,9 +240,9 @@ void TFrm_VX_Lum::ConfigReadWrite(const QString &mode)
             return m_dialogs->askLanguage(QuestionForm, languages);
         });
         const ConfigState &config = m_config.state();
-        FillLanguageMenu(mnuLanguage, Device().Available_Languages, config.Language,
+        FillLanguageMenu(mnuLanguage(), Device().Available_Languages, config.Language,
                          [this](const QString &language) { mnuLanguageClick(language); });
-        FillDeviceMenu(mniDevice, config.DeviceNames,
+        FillDeviceMenu(mniDevice(), config.DeviceNames,
                        [this](const QString &name) { mniDeviceClick(name); });
         rebuildRecentMenu();
     } else {
@@ -276,7 +269,7 @@ void TFrm_VX_Lum::commonTail()
 void TFrm_VX_Lum::rebuildRecentMenu()
 {
     FillRecentMenu(
-        mnuRecent, m_config.state().Recent.Files, m_captions.MenuClearRecent,
+        menu("mnuRecent"), m_config.state().Recent.Files, m_captions.MenuClearRecent,
         [this](const QString &path) { m_document->openRecent(path); },
         [this] {
             m_config.clearRecentFiles();
@@ -302,11 +295,13 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     ConfigState &config = m_config.state();
     config.UserGuideFile = userGuideName(config.UserGuideFile, language);
     const QString deviceText = m_captions.SelectedDeviceLabel + SelectedDevice() + u' ';
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Work::SequenceCount; ++i) {
         SequenceFrames[size_t(i)]->ApplyCaptions(m_captions, deviceText);
         pgc1->setTabText(i + 1, m_captions.MemoryTab + u' ' + QString::number(i + 1));
     }
     BasicFrame->ApplyCaptions(m_captions, deviceText);
+    if (m_help)
+        m_help->ApplyCaptions();
     pgc1->setTabText(0, m_captions.BasicSettingsTab);
     if (auto *compared = findChild<TCompareWindow *>())
         compared->ApplyCaptions(m_captions);
@@ -317,7 +312,7 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
     if (auto *plan = findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly))
         plan->SetCaptions(m_captions);
     BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < Work::SequenceCount; ++i)
         SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));
 }
 
@@ -352,7 +347,7 @@ void TFrm_VX_Lum::mniDeviceClick(const QString &name)
 
 void TFrm_VX_Lum::mnuLanguageClick(const QString &language)
 {
-    m_config.state().Language = CheckLanguage(mnuLanguage, language);
+    m_config.state().Language = CheckLanguage(mnuLanguage(), language);
     ConfigReadWrite(QStringLiteral("Write"));
 }
 
@@ -390,7 +385,7 @@ void TFrm_VX_Lum::ShowAssignmentPanels()
 void TFrm_VX_Lum::ShowIncludeWhite(uint8_t flag)
 {
     const int32_t index = SequenceIndex();
-    if (index < 0 || index > 2)
+    if (index < 0 || index >= Work::SequenceCount)
         return;
     SequenceFrames[size_t(index)]->ShowIncludeWhiteLook(flag == 1);
 }
@@ -440,10 +435,38 @@ void TFrm_VX_Lum::updateTitle()
     setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
 }
 
+help::THelpDesk &TFrm_VX_Lum::helpDesk()
+{
+    if (!m_help)
+        m_help = std::make_unique<help::THelpDesk>(
+            *m_dialogs, help::ManualFolderPlaces(QCoreApplication::applicationDirPath()),
+            [this] { Bedienungsanleitung1Click(); }, help::ConfigurationPlace(m_config),
+            help::THelpDesk::TSource{[this]() -> const TCaptions & { return m_captions; },
+                                     [this] { return Language(); }},
+            this);
+    return *m_help;
+}
+
+help::THelpWindow *TFrm_VX_Lum::HelpForm() const
+{
+    return m_help ? m_help->Window() : nullptr;
+}
+
+bool TFrm_VX_Lum::showScene(int sequence, int scene)
+{
+    TFrame1 *page = SequenceFrames[size_t(sequence - 1)];
+    if (page->Playing() || !pgc1->isVisibleTo(this))
+        return false;
+    pgc1->setCurrentIndex(sequence);
+    page->GotoScene(std::min(scene, page->Scenes().Count()));
+    activateWindow();
+    return true;
+}
+
 TFrame1 *TFrm_VX_Lum::currentSequencePage() const
 {
     const int32_t index = SequenceIndex();
-    if (!pgc1 || index < 0 || index > 2 || !pgc1->isVisibleTo(this))
+    if (!pgc1 || index < 0 || index >= Work::SequenceCount || !pgc1->isVisibleTo(this))
         return nullptr;
     return SequenceFrames[size_t(index)];
 }

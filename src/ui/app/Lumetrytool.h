@@ -5,6 +5,7 @@
 #include "core/config/Device.h"
 #include "core/work/Work.h"
 #include "core/work/WorkView.h"
+#include "ui/app/Commands.h"
 #include "ui/app/ConfigKeeper.h"
 #include "ui/files/Document.h"
 
@@ -27,20 +28,19 @@ class TFrm_Info;
 class TFrm_Question;
 class TQtTranslations;
 class TRecovery;
-class TSceneList;
 class TSplashscreen;
-enum class TListCommand : uint8_t;
+namespace help {
+class THelpDesk;
+class THelpWindow;
+} // namespace help
 
-namespace commands {
-struct TCommand;
-class TCommandMenus;
-} // namespace commands
-
-// The program's one working window. It owns the menus, the tab bar, the four pages and the
+// The program's one working window. It owns the menus, the tab bar, the pages and the
 // captions, and wires them to the document (the work and its files) and the configuration;
 // the handlers below only hand on to them. The menus are made from the command table
-// (ui/app/Commands.h), where each entry names its handler here.
-class TFrm_VX_Lum : public QMainWindow, private TDocumentHost
+// (ui/app/MainMenu.cpp): its entries run what the pages, the scene commands and the document
+// offer, given what they act on here, and only the File, Import/Export and Help menus' own
+// entries name a handler below.
+class TFrm_VX_Lum : public QMainWindow, private TDocumentHost, public commands::TCommandContext
 {
     Q_OBJECT
 
@@ -50,6 +50,9 @@ public:
     TFrm_VX_Lum(const QStringList &arguments, const QString &configPath,
                 std::shared_ptr<TDialogs> dialogs = nullptr, QWidget *parent = nullptr);
     ~TFrm_VX_Lum() override;
+
+    // The tabs and pages: the basic settings first, then one per sequence.
+    static constexpr int PageCount = 1 + Work::SequenceCount;
 
     // The configuration is a copy of the shipped one because the user's folder cannot take
     // it; start-up says that this run's choices are not kept.
@@ -89,35 +92,13 @@ public:
     // apart by content), so that the desktop can open either kind with the editor.
     void OpenStartFile(const QString &fileName);
     void Speichern1Click();
-    void mnuReportClick();
-    void mnuCompareClick();
     // Vantix1 is the import entry, Vantix2 the export entry, as the menu's design names them.
     void Vantix1Click();
     void Vantix2Click();
 
-    // Edit menu.
-    void mnuUndoClick();
-    void mnuRedoClick();
-    void mnuCopyScenesClick();
-    void mnuPasteScenesClick();
-    // Add, Insert, Delete, the scene before and after: the shown page's list buttons.
-    void mnuSceneListClick(TListCommand command);
-    void mnuSceneEarlierClick();
-    void mnuSceneLaterClick();
-    void mnuApplyFadeHoldClick();
-    void mnuSetFadeHoldClick();
-    void mnuGenerateClick();
-
-    // Playback menu, on the shown Memory page.
-    void mnuPlayClick();
-    void mnuStopClick();
-    void mnuSpeedClick(int speed);
-    void mnuTimelineClick();
-    void mnuSceneSummaryClick();
-    void mnuNightPlanClick();
     // Whether any page plays: the one answer to whether the work may be edited now. Nothing
     // that changes the work runs while one does.
-    bool AnyPagePlays() const;
+    bool AnyPagePlays() const override;
 
     // What ends the program; tests replace it.
     std::function<void()> Terminate;
@@ -126,7 +107,7 @@ public:
     // configuration's last reading, the tab bar.
     Work &CurrentWork() { return m_document->work(); }
     const Work &CurrentWork() const { return m_document->work(); }
-    TDocument &document() { return *m_document; }
+    TDocument &document() override { return *m_document; }
     uint8_t Assignment() const { return CurrentWork().Assignment(); }
     // The white choice as the include-white panels show it (bit 7, or an older file's flag).
     uint8_t IncludeWhite() const { return WhiteIncluded(CurrentWork(), m_document->view()); }
@@ -148,30 +129,32 @@ public:
     TSplashscreen *SplashForm = nullptr;
     TFrm_Question *QuestionForm = nullptr;
     TFrm_Info *InfoForm = nullptr;
-    std::array<TFrame1 *, 3> SequenceFrames{};
+    // The manual inside the editor, made at its first use.
+    help::THelpWindow *HelpForm() const;
+    std::array<TFrame1 *, Work::SequenceCount> SequenceFrames{};
     TFrame2 *BasicFrame = nullptr;
     // The project file named on the command line, opened at the end of start-up.
     QString StartFile;
 
     QTabBar *pgc1 = nullptr;
     QTimer *SplashTimer = nullptr;
-    QMenu *Datei1 = nullptr;
-    QAction *mnuNeu = nullptr;
-    QAction *ffnen2 = nullptr;
-    QAction *Speichern1 = nullptr;
-    QAction *Beenden1 = nullptr;
-    QMenu *mniDevice = nullptr;
-    QMenu *ImportExport1 = nullptr;
-    QMenu *Importfrom1 = nullptr;
-    QAction *Vantix1 = nullptr;
-    std::array<QAction *, 2> ImportFurther{};
-    QMenu *Exportierennach1 = nullptr;
-    QAction *Vantix2 = nullptr;
-    std::array<QAction *, 2> ExportFurther{};
-    QMenu *mnuLanguage = nullptr;
-    QMenu *Hilfe1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Bedienungsanleitung1 = nullptr;
+    // The menus and entries the window's design names, as the command table built them.
+    QMenu *Datei1() const { return menu("Datei1"); }
+    QAction *mnuNeu() const { return entry("mnuNeu"); }
+    QAction *ffnen2() const { return entry("ffnen2"); }
+    QAction *Speichern1() const { return entry("Speichern1"); }
+    QAction *Beenden1() const { return entry("Beenden1"); }
+    QMenu *mniDevice() const { return menu("mniDevice"); }
+    QMenu *ImportExport1() const { return menu("ImportExport1"); }
+    QMenu *Importfrom1() const { return menu("Importfrom1"); }
+    QAction *Vantix1() const { return entry("Vantix1"); }
+    QMenu *Exportierennach1() const { return menu("Exportierennach1"); }
+    QAction *Vantix2() const { return entry("Vantix2"); }
+    QMenu *mnuLanguage() const { return menu("mnuLanguage"); }
+    QMenu *Hilfe1() const { return menu("Hilfe1"); }
+    QAction *About1() const { return entry("About1"); }
+    QAction *Bedienungsanleitung1() const { return entry("Bedienungsanleitung1"); }
+    QAction *mnuManualInEditor() const { return entry("mnuManualInEditor"); }
 
 protected:
     // The window manager's frame around the client area; empty until the frame is known.
@@ -195,12 +178,21 @@ private:
     void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override;
     void forgetFile(const QString &path) override;
     std::optional<plan::TSunSwitch> keptPlace() const override;
+    void keepPlace(const plan::TSunSwitch &place) override;
 
+    // TCommandContext
+    TFrame1 *currentSequencePage() const override;
+    std::span<TFrame1 *const> sequencePages() const override { return SequenceFrames; }
+    bool fileMenusClosed() const override { return m_fileMenusClosed; }
+    scenecommands::TAsk ask() override { return {this, *m_dialogs, m_captions}; }
+    bool showScene(int sequence, int scene) override;
+    help::THelpDesk &helpDesk() override;
+
+    QMenu *menu(const char *name) const;
+    QAction *entry(const char *name) const;
     void buildPages();
     void buildMenus();
     void buildShortcuts();
-    // Whether the command may run now, by what it needs and what locks it.
-    bool commandOpen(const commands::TCommand &command) const;
     // Every menu entry enabled as it may run now.
     void updateCommands();
     // The scenes the pages and their windows show are about to go (Open, Import, a device
@@ -216,10 +208,6 @@ private:
     // An undo or redo replaced the work: every page shows it, and `page` comes to the front.
     void showRestoredWork(int page);
     void updateTitle();
-    TFrame1 *currentSequencePage() const;
-    // A change of the Edit menu to the shown sequence's scenes: unless a page plays, it runs
-    // and, when it changed the list, the page shows it anew and it becomes one undo step.
-    void editScenes(const std::function<bool(TSceneList &)> &change);
 
     TConfigKeeper m_config;
     QString m_configNotKept;
@@ -235,5 +223,6 @@ private:
     bool m_fileMenusClosed = false;
     std::unique_ptr<TQtTranslations> m_qtTranslations;
     std::unique_ptr<commands::TCommandMenus> m_menus;
-    QMenu *mnuRecent = nullptr;
+    bool m_manualInsteadSaid = false;
+    std::unique_ptr<help::THelpDesk> m_help;
 };

@@ -4,19 +4,84 @@
 #include "core/history/WorkHistory.h"
 #include "core/plan/KeptPlace.h"
 #include "ui/app/Commands.h"
+#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/files/CompareWindow.h"
+#include "ui/help/HelpDesk.h"
+#include "ui/help/ManualText.h"
 #include "ui/plan/NightPlanWindow.h"
-#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTabBar>
 
 namespace commands {
+
+namespace {
+
+// The kinds of rows by what they run on.
+
+// On the shown sequence page.
+THandler OnPage(void (TFrame1::*run)())
+{
+    return [run](TCommandContext &c) {
+        if (TFrame1 *page = c.currentSequencePage())
+            (page->*run)();
+    };
+}
+
+// On every sequence page.
+THandler OnEachPage(std::function<void(TFrame1 &)> run)
+{
+    return [run](TCommandContext &c) {
+        for (TFrame1 *page : c.sequencePages())
+            run(*page);
+    };
+}
+
+// One of the shown page's list buttons.
+THandler ListButton(TListCommand command)
+{
+    return [command](TCommandContext &c) {
+        if (TFrame1 *page = c.currentSequencePage())
+            page->RunListCommand(command);
+    };
+}
+
+// The shown sequence's scenes, read.
+THandler OnScenes(void (*run)(const TSceneList &, const scenecommands::TAsk &))
+{
+    return [run](TCommandContext &c) {
+        if (const TFrame1 *page = c.currentSequencePage())
+            run(page->Scenes(), c.ask());
+    };
+}
+
+// A change to the shown sequence's scenes: when it changed the list, the page shows it anew
+// and it becomes one undo step.
+THandler EditScenes(std::function<bool(TSceneList &, const scenecommands::TAsk &)> change)
+{
+    return [change](TCommandContext &c) {
+        if (TFrame1 *page = c.currentSequencePage())
+            page->EditScenes([&](TSceneList &list) { return change(list, c.ask()); });
+    };
+}
+
+THandler EditScenes(bool (TSceneList::*change)())
+{
+    return EditScenes(
+        [change](TSceneList &list, const scenecommands::TAsk &) { return (list.*change)(); });
+}
+
+// On the document.
+THandler OnDocument(void (TDocument::*run)())
+{
+    return [run](TCommandContext &c) { (c.document().*run)(); };
+}
+
+} // namespace
 
 const std::vector<TCommand> &MainMenu()
 {
@@ -35,22 +100,29 @@ const std::vector<TCommand> &MainMenu()
         {"Speichern1", "Datei1", Entry, &C::MenuSave, Key::Save, FileMenus, Nothing,
          &W::Speichern1Click},
         {"mnuReport", "Datei1", Entry, &C::MenuReport, NoKeys, FileMenus, Nothing,
-         &W::mnuReportClick},
+         OnDocument(&TDocument::writeReport)},
         {"mnuCompare", "Datei1", Entry, &C::MenuCompare, NoKeys, FileMenus, Nothing,
-         &W::mnuCompareClick},
+         [](TCommandContext &c) {
+             const scenecommands::TAsk ask = c.ask();
+             CompareWithFile(c.document(), ask.Parent, ask.Captions, [&c](int sequence, int scene) {
+                 return c.showScene(sequence, scene);
+             });
+         }},
         {"Beenden1", "Datei1", Entry, &C::MenuQuit, Key::Quit, FileMenus, Nothing,
          &W::Beenden1Click},
 
         // In an edit box the box itself takes Ctrl+Z, Ctrl+C and Ctrl+V first (Qt's shortcut
         // override), so they act on its text there.
         {"mnuEdit", nullptr, Menu, &C::MenuEdit},
-        {"mnuUndo", "mnuEdit", Entry, &C::MenuUndo, Key::Undo, Editing, UndoStep, &W::mnuUndoClick},
-        {"mnuRedo", "mnuEdit", Entry, &C::MenuRedo, Key::Redo, Editing, RedoStep, &W::mnuRedoClick},
+        {"mnuUndo", "mnuEdit", Entry, &C::MenuUndo, Key::Undo, Editing, UndoStep,
+         OnDocument(&TDocument::undo)},
+        {"mnuRedo", "mnuEdit", Entry, &C::MenuRedo, Key::Redo, Editing, RedoStep,
+         OnDocument(&TDocument::redo)},
         {"", "mnuEdit", Line},
         {"mnuCopyScenes", "mnuEdit", Entry, &C::MenuCopyScenes, Key::Copy, None, SequencePage,
-         &W::mnuCopyScenesClick},
+         OnScenes(scenecommands::Copy)},
         {"mnuPasteScenes", "mnuEdit", Entry, &C::MenuPasteScenes, Key::Paste, Editing, SequencePage,
-         &W::mnuPasteScenesClick},
+         EditScenes(scenecommands::Paste)},
         {"", "mnuEdit", Line},
         // The page's list buttons, all on Alt: Ins, End (at the end) and Del. Their keys are
         // none the platform gives a meaning (Ctrl+Ins, Shift+Ins and Shift+Del copy, paste and
@@ -59,48 +131,51 @@ const std::vector<TCommand> &MainMenu()
         // focus is on the page. Never a bare key whose Shift form the platform uses: on X11 a
         // Shift that leaves the key as it is also matches the key without it.
         {"mnuAddScene", "mnuEdit", Entry, &C::AddScene, Qt::ALT | Qt::Key_End, Editing,
-         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Add); }},
+         SequencePage, ListButton(TListCommand::Add)},
         {"mnuInsertScene", "mnuEdit", Entry, &C::InsertScene, Qt::ALT | Qt::Key_Insert, Editing,
-         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Insert); }},
+         SequencePage, ListButton(TListCommand::Insert)},
         {"mnuDeleteScene", "mnuEdit", Entry, &C::DeleteScene, Qt::ALT | Qt::Key_Delete, Editing,
-         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Delete); }},
+         SequencePage, ListButton(TListCommand::Delete)},
         {"", "mnuEdit", Line},
         {"mnuPreviousScene", "mnuEdit", Entry, &C::MenuPreviousScene, Qt::CTRL | Qt::Key_PageUp,
-         Editing, SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Previous); }},
+         Editing, SequencePage, ListButton(TListCommand::Previous)},
         {"mnuNextScene", "mnuEdit", Entry, &C::MenuNextScene, Qt::CTRL | Qt::Key_PageDown, Editing,
-         SequencePage, [](W &w) { w.mnuSceneListClick(TListCommand::Next); }},
+         SequencePage, ListButton(TListCommand::Next)},
         {"", "mnuEdit", Line},
         {"mnuSceneEarlier", "mnuEdit", Entry, &C::MenuSceneEarlier, NoKeys, Editing, SequencePage,
-         &W::mnuSceneEarlierClick},
+         EditScenes(&TSceneList::MoveCurrentEarlier)},
         {"mnuSceneLater", "mnuEdit", Entry, &C::MenuSceneLater, NoKeys, Editing, SequencePage,
-         &W::mnuSceneLaterClick},
+         EditScenes(&TSceneList::MoveCurrentLater)},
         {"mnuApplyFadeHold", "mnuEdit", Entry, &C::MenuApplyFadeHold, NoKeys, Editing, SequencePage,
-         &W::mnuApplyFadeHoldClick},
+         EditScenes(&TSceneList::ApplyStepsToAll)},
         {"mnuSetFadeHold", "mnuEdit", Entry, &C::MenuSetFadeHold, NoKeys, Editing, SequencePage,
-         &W::mnuSetFadeHoldClick},
+         EditScenes(scenecommands::SetFadeHold)},
         {"mnuGenerate", "mnuEdit", Entry, &C::MenuGenerate, NoKeys, Editing, SequencePage,
-         &W::mnuGenerateClick},
+         EditScenes(scenecommands::Generate)},
 
         // On the shown sequence page.
         {"mnuPlayback", nullptr, Menu, &C::MenuPlayback},
         {"mnuPlay", "mnuPlayback", Entry, &C::MenuPlay, Qt::Key_F5, None, IdlePage,
-         &W::mnuPlayClick},
+         OnPage(&TFrame1::btnPlayClick)},
         {"mnuStop", "mnuPlayback", Entry, &C::MenuStop, Qt::SHIFT | Qt::Key_F5, None, SequencePage,
-         &W::mnuStopClick},
+         OnPage(&TFrame1::btnStopClick)},
         {"", "mnuPlayback", Line},
         {"mnuSpeed1", "mnuPlayback", Chosen, TCaption::At(&C::MenuSpeed, 0), NoKeys, None, Nothing,
-         [](W &w) { w.mnuSpeedClick(1); }},
+         OnEachPage([](TFrame1 &page) { page.SetSpeed(1); })},
         {"mnuSpeed10", "mnuPlayback", Choice, TCaption::At(&C::MenuSpeed, 1), NoKeys, None, Nothing,
-         [](W &w) { w.mnuSpeedClick(10); }},
+         OnEachPage([](TFrame1 &page) { page.SetSpeed(10); })},
         {"mnuSpeed60", "mnuPlayback", Choice, TCaption::At(&C::MenuSpeed, 2), NoKeys, None, Nothing,
-         [](W &w) { w.mnuSpeedClick(60); }},
+         OnEachPage([](TFrame1 &page) { page.SetSpeed(60); })},
         {"", "mnuPlayback", Line},
         {"mnuTimeline", "mnuPlayback", Entry, &C::MenuTimeline, NoKeys, None, SequencePage,
-         &W::mnuTimelineClick},
+         OnPage(&TFrame1::TimelineClick)},
         {"mnuSceneSummary", "mnuPlayback", Entry, &C::SceneSummary, NoKeys, None, SummaryFree,
-         &W::mnuSceneSummaryClick},
+         OnPage(&TFrame1::btnOverviewClick)},
         {"mnuNightPlan", "mnuPlayback", Entry, &C::MenuNightPlan, NoKeys, None, Nothing,
-         &W::mnuNightPlanClick},
+         [](TCommandContext &c) {
+             const scenecommands::TAsk ask = c.ask();
+             ShowNightPlan(c.document(), ask.Parent, ask.Captions);
+         }},
 
         {"mniDevice", nullptr, Menu, &C::MenuDevice},
 
@@ -120,30 +195,41 @@ const std::vector<TCommand> &MainMenu()
 
         {"Hilfe1", nullptr, Menu, &C::MenuHelp},
         {"About1", "Hilfe1", Entry, &C::MenuInfo, NoKeys, None, Nothing, &W::About1Click},
-        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, Qt::Key_F1, None, Nothing,
+        {"Bedienungsanleitung1", "Hilfe1", Entry, &C::MenuUserManual, NoKeys, None, Nothing,
          &W::Bedienungsanleitung1Click},
+        {"mnuManualInEditor", "Hilfe1", Entry, &C::MenuManualInEditor, Qt::Key_F1, None, Nothing,
+         [](TCommandContext &c) { c.helpDesk().ShowPage(c.currentSequencePage() != nullptr); }},
     };
     return table;
 }
 
 } // namespace commands
 
-bool TFrm_VX_Lum::commandOpen(const commands::TCommand &command) const
+namespace commands {
+
+void THandler::operator()(TFrm_VX_Lum &window) const
 {
-    using namespace commands;
-    if ((command.Lock == TLock::Editing && AnyPagePlays()) ||
-        (command.Lock == TLock::FileMenus && m_fileMenusClosed))
+    if (m_own)
+        (window.*m_own)();
+    else if (m_feature)
+        m_feature(window);
+}
+
+bool Open(const TCommand &command, TCommandContext &context)
+{
+    if ((command.Lock == TLock::Editing && context.AnyPagePlays()) ||
+        (command.Lock == TLock::FileMenus && context.fileMenusClosed()))
         return false;
-    const TFrame1 *page = currentSequencePage();
+    const TFrame1 *page = context.currentSequencePage();
     switch (command.Need) {
     case TNeed::Nothing:
         return true;
     case TNeed::SequencePage:
         return page;
     case TNeed::UndoStep:
-        return m_document->history().CanUndo();
+        return context.document().history().CanUndo();
     case TNeed::RedoStep:
-        return m_document->history().CanRedo();
+        return context.document().history().CanRedo();
     case TNeed::IdlePage:
         return page && !page->Playing();
     case TNeed::SummaryFree:
@@ -153,6 +239,15 @@ bool TFrm_VX_Lum::commandOpen(const commands::TCommand &command) const
     }
     return false;
 }
+
+void Run(const TCommand &command, TFrm_VX_Lum &window)
+{
+    // The same rule as the entry's enabling: a shortcut or a caller may come while it is closed.
+    if (command.Handler && Open(command, window))
+        command.Handler(window);
+}
+
+} // namespace commands
 
 void TFrm_VX_Lum::updateCommands()
 {
@@ -177,28 +272,6 @@ void TFrm_VX_Lum::Speichern1Click()
     m_document->save();
 }
 
-void TFrm_VX_Lum::mnuReportClick()
-{
-    m_document->writeReport();
-}
-
-void TFrm_VX_Lum::mnuCompareClick()
-{
-    const auto compared = m_document->compareWithFile();
-    if (!compared)
-        return;
-    auto showScene = [this](int sequence, int scene) {
-        TFrame1 *page = SequenceFrames[size_t(sequence - 1)];
-        if (page->Playing() || !pgc1->isVisibleTo(this))
-            return false;
-        pgc1->setCurrentIndex(sequence);
-        page->GotoScene(std::min(scene, page->Scenes().Count()));
-        activateWindow();
-        return true;
-    };
-    ShowComparison(this, m_captions, showScene, compared->FileName, compared->Comparison);
-}
-
 void TFrm_VX_Lum::Vantix1Click()
 {
     m_document->importSettings();
@@ -217,109 +290,6 @@ void TFrm_VX_Lum::Beenden1Click()
     Terminate();
 }
 
-// ---- Edit menu: the history, and the shown sequence's scene list.
-
-void TFrm_VX_Lum::mnuUndoClick()
-{
-    if (!AnyPagePlays())
-        m_document->history().Undo();
-}
-
-void TFrm_VX_Lum::mnuRedoClick()
-{
-    if (!AnyPagePlays())
-        m_document->history().Redo();
-}
-
-void TFrm_VX_Lum::mnuCopyScenesClick()
-{
-    if (const TFrame1 *page = currentSequencePage())
-        scenecommands::Copy(page->Scenes(), {this, *m_dialogs, m_captions});
-}
-
-void TFrm_VX_Lum::mnuPasteScenesClick()
-{
-    editScenes([this](TSceneList &list) {
-        return scenecommands::Paste(list, {this, *m_dialogs, m_captions});
-    });
-}
-
-void TFrm_VX_Lum::mnuSceneListClick(TListCommand command)
-{
-    if (TFrame1 *page = currentSequencePage(); page && !AnyPagePlays())
-        page->RunListCommand(command);
-}
-
-void TFrm_VX_Lum::mnuSceneEarlierClick()
-{
-    editScenes(&TSceneList::MoveCurrentEarlier);
-}
-
-void TFrm_VX_Lum::mnuSceneLaterClick()
-{
-    editScenes(&TSceneList::MoveCurrentLater);
-}
-
-void TFrm_VX_Lum::mnuApplyFadeHoldClick()
-{
-    editScenes(&TSceneList::ApplyStepsToAll);
-}
-
-void TFrm_VX_Lum::mnuSetFadeHoldClick()
-{
-    editScenes([this](TSceneList &list) {
-        return scenecommands::SetFadeHold(list, {this, *m_dialogs, m_captions});
-    });
-}
-
-void TFrm_VX_Lum::mnuGenerateClick()
-{
-    editScenes([this](TSceneList &list) {
-        return GenerateScenesInto(list, *m_dialogs, this, m_captions);
-    });
-}
-
-void TFrm_VX_Lum::editScenes(const std::function<bool(TSceneList &)> &change)
-{
-    TFrame1 *page = currentSequencePage();
-    if (!page || AnyPagePlays() || !change(page->Scenes()))
-        return;
-    page->ApplyImportedSequence(); // the list anew, its current scene shown
-    m_document->record(page->Index());
-}
-
-// ---- Playback menu: the shown page does the work.
-
-void TFrm_VX_Lum::mnuPlayClick()
-{
-    if (TFrame1 *page = currentSequencePage(); page && !page->Playing())
-        page->btnPlayClick();
-}
-
-void TFrm_VX_Lum::mnuStopClick()
-{
-    if (TFrame1 *page = currentSequencePage())
-        page->btnStopClick();
-}
-
-void TFrm_VX_Lum::mnuSpeedClick(int speed)
-{
-    for (TFrame1 *page : SequenceFrames)
-        page->SetSpeed(speed);
-}
-
-void TFrm_VX_Lum::mnuTimelineClick()
-{
-    if (TFrame1 *page = currentSequencePage())
-        page->TimelineClick();
-}
-
-void TFrm_VX_Lum::mnuSceneSummaryClick()
-{
-    if (TFrame1 *page = currentSequencePage(); page && page->btnOverview->isEnabled())
-        page->btnOverviewClick();
-}
-
 std::optional<plan::TSunSwitch> TFrm_VX_Lum::keptPlace() const
 {
     IniFile ini;
@@ -328,29 +298,10 @@ std::optional<plan::TSunSwitch> TFrm_VX_Lum::keptPlace() const
     return plan::ReadKeptPlace(ini);
 }
 
-void TFrm_VX_Lum::mnuNightPlanClick()
+void TFrm_VX_Lum::keepPlace(const plan::TSunSwitch &place)
 {
-    // One window, kept while the program runs, so its place, size and source stay.
-    auto *window = findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new TNightPlanWindow(this);
-        const auto follow = [this, window] { window->SetWork(CurrentWork()); };
-        connect(m_document, &TDocument::workChanged, window, follow);
-        connect(m_document, &TDocument::workReplaced, window, follow);
-        connect(m_document, &TDocument::workRestored, window, follow);
-        // The place last used comes back, and the one chosen now is kept for the next time.
-        if (const auto place = keptPlace())
-            window->ShowPlace(*place);
-        window->PlaceChosen = [this](const plan::TSunSwitch &place) {
-            changeConfiguration(configPath(), m_config.state(),
-                                [&place](IniFile &file) { plan::WriteKeptPlace(file, place); });
-        };
-    }
-    window->SetCaptions(m_captions);
-    window->SetWork(CurrentWork());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    changeConfiguration(configPath(), m_config.state(),
+                        [&place](IniFile &file) { plan::WriteKeptPlace(file, place); });
 }
 
 // ---- Help menu
@@ -362,6 +313,17 @@ void TFrm_VX_Lum::About1Click()
 
 void TFrm_VX_Lum::Bedienungsanleitung1Click()
 {
-    OpenUserManual(*m_dialogs, this, m_captions,
-                   UserManualPlaces(QCoreApplication::applicationDirPath(), UserGuideFile()));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    TUserManual manual;
+    manual.Places = UserManualPlaces(programDir, UserGuideFile());
+    const QString shipped = userGuideName(QLatin1String(ShippedUserGuide), Language());
+    if (shipped != UserGuideFile())
+        manual.ShippedPlaces = UserManualPlaces(programDir, shipped);
+    if (!help::FindManualFolder(help::ManualFolderPlaces(programDir), Language()).isEmpty())
+        manual.OpenInEditor = [this] { helpDesk().ShowPage(currentSequencePage() != nullptr); };
+    manual.InsteadSaid = &m_manualInsteadSaid;
+    OpenUserManual(*m_dialogs,
+                   HelpForm() && HelpForm()->isActiveWindow() ? static_cast<QWidget *>(HelpForm())
+                                                              : this,
+                   m_captions, manual);
 }

@@ -11,11 +11,16 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 void WidgetDialogs::showMessage(QWidget *parent, const QString &text, TMessageKind kind)
@@ -189,4 +194,103 @@ std::optional<TGenerateSettings> WidgetDialogs::askGenerate(QWidget *parent,
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Settings();
+}
+
+namespace {
+
+// The values of key in section of an ini-like desktop file, split at ';'.
+QStringList desktopListValue(const QString &path, const QString &section, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inSection = line == u'[' + section + u']';
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inSection && equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).split(u';', Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+bool installedEntry(const QString &entry, const QStringList &dataDirs)
+{
+    for (const QString &dir : dataDirs)
+        if (QFileInfo(QDir(dir).filePath(QStringLiteral("applications/") + entry)).isFile())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString DefaultApplicationFromFiles(const QString &mimeType, const QStringList &configDirs,
+                                    const QStringList &dataDirs)
+{
+    QStringList lists;
+    for (const QString &dir : configDirs)
+        lists << QDir(dir).filePath(QStringLiteral("mimeapps.list"));
+    for (const QString &dir : dataDirs)
+        lists << QDir(dir).filePath(QStringLiteral("applications/mimeapps.list"));
+    for (const QString &list : std::as_const(lists))
+        for (const QString &entry :
+             desktopListValue(list, QStringLiteral("Default Applications"), mimeType))
+            if (installedEntry(entry.trimmed(), dataDirs))
+                return entry.trimmed();
+    for (const QString &dir : dataDirs) {
+        const QString cache = QDir(dir).filePath(QStringLiteral("applications/mimeinfo.cache"));
+        for (const QString &entry : desktopListValue(cache, QStringLiteral("MIME Cache"), mimeType))
+            if (installedEntry(entry.trimmed(), dataDirs))
+                return entry.trimmed();
+    }
+    return {};
+}
+
+QString WidgetDialogs::defaultApplication(const QString &mimeType)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QStringList dataDirs =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // xdg-mime knows the desktop's own rules best; without it, the same files are read here.
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty()) {
+        QProcess query;
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+        if (query.waitForFinished(3000) && query.exitStatus() == QProcess::NormalExit) {
+            const QString entry = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+            return !entry.isEmpty() && installedEntry(entry, dataDirs) ? entry : QString();
+        }
+        query.kill();
+        query.waitForFinished(500);
+    }
+    return DefaultApplicationFromFiles(
+        mimeType, QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation),
+        dataDirs);
+#else
+    // Elsewhere the shell always answers, with its own "open with" question if need be.
+    Q_UNUSED(mimeType);
+    return QStringLiteral("shell");
+#endif
+}
+
+int WidgetDialogs::askChoice(QWidget *parent, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvor Vantix Lumetry Tool"), text,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ChoiceQuestion"));
+    QList<QAbstractButton *> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        made << box.addButton(buttons.at(i), i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                                     : QMessageBox::AcceptRole);
+    if (made.isEmpty())
+        return -1;
+    GiveMnemonics(made);
+    box.setDefaultButton(qobject_cast<QPushButton *>(made.first()));
+    box.setEscapeButton(made.last());
+    box.exec();
+    return int(made.indexOf(box.clickedButton()));
 }

@@ -2,6 +2,16 @@
 
 #include "ui/common/Dialogs.h"
 
+#include <QStringList>
+
+// The desktop entry the freedesktop MIME associations name for mimeType: the [Default
+// Applications] of the mimeapps.list files in configDirs and then in the applications folder of
+// each of dataDirs, most important first, then the first entry of the mimeinfo.cache files that
+// lists the type. Only entries that are installed (an applications folder of dataDirs holds
+// them) count; empty when none does.
+QString DefaultApplicationFromFiles(const QString &mimeType, const QStringList &configDirs,
+                                    const QStringList &dataDirs);
+
 // The real thing: message boxes, the modal question window, the desktop's open action.
 class WidgetDialogs : public TDialogs
 {
@@ -31,4 +41,6 @@ public:
                                                int holdStep) override;
     std::optional<TGenerateSettings> askGenerate(QWidget *parent, const TCaptions &captions,
                                                  const TGenerateSettings &initial) override;
+    QString defaultApplication(const QString &mimeType) override;
+    int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
 };

@@ -97,4 +97,10 @@ public:
     // cancels.
     virtual std::optional<TGenerateSettings> askGenerate(QWidget *parent, const TCaptions &captions,
                                                          const TGenerateSettings &initial) = 0;
+    // The program the desktop opens files of mimeType with (its desktop entry's name, such as
+    // "org.gnome.Evince.desktop"); empty when there is none.
+    virtual QString defaultApplication(const QString &mimeType) = 0;
+    // A message with a button per text of buttons, the first the default and the last the one
+    // Esc and the close box answer; the index of the button chosen.
+    virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
 };

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 TTypedStep TTypedTimeField::Show(const TCaptions &captions) const
 {
-    const TTypedStep typed = ReadTypedStep(Edit->text(), Lowest);
+    TTypedStep typed = ReadTypedStep(Edit->text(), Lowest);
     Result->setText(TypedStepText(typed, captions));
     Edit->setAccessibleDescription(Result->text());
     // A reason longer than the room kept for it makes the dialog taller, never wider.

@@ -1,6 +1,7 @@
 #include "ui/files/CompareWindow.h"
 
 #include "core/compare/CompareText.h"
+#include "ui/files/Document.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -174,4 +175,13 @@ TCompareWindow *ShowComparison(QWidget *owner, const TCaptions &captions,
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void CompareWithFile(TDocument &document, QWidget *owner, const TCaptions &captions,
+                     TCompareWindow::GotoSceneFn gotoScene)
+{
+    const auto compared = document.compareWithFile();
+    if (compared)
+        ShowComparison(owner, captions, std::move(gotoScene), compared->FileName,
+                       compared->Comparison);
 }

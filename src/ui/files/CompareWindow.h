@@ -51,6 +51,13 @@ private:
     TComparison m_comparison;
 };
 
+class TDocument;
+
+// The File menu's Compare: the work against a file the user picks, shown in owner's compare
+// window.
+void CompareWithFile(TDocument &document, QWidget *owner, const TCaptions &captions,
+                     TCompareWindow::GotoSceneFn gotoScene);
+
 // The compare window of owner, made on first use, showing comparison and brought to the front.
 TCompareWindow *ShowComparison(QWidget *owner, const TCaptions &captions,
                                TCompareWindow::GotoSceneFn gotoScene, const QString &fileName,

@@ -48,6 +48,16 @@ bool TDocument::isClean() const
     return m_history->IsClean();
 }
 
+void TDocument::undo()
+{
+    m_history->Undo();
+}
+
+void TDocument::redo()
+{
+    m_history->Redo();
+}
+
 void TDocument::startHistory(bool keepModified)
 {
     m_history->Start(keepModified);

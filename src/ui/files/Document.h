@@ -49,6 +49,8 @@ public:
     virtual void forgetFile(const QString &path) = 0;
     // The place the night plan keeps, for the report's night.
     virtual std::optional<plan::TSunSwitch> keptPlace() const { return std::nullopt; }
+    // Keeps the place the night plan was last shown for.
+    virtual void keepPlace(const plan::TSunSwitch &) {}
 };
 
 // The work being edited, its undo history and the file it belongs to, with the file
@@ -69,6 +71,9 @@ public:
     TWorkView &view() { return m_view; }
     const TWorkView &view() const { return m_view; }
     TWorkHistory &history() { return *m_history; }
+    // The Edit menu's Undo and Redo: a step of the history back or forth.
+    void undo();
+    void redo();
     // The project or settings file the work was last opened from, saved to or imported from;
     // empty after New. The report names it and proposes its name.
     QString fileName() const { return m_fileName; }
@@ -100,6 +105,9 @@ public:
     void exportSettings(const QString &defaultName);
     // Writes the commissioning report of the work as a PDF.
     void writeReport();
+    // The night plan's place, as the configuration keeps it.
+    std::optional<plan::TSunSwitch> keptPlace() const { return m_host.keptPlace(); }
+    void keepPlace(const plan::TSunSwitch &place) { m_host.keepPlace(place); }
     // Compares the work with a project or settings file chosen in the open dialog (told apart
     // by content), read as Open and Import read it; nothing when cancelled or unreadable.
     std::optional<TFileComparison> compareWithFile();

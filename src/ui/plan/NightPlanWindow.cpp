@@ -2,6 +2,7 @@
 
 #include "core/plan/PlanText.h"
 #include "core/report/NightPlanChart.h"
+#include "ui/files/Document.h"
 #include "ui/preview/VL60_Graphics.h"
 
 #include <QButtonGroup>
@@ -521,4 +522,27 @@ void TNightPlanWindow::hideEvent(QHideEvent *event)
     if (const auto place = ChosenPlace(); place && PlaceChosen)
         PlaceChosen(*place);
     QWidget::hideEvent(event);
+}
+
+TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions)
+{
+    auto *window = owner->findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TNightPlanWindow(owner);
+        const auto follow = [&document, window] { window->SetWork(document.work()); };
+        QObject::connect(&document, &TDocument::workChanged, window, follow);
+        QObject::connect(&document, &TDocument::workReplaced, window, follow);
+        QObject::connect(&document, &TDocument::workRestored, window, follow);
+        if (const auto place = document.keptPlace())
+            window->ShowPlace(*place);
+        window->PlaceChosen = [&document](const plan::TSunSwitch &place) {
+            document.keepPlace(place);
+        };
+    }
+    window->SetCaptions(captions);
+    window->SetWork(document.work());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }

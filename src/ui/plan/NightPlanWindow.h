@@ -125,3 +125,10 @@ private:
     TPlayback m_playback;
     QString m_shownClock;
 };
+
+class TDocument;
+
+// Playback › Night plan: owner's one night plan window (made at the first use, then kept with
+// its place, size and source) shows the document's work, follows its every change, starts on
+// the place the configuration kept and keeps the place chosen when it closes.
+TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions);

@@ -3,6 +3,7 @@
 #include "core/captions/Captions.h"
 #include "core/sequences/SceneList.h"
 #include "ui/common/Dialogs.h"
+#include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/SceneClipboard.h"
 
 namespace scenecommands {
@@ -43,6 +44,11 @@ bool SetFadeHold(TSceneList &list, const TAsk &ask)
                                                 list.Current(), shown.FadeStep, shown.HoldStep);
     return choice &&
            list.SetStepsOfRange(choice->From, choice->To, choice->FadeStep, choice->HoldStep);
+}
+
+bool Generate(TSceneList &list, const TAsk &ask)
+{
+    return GenerateScenesInto(list, ask.Dialogs, ask.Parent, ask.Captions);
 }
 
 } // namespace scenecommands

@@ -23,5 +23,7 @@ void Copy(const TSceneList &list, const TAsk &ask);
 bool Paste(TSceneList &list, const TAsk &ask);
 // Fade and hold typed as times, for a range of scenes.
 bool SetFadeHold(TSceneList &list, const TAsk &ask);
+// Scenes made by the generate dialog in place of the list.
+bool Generate(TSceneList &list, const TAsk &ask);
 
 } // namespace scenecommands

@@ -107,7 +107,7 @@ void LayoutSequenceFrame(LayoutRun &run)
             run.top(u"pnlAss_Off"_s) + run.height(u"pnlAss_Off"_s) - before.height(), 106, 16);
     });
     const QString chain[] = {u"Off"_s, u"PON"_s, u"RedLevel1"_s, u"RedLevel2"_s};
-    for (int k = 1; k < 4; ++k) {
+    for (size_t k = 1; k < std::size(chain); ++k) {
         const QString panel = u"pnlAss_"_s + chain[k], label = u"lblAss_"_s + chain[k];
         const QString prevPanel = u"pnlAss_"_s + chain[k - 1];
         const QString prevLabel = u"lblAss_"_s + chain[k - 1];

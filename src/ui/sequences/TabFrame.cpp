@@ -145,7 +145,7 @@ void TFrame1::createControls()
     RG_ColorRange = named(new QGroupBox(this), QStringLiteral("RG_ColorRange"));
     RG_ColorRange->setGeometry(32, 32, 121, 81);
     RG_ColorRangeItems = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(RG_ColorRangeButtons.size()); ++i) {
         auto *item =
             named(new QRadioButton(RG_ColorRange), QStringLiteral("RG_ColorRange_%1").arg(i));
         item->setGeometry(8, 18 + 20 * i, 110, 18);
@@ -730,6 +730,14 @@ void TFrame1::RunListCommand(TListCommand command)
         &TFrame1::btnAddClick, &TFrame1::btnInsertClick, &TFrame1::btnDeleteClick,
         &TFrame1::btnDown_click, &TFrame1::btnUp_click};
     userEdit({}, [&] { (this->*handlers[size_t(command)])(); });
+}
+
+void TFrame1::EditScenes(const std::function<bool(TSceneList &)> &change)
+{
+    if (!change(Scenes()))
+        return;
+    ApplyImportedSequence(); // the list anew, its current scene shown
+    Q_EMIT WorkEdited(QString());
 }
 
 bool TFrame1::GotoScene(int n)

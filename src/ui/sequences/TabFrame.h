@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 struct TWorkView;
@@ -82,6 +83,9 @@ public:
     // After the list was replaced or changed from outside the page (New, Open, Import, undo,
     // the Edit menu): the selector lists "1" … "N" and the current scene is shown.
     void ApplyImportedSequence();
+    // A change to the scenes from outside the page (the Edit menu): when it changed the list,
+    // the page shows it anew and reports it as one edit.
+    void EditScenes(const std::function<bool(TSceneList &)> &change);
     // Scene n becomes current and is shown, as the user's choice from outside the page (the
     // overview, the timeline): an undo comes back to it. False, changing nothing, for n outside
     // 1 … N and while the page plays.
