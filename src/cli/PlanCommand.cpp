@@ -292,8 +292,8 @@ int runPlan(const DeviceCatalog &catalog, const QString &file, const QStringList
             const plan::TPlace &p = values->sunSwitch.Place;
             const QString clock = QStringLiteral("HH:mm");
             out(fillIn(words().PlanSun,
-                       {on.addSecs(-60 * values->sunSwitch.OnOffsetMin).toString(clock),
-                        off.addSecs(-60 * values->sunSwitch.OffOffsetMin).toString(clock),
+                       {on.addSecs(qint64(-60) * values->sunSwitch.OnOffsetMin).toString(clock),
+                        off.addSecs(qint64(-60) * values->sunSwitch.OffOffsetMin).toString(clock),
                         plan::DegreesText(p.Latitude, words()),
                         plan::DegreesText(p.Longitude, words()), QString::fromUtf8(p.Zone.id()),
                         QString::number(values->sunSwitch.OnOffsetMin),

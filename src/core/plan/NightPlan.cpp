@@ -10,7 +10,7 @@ namespace plan {
 
 namespace {
 
-constexpr qint64 StepMs = 5 * 60 * 1000; // a timer time counts in steps of 5 minutes
+constexpr qint64 StepMs = qint64(5) * 60 * 1000; // a timer time counts in steps of 5 minutes
 
 struct TRawSpan
 {

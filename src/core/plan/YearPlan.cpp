@@ -4,7 +4,7 @@ namespace plan {
 
 namespace {
 
-constexpr qint64 MinuteMs = 60 * 1000;
+constexpr qint64 MinuteMs = qint64(60) * 1000;
 
 void add(TNightSums &total, const TNightSums &night)
 {
