@@ -30,7 +30,7 @@ QList<QKeySequence> TKeys::keys() const
 
 TCommandMenus::TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table,
                              std::function<bool(const TCommand &)> open,
-                             std::function<void(const TCommand &)> run)
+                             const std::function<void(const TCommand &)> &run)
     : m_bar(bar), m_open(std::move(open))
 {
     // Until the configuration names the language, the entries read as the English design has them.

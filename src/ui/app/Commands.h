@@ -180,7 +180,7 @@ public:
     // may run now; update() enables the rows by it.
     TCommandMenus(QMenuBar *bar, const std::vector<TCommand> &table,
                   std::function<bool(const TCommand &)> open,
-                  std::function<void(const TCommand &)> run);
+                  const std::function<void(const TCommand &)> &run);
 
     QMenu *menu(std::string_view name) const;
     QAction *action(std::string_view name) const;

@@ -35,7 +35,7 @@ THandler OnPage(void (TFrame1::*run)())
 // On every sequence page.
 THandler OnEachPage(std::function<void(TFrame1 &)> run)
 {
-    return [run](TCommandContext &c) {
+    return [run = std::move(run)](TCommandContext &c) {
         for (TFrame1 *page : c.sequencePages())
             run(*page);
     };

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -341,7 +342,7 @@ void THelpWindow::zoom(int steps)
     QScrollBar *bar = txtManual->verticalScrollBar();
     const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
     txtManual->zoomIn(steps);
-    bar->setValue(int(at * bar->maximum() + 0.5));
+    bar->setValue(int(std::lround(at * bar->maximum())));
     followView();
 }
 
