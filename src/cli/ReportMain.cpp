@@ -46,6 +46,8 @@ int drawReport(const cli::ReportCall &call)
     const auto profile = profileOf(catalog, work.DeviceName, call.input);
     if (!profile)
         return InvalidInput;
+    if (refusedAsInput(call.output, {call.input, call.configPath}))
+        return InvalidInput;
 
     const TCommissioningReport report =
         BuildReport(work, *profile, call.language,
@@ -67,12 +69,14 @@ int drawReport(const cli::ReportCall &call)
 
 int main(int argc, char *argv[])
 {
+    cli::quietQtMessages(argc, argv);
     // Only the report draws text, which needs the GUI side of Qt; it never shows a window, so
-    // it needs no display either.
+    // it needs no display either: whatever platform the environment names (one without a
+    // display would abort the program), it draws off screen.
     bool drawing = false;
     for (int i = 1; i < argc; ++i)
         drawing = drawing || std::string_view(argv[i]) == "report";
-    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (drawing)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
         drawing ? std::make_unique<QGuiApplication>(argc, argv)

@@ -15,11 +15,13 @@
 #include "core/config/SettingLines.h"
 #include "core/files/Exchange.h"
 #include "core/files/ProjectFile.h"
+#include "core/io/SaveFile.h"
 #include "core/sequences/Assignment.h"
 #include "core/sequences/TimeScale.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
@@ -27,6 +29,8 @@
 
 #include <array>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -70,8 +74,14 @@ const TCaptions &words()
 
 void printProblems(const QList<FileProblem> &problems, const QString &prefix)
 {
-    for (const FileProblem &p : problems)
+    for (FileProblem p : problems) {
+        // The editor names its menus; the tool names its commands.
+        if (p.caption == &TCaptions::ProblemIsProjectFile)
+            p.caption = &TCaptions::CliIsProjectFile;
+        else if (p.caption == &TCaptions::ProblemIsSettingsFile)
+            p.caption = &TCaptions::CliIsSettingsFile;
         err(prefix + p.toString(words()));
+    }
 }
 
 void printReadFailure(const QString &path, WorkFileKind kind, WorkReadFailure failure,
@@ -81,6 +91,20 @@ void printReadFailure(const QString &path, WorkFileKind kind, WorkReadFailure fa
     if (!lead.isEmpty())
         err(lead);
     printProblems(problems);
+}
+
+void quietQtMessages(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--")
+            break;
+        if (a == "--verbose")
+            return;
+    }
+    // Qt speaks of its platform, its paths and its engines in its own English; none of that is
+    // the tool's to say.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 bool loadCatalog(const QString &path, DeviceCatalog &catalog)
@@ -115,9 +139,59 @@ std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &n
     return std::get<tDevices>(profile);
 }
 
+bool refusedAsInput(const QString &output, const QStringList &inputs)
+{
+    if (auto problem = refuseOwnInput(output, inputs)) {
+        err(problem->toString(words()));
+        return true;
+    }
+    return false;
+}
+
 namespace {
 
-int runExport(const DeviceCatalog &catalog, const QString &project, const QString &output)
+// "-" as an output: the file's bytes go to standard output, and what the tool says besides
+// goes to standard error, so that the bytes on standard output are exactly the file's.
+bool toStandardOutput(const QString &output)
+{
+    return output == u"-";
+}
+
+// Whether output is standard output: "-", or a name for it such as /dev/stdout. The tool's
+// own words then go to standard error.
+bool isStandardOutput(const QString &output)
+{
+    if (toStandardOutput(output))
+        return true;
+    struct stat named;
+    struct stat standard;
+    return ::stat(QFile::encodeName(output).constData(), &named) == 0 &&
+           ::fstat(STDOUT_FILENO, &standard) == 0 && named.st_dev == standard.st_dev &&
+           named.st_ino == standard.st_ino;
+}
+
+// The line that says where the result went, out of the result's way.
+void said(const QString &output, const QString &text)
+{
+    if (isStandardOutput(output))
+        err(text);
+    else
+        out(text);
+}
+
+// Writes bytes to standard output as the file named "-"; false when that failed.
+bool writeStandardOutput(const QByteArray &bytes)
+{
+    std::fflush(stdout);
+    if (auto problem = writeToDescriptor(STDOUT_FILENO, QStringLiteral("-"), bytes)) {
+        err(problem->toString(words()));
+        return false;
+    }
+    return true;
+}
+
+int runExport(const DeviceCatalog &catalog, const QString &configPath, const QString &project,
+              const QString &output)
 {
     WorkFileRead read = ReadWorkFile(project, catalog, WorkFileKind::Project);
     if (!read.ok()) {
@@ -146,6 +220,15 @@ int runExport(const DeviceCatalog &catalog, const QString &project, const QStrin
         p.file = output;
         err(words().CliWarning + p.toString(words()));
     }
+    if (!toStandardOutput(output) && refusedAsInput(output, {project, configPath}))
+        return InvalidInput;
+    // Written into as it stands, so that a redirection that appends keeps what it holds.
+    if (isStandardOutput(output)) {
+        if (!writeStandardOutput(exported.Bytes))
+            return InvalidInput;
+        said(output, words().FileExportedAs + output);
+        return Success;
+    }
     // The programming device reads at most 8 characters before the extension; the name is the
     // user's to choose, so it is only warned of.
     if (const QString base = QFileInfo(output).completeBaseName(); base.size() > 8)
@@ -155,11 +238,13 @@ int runExport(const DeviceCatalog &catalog, const QString &project, const QStrin
         err(problem->toString(words()));
         return InvalidInput;
     }
-    out(words().FileExportedAs + QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
+    said(output,
+         words().FileExportedAs + QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath()));
     return Success;
 }
 
-int runImport(const DeviceCatalog &catalog, const QString &settings, const QString &output)
+int runImport(const DeviceCatalog &catalog, const QString &configPath, const QString &settings,
+              const QString &output)
 {
     const WorkFileRead read = ReadWorkFile(settings, catalog, WorkFileKind::Settings);
     if (!read.ok()) {
@@ -168,11 +253,18 @@ int runImport(const DeviceCatalog &catalog, const QString &settings, const QStri
     }
     const Work &work = *read.result.value;
     printProblems(read.result.notices, words().CliWarning);
-    if (auto problem = WriteProjectFile(output, work)) {
-        err(problem->toString(words()));
+    if (!toStandardOutput(output) && refusedAsInput(output, {settings, configPath}))
         return InvalidInput;
+    if (isStandardOutput(output)) {
+        if (!writeStandardOutput(ProjectFileBytes(work)))
+            return InvalidInput;
+    } else {
+        if (auto problem = WriteProjectFile(output, work)) {
+            err(problem->toString(words()));
+            return InvalidInput;
+        }
     }
-    out(fillIn(words().CliImported, {settings, work.DeviceName, output}));
+    said(output, fillIn(words().CliImported, {settings, work.DeviceName, output}));
     return Success;
 }
 
@@ -189,6 +281,17 @@ int runCheck(const DeviceCatalog &catalog, const QString &path)
     const WorkFileRead read = ReadWorkFile(path, catalog);
     if (!read.ok()) {
         printReadFailure(path, read.kind, read.failure, read.result.problems);
+        return InvalidInput;
+    }
+    // What the export of this work refuses is said as export says it.
+    const auto profile = profileOf(catalog, read.result.value->DeviceName, path);
+    if (!profile)
+        return InvalidInput;
+    SettingsExport exported = CheckSettingsExport(*read.result.value, *profile);
+    if (!exported.ok()) {
+        for (FileProblem &p : exported.Errors)
+            p.file = path;
+        printProblems(exported.Errors);
         return InvalidInput;
     }
     const bool project = read.kind == WorkFileKind::Project;
@@ -291,10 +394,10 @@ void describeContent(const SettingsFileContent &c)
         for (qsizetype n = 0; n < item.Scenes.size(); ++n) {
             const TScene &s = item.Scenes.at(n);
             out(QStringLiteral("    ") +
-                fillIn(w.CliScene, {QString::number(n + 1), QString::number(s.RedLower),
-                                    QString::number(s.GreenLower), QString::number(s.BlueLower),
-                                    QString::number(s.RedUpper), QString::number(s.GreenUpper),
-                                    QString::number(s.BlueUpper), QString::number(s.White),
+                fillIn(w.CliScene, {QString::number(n + 1), QString::number(s.RedUpper),
+                                    QString::number(s.GreenUpper), QString::number(s.BlueUpper),
+                                    QString::number(s.RedLower), QString::number(s.GreenLower),
+                                    QString::number(s.BlueLower), QString::number(s.White),
                                     QString::number(s.WhiteAux)}));
             out(QStringLiteral("      ") +
                 fillIn(w.CliSceneSteps, {QString::number(s.FadeStep), stepText(s.FadeStep),
@@ -437,9 +540,15 @@ int RunTool(RunReport runReport)
     QStringList planArgs;
     bool help = false;
     bool verbose = false;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
-        if (a == u"-h" || a == u"--help") {
+        // A name, "-" (standard output), and everything after "--" are files.
+        if (optionsEnded || !a.startsWith(u'-') || a.size() == 1) {
+            positional << a;
+        } else if (a == u"--") {
+            optionsEnded = true; // a file named "-x.lmt" can follow
+        } else if (a == u"-h" || a == u"--help") {
             help = true;
         } else if (a == u"--version") {
             out(QStringLiteral("lumetrytool-cli %1").arg(QLatin1String(ProgramVersion)));
@@ -461,10 +570,8 @@ int RunTool(RunReport runReport)
         } else if (a == u"--verbose") {
             verbose = true;
         } else if (takePlanOption(args, i, planArgs)) {
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            usageError(&TCaptions::CliUnknownOption, {a});
         } else {
-            positional << a;
+            usageError(&TCaptions::CliUnknownOption, {a});
         }
     }
 
@@ -500,7 +607,7 @@ int RunTool(RunReport runReport)
     else if (positional.size() - 1 != arity.value(command))
         usageError(&TCaptions::CliArgumentCount, {command, QString::number(arity.value(command)),
                                                   QString::number(positional.size() - 1)});
-    if (!usage && verbose && command != u"diff")
+    if (!usage && verbose && command != u"diff" && command != u"report")
         usageError(&TCaptions::CliVerboseOnlyDiff);
     if (!usage && !planArgs.isEmpty() && command != u"plan")
         usageError(&TCaptions::CliPlanOnlyPlan, {planArgs.first().section(u'=', 0, 0)});
@@ -522,9 +629,9 @@ int RunTool(RunReport runReport)
         return command == u"diff" ? UsageError : InvalidInput; // diff: it cannot tell
 
     if (command == u"export")
-        return runExport(catalog, positional.at(0), positional.at(1));
+        return runExport(catalog, configPath, positional.at(0), positional.at(1));
     if (command == u"import")
-        return runImport(catalog, positional.at(0), positional.at(1));
+        return runImport(catalog, configPath, positional.at(0), positional.at(1));
     if (command == u"check")
         return runCheck(catalog, positional.at(0));
     if (command == u"plan")

@@ -48,6 +48,12 @@ void printProblems(const QList<FileProblem> &problems, const QString &prefix = {
 // problem found.
 void printReadFailure(const QString &path, WorkFileKind kind, WorkReadFailure failure,
                       const QList<FileProblem> &problems);
+// Says so and gives true when output is one of the files the command read (it would be
+// destroyed by the write).
+bool refusedAsInput(const QString &output, const QStringList &inputs);
+// Drops Qt's own messages from standard error unless --verbose is among the arguments: the
+// tool's output is its own words alone. Called first thing by both programs.
+void quietQtMessages(int argc, char *argv[]);
 bool loadCatalog(const QString &path, DeviceCatalog &catalog);
 std::optional<tDevices> profileOf(const DeviceCatalog &catalog, const QString &name,
                                   const QString &file);

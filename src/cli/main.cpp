@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
 {
     originalArguments.assign(argv, argv + argc);
     originalArguments.push_back(nullptr);
+    cli::quietQtMessages(argc, argv);
     QCoreApplication app(argc, argv);
     return cli::RunTool(&handOverReport);
 }

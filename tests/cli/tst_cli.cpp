@@ -12,6 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -88,7 +96,71 @@ const QByteArray Project = "VL60_RGBW\r\n"
                            "1,1,1,1,1,1,1,1,1,1,1,0,0,0\r\n"
                            "2,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n";
 
+// What a FIFO gives its reader, read on a thread of its own so that a writer never waits on the
+// test; the reader opens the FIFO at once, so the writer finds it there.
+class FifoReader
+{
+public:
+    explicit FifoReader(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_thread = std::thread([this] { readAll(); });
+    }
+    ~FifoReader() { finish(); }
+    FifoReader(const FifoReader &) = delete;
+    FifoReader &operator=(const FifoReader &) = delete;
+    bool ok() const { return m_fd >= 0; }
+    // Everything written, once the writer has closed its end (or after ten seconds).
+    QByteArray finish()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        return m_bytes;
+    }
+
+private:
+    void readAll()
+    {
+        // Before a writer comes, an empty read means nobody has written yet, not the end.
+        for (int waited = 0; waited < 10000;) {
+            char buffer[65536];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n > 0) {
+                m_bytes.append(buffer, qsizetype(n));
+                continue;
+            }
+            if (n == 0 && !m_bytes.isEmpty())
+                return;
+            ::usleep(1000);
+            ++waited;
+        }
+    }
+
+    int m_fd;
+    QByteArray m_bytes;
+    std::thread m_thread;
+};
+
+enum class Target
+{
+    Fresh,          // no file there yet
+    InputByName,    // the input itself
+    InputByDotPath, // the input as ./in
+    InputByLink,    // a symbolic link to the input
+    Fifo,           // a FIFO with a reader
+    FifoNoReader,
+    CharDevice, // a character device (like /dev/null) made in the folder
+    ReadOnly,   // a file of mode 0444
+    Folder,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class TestCli : public QObject
 {
@@ -108,12 +180,23 @@ private Q_SLOTS:
     void speaksItsLanguage_data();
     void speaksItsLanguage();
     void describe();
+    void describeSpeaksAsTheReport_data();
+    void describeSpeaksAsTheReport();
     void diff_data();
     void diff();
     void reportOfProjectAndSettingsFile();
     void reportOfRefusedWork();
     void reportWithoutTheTwin();
     void onlyTheReportLoadsQtGui();
+    void writeTargets_data();
+    void writeTargets();
+    void standardOutputAndOptionsEnd();
+    void filesNamedForWhatTheyAre_data();
+    void filesNamedForWhatTheyAre();
+    void checkSaysWhatExportRefuses_data();
+    void checkSaysWhatExportRefuses();
+    void reportInAnyEnvironment();
+    void configurationWithByteOrderMark();
 };
 
 void TestCli::initTestCase()
@@ -205,7 +288,7 @@ void TestCli::exportWritesTheEditorsBytes()
     QCOMPARE(readFile(longName), expected.Bytes);
     QVERIFY(l.err.contains("warning: " + longName.toUtf8() +
                            ": the programming device reads file names of at most 8 characters "
-                           "before .SET; this one has 9"));
+                           "before .SET; this one has 9 characters"));
 }
 
 void TestCli::importWritesTheImportedWork()
@@ -488,7 +571,7 @@ void TestCli::describe()
           QStringLiteral("Assignment = AA: power-on level: sequence 2; reduction level 1: "
                          "sequence 2; reduction level 2: sequence 2; white LEDs included"),
           QStringLiteral("Sequence 2, 2 scene(s):"),
-          QStringLiteral("scene 1: lower R 10 G 30 B 50, upper R 20 G 40 B 60, white 70 (aux 80)"),
+          QStringLiteral("scene 1: upper R 20 G 40 B 60, lower R 10 G 30 B 50, white 70 (aux 80)"),
           QStringLiteral("fade step 90 (0h 0min 42s), hold step 100 (0h 0min 52s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
 
@@ -499,6 +582,53 @@ void TestCli::describe()
     QVERIFY(fromProject.out.startsWith(
         fillIn(captionsFor(u"English"_s).CliDescribedProject, {project}).toUtf8() + '\n'));
     QCOMPARE(fromProject.out.mid(fromProject.out.indexOf('\n')), r.out.mid(r.out.indexOf('\n')));
+}
+
+void TestCli::describeSpeaksAsTheReport_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("en");
+    QTest::newRow("Deutsch") << QStringLiteral("Deutsch") << QStringLiteral("de");
+}
+
+void TestCli::describeSpeaksAsTheReport()
+{
+    // Our own words for the same thing read alike in the tool and the report: the hours and
+    // minutes of a timer time, and the upper bars before the lower ones.
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.lmt"));
+    writeFile(project, Project);
+    const Run r = runTool({QStringLiteral("describe"), project, QStringLiteral("--lang"), lang});
+    QCOMPARE(r.exitCode, 0);
+    const QString text = QString::fromUtf8(r.out);
+
+    const auto work = ReadProjectFile(Project, project, shippedCatalog());
+    QVERIFY(work.ok());
+    const auto profile =
+        std::get<tDevices>(shippedCatalog().find(QStringLiteral("VL60_RGBW"))->Profile);
+    const TCommissioningReport report = BuildReport(*work.value, profile, language, project, {});
+    const TCaptions words = captionsFor(language);
+    QString reportTime;
+    for (const TReportRow &row : report.Basic)
+        if (row.Label.trimmed() == words.TimeARed1.trimmed())
+            reportTime = row.Value;
+    QVERIFY(!reportTime.isEmpty());
+    QVERIFY2(text.contains(QStringLiteral("(30), ") + reportTime),
+             qPrintable(reportTime + QStringLiteral("\n---\n") + text));
+
+    const qsizetype scene =
+        text.indexOf(fillIn(words.CliScene, {QStringLiteral("1")}).section(u':', 0, 0) + u':');
+    QVERIFY(scene >= 0);
+    const QString line = text.mid(scene, text.indexOf(u'\n', scene) - scene);
+    const QString upper =
+        lang == QStringLiteral("de") ? QStringLiteral("oben") : QStringLiteral("upper");
+    const QString lower =
+        lang == QStringLiteral("de") ? QStringLiteral("unten") : QStringLiteral("lower");
+    QVERIFY2(line.indexOf(upper) >= 0 && line.indexOf(upper) < line.indexOf(lower),
+             qPrintable(line));
 }
 
 void TestCli::diff_data()
@@ -683,6 +813,310 @@ void TestCli::onlyTheReportLoadsQtGui()
     QCOMPARE(twin, true);
     QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("--help")}), false);
     QCOMPARE(loadsQtGui(toolPath(), {QStringLiteral("check"), project}), false);
+}
+
+void TestCli::writeTargets_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says"); // on standard error; empty: nothing expected there
+
+    const QByteArray isInput = "is the file being read; choose another name";
+    for (const QString &command : {u"export"_s, u"import"_s, u"report"_s}) {
+        const QByteArray c = command.toUtf8();
+        auto row = [&](const char *name, Target target, int exitCode, const QByteArray &says) {
+            QTest::addRow("%s, %s", c.constData(), name) << command << target << exitCode << says;
+        };
+        row("fresh file", Target::Fresh, 0, {});
+        row("the input by name", Target::InputByName, 1, isInput);
+        row("the input as ./in", Target::InputByDotPath, 1, isInput);
+        row("a link to the input", Target::InputByLink, 1, isInput);
+        row("FIFO with a reader", Target::Fifo, 0, {});
+        row("FIFO without a reader", Target::FifoNoReader, 1, "no program reads from this pipe");
+        row("character device", Target::CharDevice, 0, {});
+        row("file of mode 0444", Target::ReadOnly, 1, "the file is write-protected");
+        row("folder", Target::Folder, 1, "a folder stands where the file belongs");
+    }
+}
+
+// Whatever stands at the output's name, the input survives byte for byte, and the target is
+// still what it was: a pipe stays a pipe, a device a device, a protected file unchanged.
+void TestCli::writeTargets()
+{
+    QFETCH(QString, command);
+    QFETCH(Target, target);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    // The input of each command, and the bytes a fresh output gets.
+    QByteArray input = Project;
+    if (command == u"import") {
+        writeFile(u"p.lmt"_s, Project);
+        QCOMPARE(runTool({u"export"_s, u"p.lmt"_s, u"in"_s}).exitCode, 0);
+        input = readFile(u"in"_s);
+    } else {
+        writeFile(u"in"_s, input);
+    }
+    QCOMPARE(runTool({command, u"in"_s, u"expected"_s}).exitCode, 0);
+    const QByteArray expected = readFile(u"expected"_s);
+
+    QString out = u"out"_s;
+    std::unique_ptr<FifoReader> reader;
+    const QByteArray out8 = QFile::encodeName(out);
+    switch (target) {
+    case Target::Fresh:
+        break;
+    case Target::InputByName:
+        out = u"in"_s;
+        break;
+    case Target::InputByDotPath:
+        out = u"./in"_s;
+        break;
+    case Target::InputByLink:
+        QVERIFY(QFile::link(u"in"_s, out));
+        break;
+    case Target::Fifo:
+    case Target::FifoNoReader:
+        QCOMPARE(::mkfifo(out8.constData(), 0644), 0);
+        if (target == Target::Fifo) {
+            reader = std::make_unique<FifoReader>(out);
+            QVERIFY(reader->ok());
+        }
+        break;
+    case Target::CharDevice:
+        if (::mknod(out8.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP(qPrintable(u"a character device cannot be made here: "_s +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        break;
+    case Target::ReadOnly:
+        writeFile(out, "keep me");
+        QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ReadOther));
+        break;
+    case Target::Folder:
+        QVERIFY(QDir().mkdir(out));
+        break;
+    }
+    const QByteArray target8 = QFile::encodeName(out);
+    struct stat before;
+    const bool existed = ::lstat(target8.constData(), &before) == 0;
+
+    const Run r = runTool({command, u"in"_s, out});
+    QCOMPARE(r.exitCode, exitCode);
+    if (!says.isEmpty())
+        QVERIFY2(r.err.contains(says), r.err.constData());
+    QCOMPARE(readFile(u"in"_s), input);
+
+    // A report carries the time it was drawn: of the same length, but not the same bytes.
+    auto written = [&](const QByteArray &got) {
+        return command == u"report" ? got.startsWith("%PDF") && got.size() == expected.size()
+                                    : got == expected;
+    };
+    struct stat after;
+    if (existed) {
+        QCOMPARE(::lstat(target8.constData(), &after), 0);
+        QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
+    switch (target) {
+    case Target::Fresh:
+        QVERIFY(written(readFile(out)));
+        break;
+    case Target::Fifo:
+        QVERIFY(written(reader->finish()));
+        break;
+    case Target::ReadOnly:
+        QCOMPARE(readFile(out), QByteArray("keep me"));
+        QCOMPARE(after.st_mode & 07777, mode_t(0444));
+        break;
+    case Target::InputByLink:
+        QVERIFY(QFileInfo(out).isSymLink());
+        break;
+    default:
+        break;
+    }
+}
+
+// "-" gives the file's bytes on standard output and says the rest on standard error; "--"
+// ends the options, so that a file may begin with "-".
+void TestCli::standardOutputAndOptionsEnd()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(u"p.lmt"_s, Project);
+    QCOMPARE(runTool({u"export"_s, u"p.lmt"_s, u"file.SET"_s}).exitCode, 0);
+    const QByteArray exported = readFile(u"file.SET"_s);
+
+    Run r = runTool({u"export"_s, u"p.lmt"_s, u"-"_s});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, exported);
+    QVERIFY(r.err.contains("File exported as -"));
+    QVERIFY(!QFile::exists(u"-"_s));
+
+    QCOMPARE(runTool({u"import"_s, u"file.SET"_s, u"imported.lmt"_s}).exitCode, 0);
+    r = runTool({u"import"_s, u"file.SET"_s, u"-"_s});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, readFile(u"imported.lmt"_s));
+
+    r = runTool({u"export"_s, u"--"_s, u"p.lmt"_s, u"-x.SET"_s});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readFile(u"-x.SET"_s), exported);
+    r = runTool({u"check"_s, u"-x.SET"_s});
+    QCOMPARE(r.exitCode, 2); // without "--" it is an option
+    QVERIFY(r.err.contains("-x.SET"));
+
+    const Run help = runTool({u"--help"_s});
+    QVERIFY(help.out.contains("standard output"));
+    QVERIFY(help.out.contains("  --  "));
+}
+
+void TestCli::filesNamedForWhatTheyAre_data()
+{
+    QTest::addColumn<QStringList>("args"); // "in" stands for the file made of `content`
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("says"); // the whole of standard error, one line
+
+    for (const QString &command :
+         {u"check"_s, u"describe"_s, u"import"_s, u"export"_s, u"report"_s, u"diff"_s}) {
+        const QStringList args = command == u"check" || command == u"describe"
+                                     ? QStringList{command, u"in"_s}
+                                     : QStringList{command, u"in"_s, u"out"_s};
+        QTest::addRow("%s, empty file", qPrintable(command))
+            << args << QByteArray("") << QByteArray("in: the file is empty");
+    }
+    QTest::newRow("import, a project")
+        << QStringList{u"import"_s, u"in"_s, u"out"_s} << Project
+        << QByteArray("in: this is a project file; to write its settings file, use export");
+    QTest::newRow("check, byte-order mark")
+        << QStringList{u"check"_s, u"in"_s} << QByteArray("\xEF\xBB\xBF") + Project
+        << QByteArray("in: the file begins with a UTF-8 byte-order mark, which no file of this "
+                      "program has; save it again without one (as ANSI or Windows-1252)");
+    QTest::newRow("check, /dev/zero")
+        << QStringList{u"check"_s, u"/dev/zero"_s} << QByteArray()
+        << QByteArray("/dev/zero: more than 4194304 bytes come from it; no file of this program "
+                      "is that large");
+    QTest::newRow("check, no name") << QStringList{u"check"_s, QString()} << QByteArray()
+                                    << QByteArray("no file name was given");
+    // A full-width digit is text: the file is judged as a settings file, not as binary.
+    QTest::newRow("check, full-width digit")
+        << QStringList{u"check"_s, u"in"_s} << QByteArray("\xEF\xBC\x90\r\n")
+        << QByteArray("in:1: File is not compatible: no device of the configuration has the GTIN "
+                      "\xC2\xAB\xC2\xBB of lines 1 to 6: \xC2\xAB\xC3\xAF\xC2\xBC\xC2\x90\xC2\xBB");
+}
+
+void TestCli::filesNamedForWhatTheyAre()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(u"in"_s, content);
+    writeFile(u"p.lmt"_s, Project);
+    if (args.first() == u"diff")
+        args.last() = u"p.lmt"_s;
+
+    const Run r = runTool(args);
+    QCOMPARE(r.exitCode, args.first() == u"diff" ? 2 : 1);
+    QCOMPARE(r.err, says + '\n');
+    QVERIFY(!QFile::exists(u"out"_s));
+}
+
+void TestCli::checkSaysWhatExportRefuses_data()
+{
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<QByteArray>("config"); // changes to the shipped configuration: "key=value"
+    QTest::addColumn<QByteArray>("says");
+
+    QByteArray value255 = Project;
+    value255.replace("1,10,20,30", "1,10,255,30");
+    QTest::newRow("scene value 255")
+        << value255 << QByteArray() << QByteArray("sequence 2, scene 1: RedUpper is 255");
+    QByteArray above = Project;
+    above.replace("200,100,50", "300,100,50");
+    QTest::newRow("level above 255") << above << QByteArray() << QByteArray("is 300");
+    QByteArray below = Project;
+    below.replace("200,100,50", "200,-1,50");
+    QTest::newRow("level below 0") << below << QByteArray() << QByteArray("is -1");
+    // Sequence 3 from FFFC: 25 scenes run on past 0000 over the setting lines at 0010 and on.
+    QByteArray carry = Project;
+    for (int n = 1; n < 25; ++n)
+        carry += "2,0,0,0,0,0,0,0,0,0,1,0,25,0\r\n";
+    QTest::newRow("overlapping blocks")
+        << carry << QByteArray("extMem3_Addr_HH=FF\nextMem3_Addr_LL=FC")
+        << QByteArray("sequence 3: at most 1 scene(s) fit before address 0010");
+}
+
+// check refuses what export refuses, in the same lines, and says the way out.
+void TestCli::checkSaysWhatExportRefuses()
+{
+    QFETCH(QByteArray, project);
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(u"p.lmt"_s, project);
+    // The first device's keys, changed where the row says.
+    QByteArray ini = readFile(shippedConfig());
+    for (const QByteArray &change : config.split('\n')) {
+        if (change.isEmpty())
+            continue;
+        const QByteArray key = change.left(change.indexOf('=') + 1);
+        const qsizetype at = ini.indexOf("\n" + key) + 1;
+        QVERIFY(at > 0);
+        ini.replace(at, ini.indexOf("\r\n", at) - at, change);
+    }
+    writeFile(u"device.ini"_s, ini);
+
+    const Run checked = runTool({u"--config"_s, u"device.ini"_s, u"check"_s, u"p.lmt"_s});
+    const Run exported =
+        runTool({u"--config"_s, u"device.ini"_s, u"export"_s, u"p.lmt"_s, u"out.SET"_s});
+    QCOMPARE(checked.exitCode, 1);
+    QCOMPARE(exported.exitCode, 1);
+    QVERIFY2(checked.err.contains(says), checked.err.constData());
+    QCOMPARE(checked.err, exported.err);
+    QVERIFY(checked.out.isEmpty());
+    QVERIFY(!QFile::exists(u"out.SET"_s));
+}
+
+// A platform without a display, and no runtime folder: the report is drawn all the same, and
+// Qt's words stay off standard error unless --verbose asks for them.
+void TestCli::reportInAnyEnvironment()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile(u"p.lmt"_s, Project);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"XDG_RUNTIME_DIR"_s);
+    const Run r = runProgram(toolPath(), {u"report"_s, u"p.lmt"_s, u"r.pdf"_s}, env);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QByteArray());
+    QVERIFY(readFile(u"r.pdf"_s).startsWith("%PDF"));
+
+    const Run verbose =
+        runProgram(toolPath(), {u"--verbose"_s, u"report"_s, u"p.lmt"_s, u"v.pdf"_s}, env);
+    QCOMPARE(verbose.exitCode, 0);
+    QVERIFY2(verbose.err.contains("XDG_RUNTIME_DIR"), verbose.err.constData());
+}
+
+// A configuration saved with a UTF-8 byte-order mark still has its [General]: the language
+// chosen there is the tool's.
+void TestCli::configurationWithByteOrderMark()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QByteArray ini = readFile(shippedConfig());
+    ini.replace("Language=NoLanguage", "Language=Deutsch");
+    writeFile(u"bom.ini"_s, "\xEF\xBB\xBF" + ini);
+    writeFile(u"p.lmt"_s, Project);
+    const Run r = runTool({u"--config"_s, u"bom.ini"_s, u"check"_s, u"p.lmt"_s});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("Projektdatei"), r.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

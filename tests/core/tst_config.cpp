@@ -52,6 +52,7 @@ private Q_SLOTS:
     void profileConversions();
     void writeStoresSixKeysOnly();
     void writeFailureNamesTheFile();
+    void byteOrderMarkHidesNoSection();
 };
 
 void TestConfig::splitText_data()
@@ -473,6 +474,29 @@ void TestConfig::writeFailureNamesTheFile()
     const auto error = writeConfiguration(path, state);
     QVERIFY(error.has_value());
     QVERIFY(error->toString().contains(path));
+}
+
+// An editor that saved the file as UTF-8 put a byte-order mark before [General]: the language
+// chosen there is read, not asked again, and writing keeps one [General] and adds no mark.
+void TestConfig::byteOrderMarkHidesNoSection()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"c.ini"_s);
+    const QByteArray lines =
+        crlf("[General]\nLanguage=Deutsch\nAvailable_Languages=Deutsch,English\n"
+             "PosY=1\nPosX=2\nHeight=3\nWidth=4\n\n[Device]\n"
+             "Selected Device=A\n");
+    writeFile(path, "\xEF\xBB\xBF" + lines);
+    ConfigState state;
+    bool asked = false;
+    readConfiguration(path, state, [&](const QStringList &) {
+        asked = true;
+        return u"English"_s;
+    });
+    QVERIFY(!asked);
+    QCOMPARE(state.Language, u"Deutsch"_s);
+    QVERIFY(!writeConfiguration(path, state).has_value());
+    QCOMPARE(readFile(path), lines);
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

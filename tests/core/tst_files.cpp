@@ -993,7 +993,8 @@ void TestFiles::importDamaged_data()
     QTest::newRow("scene data no hex number") << crlfLines(badScene) << 23 << badScene[22];
     QStringList lowerFF = l;
     lowerFF[29] = QStringLiteral("100Aff03"); // collected as data; the block runs on
-    QTest::newRow("lower-case ff is no end marker") << crlfLines(lowerFF) << 41 << l.at(40);
+    // into the block of sequence 2, and is refused where it does.
+    QTest::newRow("lower-case ff is no end marker") << crlfLines(lowerFF) << 31 << l.at(30);
     QStringList eleven = l;
     eleven.insert(29, QStringLiteral("10090503"));
     QTest::newRow("eleven lines") << crlfLines(eleven) << 31 << l.at(29);
@@ -1174,8 +1175,8 @@ void TestFiles::readWorkFile_data()
         << file << crlfLines(l.mid(0, 41)) << true << -1 << F::None << K::Settings
         << u"the block of sequence 3"_s;
     QTest::newRow("project asked for as a settings file")
-        << file << project << true << int(K::Settings) << F::UnknownDevice << K::Settings
-        << u"File is not compatible"_s;
+        << file << project << true << int(K::Settings) << F::ForeignFile << K::Settings
+        << u"this is a project file"_s;
 
     // Binary content is refused before a line of it is parsed, whatever it is read as.
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
@@ -1200,6 +1201,26 @@ void TestFiles::readWorkFile_data()
     QTest::newRow("settings file with one control byte")
         << file << crlfLines(stray) << true << -1 << F::Invalid << K::Settings
         << u"8: the data byte"_s;
+
+    // A file is named for what it is, whatever it was read as.
+    for (const int as : {-1, int(K::Project), int(K::Settings)})
+        QTest::addRow("empty file, asked as %d", as)
+            << file << QByteArray("") << true << as << F::ForeignFile
+            << (as < 0 ? K::Project : K(as)) << u"input: the file is empty"_s;
+    QTest::newRow("settings file asked for as a project")
+        << file << settings << true << int(K::Project) << F::ForeignFile << K::Project
+        << u"this is a settings file"_s;
+    QTest::newRow("byte-order mark") << file << QByteArray("\xEF\xBB\xBF") + settings << true << -1
+                                     << F::ForeignFile << K::Project << u"UTF-8 byte-order mark"_s;
+    // EF BC 90 holds 90, which Windows-1252 leaves undefined; in UTF-8 it is a digit.
+    QTest::newRow("full-width digit is text")
+        << file << QByteArray("\xEF\xBC\x90\r\n") << true << -1 << F::UnknownDevice << K::Settings
+        << u"File is not compatible"_s;
+    QTest::newRow("no name") << QStringLiteral("nameless") << QByteArray() << true << -1
+                             << F::CannotOpen << K::Project << u"no file name was given"_s;
+    QTest::newRow("endless device")
+        << QStringLiteral("/dev/zero") << QByteArray() << true << -1 << F::CannotRead << K::Project
+        << u"/dev/zero: more than 4194304 bytes come from it"_s;
 }
 
 void TestFiles::readWorkFile()
@@ -1213,7 +1234,9 @@ void TestFiles::readWorkFile()
     QFETCH(QString, says);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("input"));
+    const QString path = make == u"nameless"         ? QString()
+                         : make.startsWith(u"/dev/") ? make
+                                                     : dir.filePath(QStringLiteral("input"));
     if (make == u"file" || make == u"large") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -1227,6 +1250,8 @@ void TestFiles::readWorkFile()
     const DeviceCatalog devices =
         configurationReadable ? catalogOf(exampleProfile()) : DeviceCatalog::fromFile(dir.path());
 
+    // Qt's own words (QFSFileEngine::open on an empty name) would be a second, English message.
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
     const WorkFileRead read = ReadWorkFile(
         path, devices, asked < 0 ? std::nullopt : std::optional<WorkFileKind>(WorkFileKind(asked)));
     QCOMPARE(read.failure, failure);

@@ -1,6 +1,7 @@
 // The recovery copies on the disk: one per editor, replaced by each write, gone when removed
 // or discarded, put aside when damaged, and offered only when their editor has gone.
 #include "core/files/ProjectFile.h"
+#include "core/io/SaveFile.h"
 #include "core/recovery/RecoveryStore.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +23,23 @@ enum class Step
     Remove,   // the work was saved or replaced
     Discard,  // a later start offered it and the user chose Discard
     Damage,   // a line of the work is cut short
-    LoseNote, // the editor ended between writing the work and its note
+    LoseNote, // the note is gone, as an editor of old left it when it ended between the two
+    CutShort, // a write of work B ends after its first file, as when the editor is killed
+};
+
+// Makes the first file and then no other: a write that stops halfway.
+class FirstFileOnly : public SaveFileSystem
+{
+public:
+    int createNew(const QByteArray &path, int mode) override
+    {
+        if (m_made++ > 0)
+            return errno = ENOSPC, -1;
+        return SaveFileSystem::createNew(path, mode);
+    }
+
+private:
+    int m_made = 0;
 };
 
 } // namespace
@@ -80,6 +97,11 @@ void TestRecoveryStore::copyOfAGoneEditor_data()
     QTest::newRow("damaged") << QList{Step::WriteA, Step::Damage} << 0 << QString() << true;
     // Nothing of the work is lost with its note; only where it came from.
     QTest::newRow("note lost") << QList{Step::WriteA, Step::LoseNote} << 11 << QString() << false;
+    // The note goes first: a first write cut short leaves nothing to offer rather than a work
+    // without the name of its file, and a later one keeps the copy before it whole.
+    QTest::newRow("first write cut short") << QList{Step::CutShort} << 0 << QString() << false;
+    QTest::newRow("later write cut short")
+        << QList{Step::WriteA, Step::CutShort} << 11 << lobby << false;
 }
 
 void TestRecoveryStore::copyOfAGoneEditor()
@@ -119,6 +141,12 @@ void TestRecoveryStore::copyOfAGoneEditor()
         case Step::LoseNote:
             QVERIFY(QFile::remove(gone.notePath()));
             break;
+        case Step::CutShort: {
+            FirstFileOnly cut;
+            ScopedSaveFileSystem scoped(cut);
+            QVERIFY(gone.write(work(22), u"/sites/lobby.lmt"_s, written));
+            break;
+        }
         }
     }
 

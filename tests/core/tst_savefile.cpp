@@ -11,7 +11,13 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -115,6 +121,9 @@ private Q_SLOTS:
     void everyWriterReportsFailure();
     void fullFileSystem();
     void readRefusesHugeFiles();
+    void targetKinds_data();
+    void targetKinds();
+    void ownInputIsRefused();
 };
 
 void TestSaveFile::writesWholeFileAndKeepsPermissions()
@@ -292,6 +301,151 @@ void TestSaveFile::readRefusesHugeFiles()
 
     QVERIFY(QFile::resize(path, MaxReadFileSize));
     QVERIFY(std::holds_alternative<QByteArray>(readWholeFile(path)));
+}
+
+void TestSaveFile::targetKinds_data()
+{
+    QTest::addColumn<int>("writer"); // as in everyWriterReportsFailure, and 4: the plain save
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says"); // empty: written
+
+    const QList<std::pair<int, const char *>> writers{
+        {0, "project file"}, {1, "settings file"}, {2, "configuration"}, {4, "report"}};
+    for (const auto &[writer, name] : writers) {
+        auto row = [&](const char *kind, const QString &says) {
+            QTest::addRow("%s, %s", name, kind) << writer << QString::fromLatin1(kind) << says;
+        };
+        row("regular file", {});
+        row("link to a regular file", {});
+        row("FIFO with a reader", {});
+        row("FIFO without a reader", u"no program reads from this pipe"_s);
+        row("character device", {});
+        row("mode 0444", u"the file is write-protected; the file was left as it was"_s);
+        row("folder", u"a folder stands where the file belongs"_s);
+        row("no name", u"no file name was given"_s);
+    }
+}
+
+// Only a regular file is replaced: a pipe or a device is written into and stays what it was, a
+// write-protected file and a folder are refused, and nothing is left beside them.
+void TestSaveFile::targetKinds()
+{
+    QFETCH(int, writer);
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"target"_s);
+    const QByteArray path8 = QFile::encodeName(path);
+    const QByteArray old = "[General]\r\nLanguage=English\r\n";
+    int reader = -1;
+    if (kind == u"regular file" || kind == u"mode 0444") {
+        writePlain(path, old);
+        if (kind == u"mode 0444")
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == u"link to a regular file") {
+        writePlain(dir.filePath(u"real"_s), old);
+        QVERIFY(QFile::link(u"real"_s, path));
+    } else if (kind.startsWith(u"FIFO")) {
+        QCOMPARE(::mkfifo(path8.constData(), 0644), 0);
+        if (kind == u"FIFO with a reader") {
+            reader = ::open(path8.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader >= 0);
+        }
+    } else if (kind == u"character device") {
+        if (::mknod(path8.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP(qPrintable(u"a character device cannot be made here: "_s +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        path.clear();
+    }
+    struct stat before;
+    const bool existed = ::lstat(path8.constData(), &before) == 0;
+
+    const tDevices profile = defaultProfile();
+    Work work = NewWork(profile);
+    QByteArray bytes;
+    std::optional<FileProblem> problem;
+    switch (writer) {
+    case 0:
+        bytes = ProjectFileBytes(work);
+        problem = WriteProjectFile(path, work);
+        break;
+    case 1: {
+        const SettingsExport exported = BuildSettingsFile(work, profile);
+        bytes = exported.Bytes;
+        problem = WriteSettingsExport(path, exported, work);
+        break;
+    }
+    case 2: {
+        IniFile ini = IniFile::fromBytes(old);
+        ini.writeString(u"General"_s, u"Language"_s, u"Deutsch"_s);
+        bytes = ini.toBytes();
+        problem = ini.saveFile(path);
+        break;
+    }
+    default:
+        bytes = NewContent;
+        problem = saveFileAtomically(path, bytes);
+        break;
+    }
+
+    if (says.isEmpty()) {
+        QVERIFY2(!problem, qPrintable(problem ? problem->toString() : QString()));
+    } else {
+        QVERIFY(problem);
+        QVERIFY2(problem->toString().contains(says), qPrintable(problem->toString()));
+    }
+    if (existed) {
+        struct stat after;
+        QCOMPARE(::lstat(path8.constData(), &after), 0);
+        QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
+    if (reader >= 0) {
+        QByteArray got(bytes.size() + 1, '\0');
+        const ssize_t n = ::read(reader, got.data(), size_t(got.size()));
+        ::close(reader);
+        QCOMPARE(got.left(qsizetype(std::max<ssize_t>(n, 0))), bytes);
+    }
+    if (kind == u"regular file")
+        QCOMPARE(readFile(path), bytes);
+    if (kind == u"link to a regular file") {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(dir.filePath(u"real"_s)), bytes);
+    }
+    if (kind == u"mode 0444")
+        QCOMPARE(readFile(path), old);
+    // No temporary file is left behind.
+    for (const QString &name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QVERIFY2(!name.endsWith(u".tmp"_s), qPrintable(name));
+}
+
+// The same file by another spelling or through a link is the input; another file is not, nor a
+// name where nothing is yet.
+void TestSaveFile::ownInputIsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writePlain(u"in.lmt"_s, OldContent);
+    writePlain(u"other.lmt"_s, OldContent);
+    QVERIFY(QFile::link(u"in.lmt"_s, u"link.lmt"_s));
+    QVERIFY(QFile::link(dir.filePath(u"in.lmt"_s), u"link2.lmt"_s));
+    QVERIFY(::link("in.lmt", "hard.lmt") == 0);
+    const QStringList inputs{u"config.ini"_s, u"in.lmt"_s};
+    for (const QString &same :
+         {u"in.lmt"_s, u"./in.lmt"_s, dir.filePath(u"in.lmt"_s), u"link.lmt"_s, u"link2.lmt"_s,
+          u"hard.lmt"_s, u"../"_s + QDir(dir.path()).dirName() + u"/in.lmt"_s}) {
+        const auto problem = refuseOwnInput(same, inputs);
+        QVERIFY2(problem, qPrintable(same));
+        QCOMPARE(problem->caption, &TCaptions::ProblemTargetIsInput);
+        QCOMPARE(problem->toString(), same + u": this is the file being read; choose another "
+                                             u"name; no file was written"_s);
+    }
+    for (const QString &other : {u"other.lmt"_s, u"new.lmt"_s, QString()})
+        QVERIFY2(!refuseOwnInput(other, inputs), qPrintable(other));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)

@@ -2,33 +2,43 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void keepTitleBarOnScreen_data();
-    void keepTitleBarOnScreen();
+    void keepOnScreen_data();
+    void keepOnScreen();
     void besideTheMainWindow_data();
     void besideTheMainWindow();
+    void clientBesideTheMainWindow_data();
+    void clientBesideTheMainWindow();
 };
 
-void TestWindowPlacement::keepTitleBarOnScreen_data()
+void TestWindowPlacement::keepOnScreen_data()
 {
     QTest::addColumn<QRect>("outer");
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QPoint>("placed");
 
     const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+    const QList<QRect> small{QRect(0, 0, 1024, 768)};
     // Left screen 1280 × 1024, right one 1920 × 1080 beside it, its top 0.
     const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
     QTest::newRow("on screen") << QRect(360, 0, 800, 768) << one << QPoint(360, 0);
-    QTest::newRow("bottom hangs out") << QRect(100, 900, 800, 768) << one << QPoint(100, 900);
+    QTest::newRow("bottom hangs out") << QRect(100, 900, 800, 768) << one << QPoint(100, 256);
+    QTest::newRow("bottom frame one row out")
+        << QRect(360, 257, 800, 768) << one << QPoint(360, 256);
     QTest::newRow("title bar above the top") << QRect(360, -20, 800, 768) << one << QPoint(360, 0);
     QTest::newRow("title bar below the bottom")
-        << QRect(360, 1010, 800, 768) << one << QPoint(360, 1004);
+        << QRect(360, 1010, 800, 768) << one << QPoint(360, 256);
     QTest::newRow("partly left of the screen") << QRect(-50, 10, 800, 600) << one << QPoint(0, 10);
     QTest::newRow("far right") << QRect(5000, 300, 800, 600) << one << QPoint(480, 300);
+    QTest::newRow("1024 x 768, full height") << QRect(300, 40, 800, 768) << small << QPoint(224, 0);
+    QTest::newRow("taller than the screen: its top inside")
+        << QRect(10, 50, 800, 900) << small << QPoint(10, 0);
     QTest::newRow("whole on the second screen")
         << QRect(2000, 100, 800, 768) << two << QPoint(2000, 100);
     QTest::newRow("across both: onto the one holding most")
@@ -40,14 +50,17 @@ void TestWindowPlacement::keepTitleBarOnScreen_data()
     QTest::newRow("no screens") << QRect(-3000, 5, 800, 600) << QList<QRect>() << QPoint(-3000, 5);
 }
 
-void TestWindowPlacement::keepTitleBarOnScreen()
+void TestWindowPlacement::keepOnScreen()
 {
     QFETCH(QRect, outer);
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, placed);
-    const QRect result = KeepTitleBarOnScreen(outer, 20, screens);
+    const QRect result = KeepOnScreen(outer, screens);
     QCOMPARE(result.topLeft(), placed);
     QCOMPARE(result.size(), outer.size());
+    for (const QRect &screen : screens)
+        if (screen.intersects(result) && result.height() <= screen.height())
+            QVERIFY(screen.contains(result));
 }
 
 void TestWindowPlacement::besideTheMainWindow_data()
@@ -90,6 +103,51 @@ void TestWindowPlacement::besideTheMainWindow()
     const QRect result = PlaceBesideMainWindow(main, size, QSize(420, 250), screen);
     QCOMPARE(result, placed);
     QVERIFY(screen.contains(result));
+}
+
+void TestWindowPlacement::clientBesideTheMainWindow_data()
+{
+    // The timeline's client size and least size, and the frames a window manager puts round
+    // windows (openbox here: a 1-pixel border, a 22-pixel title, a 5-pixel handle below).
+    QTest::addColumn<QRect>("mainOuter");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("client");
+
+    const QRect large(0, 0, 1280, 1024);
+    const QRect small(0, 0, 1024, 768);
+    const QMargins openbox(1, 22, 1, 5);
+    const QMargins none;
+    QTest::newRow("1280x1024, main at the top: below it, whole")
+        << QRect(360, 0, 800, 768) << openbox << large << QRect(361, 790, 900, 229);
+    QTest::newRow("1280x1024, main 100 lower: below it, shorter")
+        << QRect(360, 100, 800, 768) << openbox << large << QRect(361, 890, 900, 129);
+    QTest::newRow("1280x1024, main at the bottom: above it")
+        << QRect(360, 256, 800, 768) << openbox << large << QRect(361, 22, 900, 229);
+    QTest::newRow("1280x1024, no frame")
+        << QRect(0, 0, 800, 600) << none << large << QRect(0, 600, 900, 360);
+    QTest::newRow("1280x1024, main in the middle: no strip holds it, over its lower part")
+        << QRect(360, 130, 800, 768) << openbox << large << QRect(361, 533, 900, 360);
+    QTest::newRow("1024x768: no room, over the main window, inside the screen")
+        << QRect(0, 0, 800, 768) << openbox << small << QRect(1, 403, 900, 360);
+}
+
+void TestWindowPlacement::clientBesideTheMainWindow()
+{
+    QFETCH(QRect, mainOuter);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, client);
+    const QRect placed =
+        PlaceClientBesideMainWindow(mainOuter, QSize(900, 360), QSize(400, 120), frame, screen);
+    QCOMPARE(placed, client);
+    const QRect outer = placed.marginsAdded(frame);
+    QVERIFY(screen.contains(outer)); // the frame too
+    // Wherever a strip beside the main window holds the window at its least size, the two do
+    // not overlap.
+    const int below = screen.bottom() - mainOuter.bottom(), above = mainOuter.top() - screen.top();
+    if (std::max(below, above) >= 120 + frame.top() + frame.bottom())
+        QVERIFY(!outer.intersects(mainOuter));
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlacement)

@@ -27,7 +27,8 @@ public:
         QString folder; // open dialogs: where they start
     };
     QList<FileQuestion> fileQuestions;
-    QString fileAnswer; // empty: cancelled
+    QString fileAnswer;      // empty: cancelled
+    QStringList fileAnswers; // answered first, one per dialog, before fileAnswer
 
     QStringList yesNoQuestions;
     bool yesNoAnswer = true;
@@ -58,7 +59,7 @@ public:
     QString saveFileName(QWidget *, const QString &defaultName, const QString &filter) override
     {
         fileQuestions.append({QString(), defaultName, filter, QString()});
-        return fileAnswer;
+        return fileAnswers.isEmpty() ? fileAnswer : fileAnswers.takeFirst();
     }
     bool askYesNo(QWidget *, const QString &text) override
     {

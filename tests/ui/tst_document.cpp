@@ -109,6 +109,10 @@ private Q_SLOTS:
     void editorAndToolExportTheSameBytes();
     void exportWarningNeedsAnExplicitYes_data();
     void exportWarningNeedsAnExplicitYes();
+    void refusedNameAsksForAnother_data();
+    void refusedNameAsksForAnother();
+    void refusedExportAsksNoName();
+    void settingsFileGivenToOpen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -226,8 +230,15 @@ void TestDocument::importFailuresAreWorded_data()
     QTest::newRow("missing") << u"none.SET"_s << QByteArray() << u"data access error"_s;
     QTest::newRow("foreign device") << u"foreign.SET"_s << QByteArray("0000AAFF\r\n0001BBFF\r\n")
                                     << u"File is not compatible"_s;
+    // The file is named for what it is, and the way to what was meant is said.
     QTest::newRow("project instead")
-        << u"p.SET"_s << QByteArray("VL60_RGBW\r\n1,2\r\n") << u"File is not compatible"_s;
+        << u"p.SET"_s << QByteArray("VL60_RGBW\r\n1,2\r\n")
+        << u"p.SET: this is a project file: open it with File \u203A Open"_s;
+    QTest::newRow("empty") << u"empty.SET"_s << QByteArray("") << u"empty.SET: the file is empty"_s;
+    QTest::newRow("byte-order mark") << u"bom.SET"_s
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "00F004FF\r\n")
+                                     << u"bom.SET: the file begins with a UTF-8 byte-order mark"_s;
 }
 
 void TestDocument::importFailuresAreWorded()
@@ -241,7 +252,8 @@ void TestDocument::importFailuresAreWorded()
     m_dialogs.fileAnswer = path(file);
     m_document->importSettings();
     QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY2(m_dialogs.messages.first().startsWith(message),
+    QVERIFY2(m_dialogs.messages.first().startsWith(message) ||
+                 m_dialogs.messages.first().startsWith(path(message)),
              qPrintable(m_dialogs.messages.first()));
     QCOMPARE(m_document->work(), before);
 }
@@ -355,6 +367,93 @@ void TestDocument::exportWarningNeedsAnExplicitYes()
     QCOMPARE(m_dialogs.confirmQuestions.size(), 1);
     QVERIFY(m_dialogs.confirmQuestions.first().contains(u"010"_s));
     QCOMPARE(QFile::exists(path(u"WARNED.SET"_s)), yes);
+}
+
+void TestDocument::refusedNameAsksForAnother_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");  // the first name given in the save dialog
+    QTest::addColumn<QString>("refusal"); // what the message says
+
+    for (const QString &command : {u"save"_s, u"export"_s, u"report"_s}) {
+        const QString extension = command == u"save"     ? u".lmt"_s
+                                  : command == u"export" ? u".SET"_s
+                                                         : u".pdf"_s;
+        QTest::addRow("%s onto a write-protected file", qPrintable(command))
+            << command << u"locked"_s + extension << u"the file is write-protected"_s;
+    }
+    // The work came from a project that bears the name chosen: neither its settings file nor
+    // its report may take its place.
+    QTest::newRow("export onto the work's project")
+        << u"export"_s << u"p.SET"_s << u"this is the file being read"_s;
+    QTest::newRow("report onto the work's project")
+        << u"report"_s << u"p.pdf"_s << u"this is the file being read"_s;
+}
+
+// A name refused for what stands there is said, the file stays as it was, and the dialog comes
+// again: the work goes under the next name.
+void TestDocument::refusedNameAsksForAnother()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+
+    const QString project = path(target.startsWith(u"p."_s) ? target : u"p.lmt"_s);
+    QVERIFY(!WriteProjectFile(project, m_document->work()));
+    QVERIFY(m_document->openFile(project));
+    m_document->work().Basic.PONLevel = 100;
+    m_document->record(-1);
+
+    const QByteArray old("kept as it was\r\n");
+    if (target.startsWith(u"locked"_s)) {
+        windowtest::writeFile(path(target), old);
+        QVERIFY(QFile::setPermissions(path(target), QFileDevice::ReadOwner));
+    }
+    const QByteArray before = windowtest::readFile(path(target));
+    const QString other = path(u"other"_s);
+    m_dialogs.fileAnswers = {path(target), other};
+    m_dialogs.yesNoCancelAnswer = false; // keep a long name as it is
+    if (command == u"save")
+        QVERIFY(m_document->save());
+    else if (command == u"export")
+        m_document->exportSettings(u"x.SET"_s);
+    else
+        m_document->writeReport();
+
+    QCOMPARE(m_dialogs.fileQuestions.size(), 2);
+    QVERIFY2(!m_dialogs.messages.isEmpty() && m_dialogs.messages.first().contains(refusal),
+             qPrintable(m_dialogs.messages.join(u" | "_s)));
+    QCOMPARE(windowtest::readFile(path(target)), before);
+    const QString written = other + (command == u"save"     ? u".lmt"_s
+                                     : command == u"export" ? u".SET"_s
+                                                            : u".pdf"_s);
+    QVERIFY2(QFile::exists(written), qPrintable(written));
+    QCOMPARE(m_document->isClean(), command == u"save");
+}
+
+// What the export refuses is said before a name is asked for, so no name is asked in vain.
+void TestDocument::refusedExportAsksNoName()
+{
+    m_document->work().Sequences[0].CurrentScene().RedUpper = 255;
+    m_dialogs.fileAnswer = path(u"never.SET"_s);
+    m_document->exportSettings(u"x.SET"_s);
+    QVERIFY(m_dialogs.fileQuestions.isEmpty());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages.first().contains(u"255"_s), qPrintable(m_dialogs.messages.first()));
+    QVERIFY(!QFile::exists(path(u"never.SET"_s)));
+}
+
+// Open names what it was given and the way to what was meant, and keeps the work.
+void TestDocument::settingsFileGivenToOpen()
+{
+    const QString file = path(u"x.SET"_s);
+    windowtest::writeFile(file, "00F004FF\r\n00F101FF\r\n00F223FF\r\n");
+    const Work before = m_document->work();
+    QVERIFY(!m_document->openFile(file));
+    QCOMPARE(m_dialogs.messages,
+             QStringList{file + u": this is a settings file: import it with Import/Export "
+                                u"\u203A Import from \u203A Vantix"_s});
+    QCOMPARE(m_document->work(), before);
 }
 
 QTEST_MAIN(TestDocument)

@@ -115,8 +115,8 @@ private Q_SLOTS:
     void resizeRuleActsOnOuterSize();
     void layoutPlacesNamedControls_data();
     void layoutPlacesNamedControls();
-    void labelsKeepTheirTableSizes_data();
-    void labelsKeepTheirTableSizes();
+    void labelsGrowFromTheirTableSizes_data();
+    void labelsGrowFromTheirTableSizes();
     void everyControlATableNamesExists();
     void hiddenTabBarMovesNoPage();
     void shortcuts();
@@ -291,7 +291,7 @@ void TestGeometry::layoutPlacesNamedControls()
     }
 }
 
-void TestGeometry::labelsKeepTheirTableSizes_data()
+void TestGeometry::labelsGrowFromTheirTableSizes_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("height");
@@ -301,33 +301,43 @@ void TestGeometry::labelsKeepTheirTableSizes_data()
 
     struct Row
     {
+        const char *language; // null: both
         bool sequencePage;
         const char *name;
         QRect at600, at768;
     };
-    // Bounds as the pages' tables give them: the sizes whatever the texts need, and the
-    // places of the rows that read a label's size (lblfade's left reads lbl2's width, the
-    // assignment chain each label's width). Above 600 the sequence page's tops follow the
-    // heights the fonts give the colour labels; a top of -1 is not compared.
+    // Bounds as the pages' tables give them, each label grown to its text where the table's
+    // size is too small (the fade and hold times with milliseconds, "FadeTime: ", "Reduction
+    // Level 1", "Assign Sequence to..."), and the rows that read a label's size reading the
+    // grown one (lbl2's left reads lblfade's width, lblfade's lbl2's, the assignment chain each
+    // label's width). Above 600 the sequence page's tops follow the heights the fonts give the
+    // colour labels; a top of -1 is not compared.
     const Row rows[] = {
-        {true, "lbl2", {240, 434, 83, 18}, {240, -1, 83, 18}},
-        {true, "lblfade", {364, 434, 83, 18}, {364, -1, 83, 18}},
-        {true, "lbl1", {240, 479, 83, 18}, {240, -1, 83, 18}},
-        {true, "lblHold", {364, 479, 83, 18}, {364, -1, 83, 18}},
-        {true, "lblAssignment", {32, 479, 152, 18}, {32, -1, 152, 18}},
-        {true, "lblAss_Off", {112, 505, 106, 16}, {112, -1, 106, 16}},
-        {true, "pnlAss_PON", {239, 502, 32, 19}, {239, -1, 32, 24}},
-        {true, "lblAss_RedLevel1", {436, 505, 106, 16}, {436, -1, 106, 16}},
-        {true, "lblAss_RedLevel2", {598, 505, 106, 16}, {598, -1, 106, 16}},
-        {false, "PowerOnLevel", {19, 17, 160, 14}, {19, 22, 160, 18}},
-        {false, "lblRed_Level_1", {203, 34, 80, 15}, {203, 44, 80, 19}},
-        {false, "lblTimeA", {50, 358, 88, 20}, {50, 459, 88, 26}},
-        {false, "lbl1", {173, 358, 30, 20}, {173, 459, 30, 26}},
-        {false, "lblTimeD_min", {208, 493, 16, 20}, {208, 632, 16, 26}},
-        {false, "lblDevice", {470, 17, 330, 20}, {470, 22, 330, 26}},
+        {nullptr, true, "lbl2", {257, 434, 85, 18}, {257, -1, 85, 18}},
+        {nullptr, true, "lblfade", {384, 434, 128, 18}, {384, -1, 128, 18}},
+        {nullptr, true, "lbl1", {257, 479, 83, 18}, {257, -1, 83, 18}},
+        {nullptr, true, "lblHold", {381, 479, 128, 18}, {381, -1, 128, 18}},
+        {"English", true, "lblAssignment", {32, 479, 167, 18}, {32, -1, 167, 18}},
+        {"English", true, "lblAss_Off", {117, 505, 106, 16}, {117, -1, 106, 16}},
+        {"English", true, "pnlAss_PON", {244, 502, 32, 19}, {244, -1, 32, 24}},
+        {"English", true, "lblAss_RedLevel1", {441, 505, 112, 16}, {441, -1, 112, 16}},
+        {"English", true, "lblAss_RedLevel2", {610, 505, 113, 16}, {610, -1, 113, 16}},
+        {"Deutsch", true, "lblAssignment", {32, 479, 155, 18}, {32, -1, 155, 18}},
+        {"Deutsch", true, "lblAss_Off", {113, 505, 106, 16}, {113, -1, 106, 16}},
+        {"Deutsch", true, "pnlAss_PON", {240, 502, 32, 19}, {240, -1, 32, 24}},
+        {"Deutsch", true, "lblAss_RedLevel1", {437, 505, 106, 16}, {437, -1, 106, 16}},
+        {"Deutsch", true, "lblAss_RedLevel2", {599, 505, 106, 16}, {599, -1, 106, 16}},
+        {nullptr, false, "PowerOnLevel", {19, 17, 160, 18}, {19, 22, 160, 18}},
+        {nullptr, false, "lblRed_Level_1", {203, 34, 80, 18}, {203, 44, 80, 19}},
+        {nullptr, false, "lblTimeA", {50, 358, 88, 20}, {50, 459, 88, 26}},
+        {nullptr, false, "lbl1", {173, 358, 30, 20}, {173, 459, 30, 26}},
+        {nullptr, false, "lblTimeD_min", {208, 493, 16, 20}, {208, 632, 16, 26}},
+        {nullptr, false, "lblDevice", {470, 17, 330, 20}, {470, 22, 330, 26}},
     };
     for (const char *language : {"English", "Deutsch"})
         for (const Row &row : rows) {
+            if (row.language && qstrcmp(row.language, language) != 0)
+                continue;
             QTest::addRow("%s 600 %s", language, row.name)
                 << QString::fromLatin1(language) << 600 << row.sequencePage
                 << QString::fromLatin1(row.name) << row.at600;
@@ -337,7 +347,7 @@ void TestGeometry::labelsKeepTheirTableSizes_data()
         }
 }
 
-void TestGeometry::labelsKeepTheirTableSizes()
+void TestGeometry::labelsGrowFromTheirTableSizes()
 {
     QFETCH(QString, language);
     QFETCH(int, height);
@@ -347,8 +357,8 @@ void TestGeometry::labelsKeepTheirTableSizes()
     auto window = start(FrameArrival::BeforeShow);
     window->mnuLanguageClick(language);
     window->resize(798, 1368 - height - Frame.top() - Frame.bottom());
-    // Texts longer than their labels, shown between two runs and after the last one: a fade
-    // and a hold time with milliseconds. No run reads a size a text gave a label.
+    // Texts longer than their labels' table sizes, shown between two runs and after the last
+    // one: a fade and a hold time with milliseconds.
     TFrame1 *sequence = window->SequenceFrames[0];
     for (int step : {57, 58}) {
         sequence->scrlFade->setValue(step);

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void repeatedRunChangesNothing();
     void firstRunReadsDesignBounds();
     void missingControlsAreSkipped();
+    void labelsGrowToTheirText();
 };
 
 void TestPageLayout::basicFrame_data()
@@ -314,6 +315,44 @@ void TestPageLayout::missingControlsAreSkipped()
     QCOMPARE(empty.bounds(), ControlBounds());
     QCOMPARE(empty.missing().first(), u"pgc1"_s);
     QCOMPARE(empty.missing().last(), u"img2"_s);
+}
+
+void TestPageLayout::labelsGrowToTheirText()
+{
+    // Texts larger than their rows: the row's size is the least, the label grows at its row,
+    // and the rows after it read the grown size, in this run and the next.
+    const ContentSizes content{{u"lbl2"_s, {QSize(85, 18)}},
+                               {u"lblfade"_s, {QSize(128, 18)}},
+                               {u"lbl1"_s, {QSize(80, 18)}},
+                               {u"lblAss_RedLevel1"_s, {QSize(112, 15)}},
+                               {u"lblRed"_s, {QSize(30, 19)}}};
+    ControlBounds bounds = sequenceDesign();
+    for (int run = 0; run < 2; ++run) {
+        LayoutRun layout(800, 600, bounds, content);
+        LayoutSequenceFrame(layout);
+        bounds = layout.bounds();
+        // The rows' own sizes stay the least sizes; a row that only moves gives none.
+        QCOMPARE(layout.rowSizes().value(u"lblfade"_s), QSize(83, 18));
+        QCOMPARE(layout.rowSizes().value(u"lblAss_RedLevel1"_s), QSize(106, 16));
+        QVERIFY(!layout.rowSizes().contains(u"lblRed"_s));
+    }
+    // lbl2 reads lblfade's grown width (128 × 0.3), lblfade lbl2's (85 × 1.5).
+    QCOMPARE(bounds.value(u"lbl2"_s), QRect(216 + 38, 434, 85, 18));
+    QCOMPARE(bounds.value(u"lblfade"_s), QRect(254 + 127, 434, 128, 18));
+    // A text smaller than its row keeps the row's size.
+    QCOMPARE(bounds.value(u"lbl1"_s).size(), QSize(83, 18));
+    // The assignment chain: the panel after a grown label moves by a fifth of its width.
+    const QRect level1 = bounds.value(u"lblAss_RedLevel1"_s);
+    QCOMPARE(level1.size(), QSize(112, 16));
+    QCOMPARE(bounds.value(u"pnlAss_RedLevel2"_s).left(), int(level1.left() + 112 * 1.2));
+    // A moved label grows to its text too.
+    QCOMPARE(bounds.value(u"lblRed"_s).size(), QSize(40, 19));
+
+    // A right-aligned text grows to the left: its row's right edge stays.
+    ControlBounds number{{u"lblTimeA_H"_s, QRect(0, 0, 10, 10)}};
+    LayoutRun run(800, 600, number, {{u"lblTimeA_H"_s, {QSize(24, 20), true}}});
+    LayoutBasicFrame(run);
+    QCOMPARE(run.bounds().value(u"lblTimeA_H"_s), QRect(159 + 16 - 24, 358, 24, 20));
 }
 
 QTEST_APPLESS_MAIN(TestPageLayout)

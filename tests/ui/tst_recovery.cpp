@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "core/files/ProjectFile.h"
 #include "core/history/WorkHistory.h"
+#include "core/io/SaveFile.h"
 #include "support/TestSupport.h"
 #include "ui/files/Recovery.h"
 #include "ui/sequences/TabFrame.h"
@@ -38,6 +39,24 @@ enum class Then
     EndedBySignal,
 };
 
+// The disk of the recovery folder, full while `full` holds: no file can be made in it.
+class FullFolder : public SaveFileSystem
+{
+public:
+    explicit FullFolder(QString folder) : m_folder(QFile::encodeName(std::move(folder))) {}
+    std::atomic<bool> full = true;
+
+    int createNew(const QByteArray &path, int mode) override
+    {
+        if (full && path.startsWith(m_folder))
+            return errno = ENOSPC, -1;
+        return SaveFileSystem::createNew(path, mode);
+    }
+
+private:
+    QByteArray m_folder;
+};
+
 } // namespace
 
 class TestRecovery : public WindowTestBase
@@ -58,6 +77,10 @@ private Q_SLOTS:
     void copyFollowsTheWork_data();
     void copyFollowsTheWork();
     void steadyChangesAreWritten();
+    void failingCopyIsSaid();
+    void restoredCopyGoesWhenItsFirstWriteFailed_data();
+    void restoredCopyGoesWhenItsFirstWriteFailed();
+    void cutWritesOfGoneEditorsAreRemoved();
 
 private:
     // The window as start-up leaves it, keeping its recovery copies in m_folder.
@@ -278,6 +301,137 @@ void TestRecovery::steadyChangesAreWritten()
     }
     m_recovery->flush();
     QVERIFY(QFile::exists(m_recovery->store().workPath()));
+}
+
+// A copy that cannot be written is said once, with the folder and why; the title shows it for
+// as long as it lasts, every change tries again, and the copy coming back is said too.
+void TestRecovery::failingCopyIsSaid()
+{
+    FullFolder disk(m_folder);
+    ScopedSaveFileSystem scoped(disk);
+    auto window = startKeeping();
+    const TCaptions &captions = window->Captions();
+    window->pgc1->setCurrentIndex(1);
+    QSlider *red = window->SequenceFrames[0]->SlidRed;
+    auto change = [&](int value) {
+        red->setValue(value);
+        m_recovery->writeDue();
+        m_recovery->flush();
+    };
+
+    change(100);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString said = m_dialogs->messages.first();
+    QVERIFY2(said.contains(QDir::toNativeSeparators(m_folder)), qPrintable(said));
+    QVERIFY2(said.contains(captions.ReasonDiskFull), qPrintable(said));
+    QCOMPARE(m_dialogs->messageKinds.first(), TMessageKind::Warning);
+    QVERIFY(m_recovery->unprotected());
+    QVERIFY2(window->windowTitle().contains(captions.RecoveryUnprotected),
+             qPrintable(window->windowTitle()));
+
+    change(110); // tried again, and not said again
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(!QFile::exists(m_recovery->store().workPath()));
+
+    disk.full = false;
+    change(120);
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages.last(),
+             fillIn(captions.RecoveryWorksAgain, {QDir::toNativeSeparators(m_folder)}));
+    QVERIFY(!m_recovery->unprotected());
+    QVERIFY(!window->windowTitle().contains(captions.RecoveryUnprotected));
+    QCOMPARE(readFile(m_recovery->store().workPath()), ProjectFileBytes(window->CurrentWork()));
+}
+
+void TestRecovery::restoredCopyGoesWhenItsFirstWriteFailed_data()
+{
+    QTest::addColumn<Then>("then");
+    QTest::newRow("saved") << Then::Save;
+    QTest::newRow("New, discarding") << Then::NewDiscarding;
+    QTest::newRow("Quit, discarding") << Then::QuitDiscarding;
+    QTest::newRow("ended by a signal") << Then::EndedBySignal;
+}
+
+// The restored copy of a gone editor is the only copy while this editor's own cannot be
+// written: it stays until the work is saved or given up, and then goes.
+void TestRecovery::restoredCopyGoesWhenItsFirstWriteFailed()
+{
+    QFETCH(Then, then);
+    const RecoveryStore other(m_folder, gonePid());
+    QVERIFY(!other.write(composed(), path(u"lobby.lmt"_s), QDateTime::currentDateTime()));
+    m_dialogs->recoveryAnswer = TRecoveryChoice::Restore;
+
+    FullFolder disk(m_folder);
+    ScopedSaveFileSystem scoped(disk);
+    auto window = startKeeping();
+    m_recovery->flush();
+    QCOMPARE(m_dialogs->recoveryQuestions.size(), 1);
+    QVERIFY(m_recovery->unprotected());
+    QVERIFY(QFile::exists(other.workPath()));
+    disk.full = false;
+
+    m_dialogs->saveAnswer = TSaveChoice::Discard;
+    switch (then) {
+    case Then::Save:
+        m_dialogs->fileAnswer = path(u"saved.lmt"_s);
+        window->Speichern1Click();
+        break;
+    case Then::NewDiscarding:
+        window->mnuNeuClick();
+        break;
+    case Then::QuitDiscarding:
+        window->Beenden1Click();
+        window.reset();
+        break;
+    default:
+        m_recovery->endKeepingCopy();
+        window.reset();
+        break;
+    }
+    if (window) {
+        QVERIFY(window->document().isClean());
+        QVERIFY(!m_recovery->unprotected());
+        m_recovery->flush();
+    }
+    if (then == Then::EndedBySignal) {
+        // Ended without asking: the work is kept, now in this editor's own copy.
+        QVERIFY(!QFile::exists(other.workPath()));
+        QCOMPARE(readFile(RecoveryStore(m_folder, QCoreApplication::applicationPid()).workPath()),
+                 ProjectFileBytes(composed()));
+    } else {
+        QVERIFY2(QDir(m_folder).entryList(QDir::Files).isEmpty(),
+                 qPrintable(QDir(m_folder).entryList(QDir::Files).join(u", "_s)));
+    }
+}
+
+// A write cut short by a kill leaves its temporary file; the next start removes those of
+// editors that have gone, and no other.
+void TestRecovery::cutWritesOfGoneEditorsAreRemoved()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const qint64 gone = gonePid();
+    QProcess running;
+    running.start(QStandardPaths::findExecutable(u"sleep"_s), {u"600"_s});
+    QVERIFY(running.waitForStarted());
+    const auto stopRunning = qScopeGuard([&running] {
+        running.kill();
+        running.waitForFinished();
+    });
+    auto temporary = [&](qint64 pid, const QString &kind) {
+        return QDir(m_folder).filePath(u"work-%1.%2.3fa9c1.tmp"_s.arg(pid).arg(kind));
+    };
+    const QStringList goneFiles{temporary(gone, u"lmt"_s), temporary(gone, u"note"_s)};
+    const QString runningFile = temporary(running.processId(), u"lmt"_s);
+    const QString other = QDir(m_folder).filePath(u"notes.tmp"_s);
+    for (const QString &file : goneFiles + QStringList{runningFile, other})
+        windowtest::writeFile(file, "cut short");
+
+    auto window = startKeeping();
+    for (const QString &file : goneFiles)
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
+    QVERIFY(QFile::exists(runningFile));
+    QVERIFY(QFile::exists(other));
+    QVERIFY(m_dialogs->recoveryQuestions.isEmpty());
 }
 
 QTEST_MAIN(TestRecovery)

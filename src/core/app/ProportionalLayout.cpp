@@ -9,9 +9,30 @@ void LayoutRun::place(const QString &name, Exact l, Exact t, Exact w, Exact h)
 
 void LayoutRun::move(const QString &name, Exact l, Exact t)
 {
+    m_moving = true;
     row(name, [&](const QRect &before) {
         return QRect(QPoint(l.truncated(), t.truncated()), before.size());
     });
+    m_moving = false;
+}
+
+QRect LayoutRun::grown(const QString &name, const QRect &placed)
+{
+    const auto it = m_content.constFind(name);
+    if (it == m_content.cend())
+        return placed;
+    if (m_moving)
+        m_rowSizes.remove(name);
+    else
+        m_rowSizes.insert(name, placed.size());
+    QRect r = placed;
+    const QSize size = placed.size().expandedTo(it->size);
+    if (it->keepRight)
+        r.setLeft(placed.right() + 1 - size.width());
+    else
+        r.setWidth(size.width());
+    r.setHeight(size.height());
+    return r;
 }
 
 void LayoutRun::placeFractions(std::span<const FractionRow> rows)

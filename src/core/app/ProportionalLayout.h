@@ -2,11 +2,13 @@
 
 #include <QHash>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 // Bounds (left, top, width, height) of a page's controls, keyed by their object names.
 using ControlBounds = QHash<QString, QRect>;
@@ -53,6 +55,17 @@ struct FractionRow
     int left, top, width, height;
 };
 
+// What a control's own content needs (a label's text in its font): a row that sets such a
+// control's size gives its least size, and the control grows to its content from there, at
+// once, so the rows after it read the grown size. keepRight: a right-aligned text grows to
+// the left, so its right edge stays where the row put it.
+struct ContentSize
+{
+    QSize size;
+    bool keepRight = false;
+};
+using ContentSizes = QHash<QString, ContentSize>;
+
 // One run of a page's layout table over the bounds its controls have now. W and H are the
 // main window's outer size (frame, title bar and menu bar included). Rows run in the order
 // they are given; a row reads the bounds as they stand at that moment, so it sees the rows
@@ -62,8 +75,9 @@ struct FractionRow
 class LayoutRun
 {
 public:
-    LayoutRun(int outerWidth, int outerHeight, const ControlBounds &current)
-        : W(outerWidth), H(outerHeight), m_bounds(current)
+    LayoutRun(int outerWidth, int outerHeight, const ControlBounds &current,
+              ContentSizes content = {})
+        : W(outerWidth), H(outerHeight), m_bounds(current), m_content(std::move(content))
     {
     }
 
@@ -85,7 +99,7 @@ public:
         } else {
             const QRect placed = compute(*it);
             if (!m_readMissing)
-                m_bounds.insert(name, placed);
+                m_bounds.insert(name, grown(name, placed));
         }
         m_readMissing = false;
     }
@@ -99,12 +113,19 @@ public:
     const ControlBounds &bounds() const { return m_bounds; }
     // Every name a row placed or read that was not in the bounds, once, in the rows' order.
     const QStringList &missing() const { return m_missing; }
+    // The sizes the rows gave the controls with a content size, before they grew: their least
+    // sizes until the next run. A control whose row only moves it has none.
+    const QHash<QString, QSize> &rowSizes() const { return m_rowSizes; }
 
 private:
     QRect of(const QString &name);
+    QRect grown(const QString &name, const QRect &placed);
     void noteMissing(const QString &name);
 
     ControlBounds m_bounds;
+    ContentSizes m_content;
+    QHash<QString, QSize> m_rowSizes;
     QStringList m_missing;
     bool m_readMissing = false;
+    bool m_moving = false; // the row gives no size
 };

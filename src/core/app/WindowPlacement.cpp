@@ -18,16 +18,10 @@ int clampSpan(int start, int length, int low, int high)
 
 } // namespace
 
-QRect KeepTitleBarOnScreen(const QRect &outer, int titleBarHeight, const QList<QRect> &screens)
+QRect KeepOnScreen(const QRect &outer, const QList<QRect> &screens)
 {
     if (screens.isEmpty())
         return outer;
-    const int barHeight = std::max(1, titleBarHeight);
-    const QRect titleBar(outer.left(), outer.top(), outer.width(), barHeight);
-    for (const QRect &screen : screens)
-        if (screen.contains(titleBar))
-            return outer;
-
     QRect target = screens.first();
     qint64 best = 0;
     for (const QRect &screen : screens) {
@@ -39,8 +33,16 @@ QRect KeepTitleBarOnScreen(const QRect &outer, int titleBarHeight, const QList<Q
     }
     QRect moved = outer;
     moved.moveTo(clampSpan(outer.left(), outer.width(), target.left(), target.right() + 1),
-                 clampSpan(outer.top(), barHeight, target.top(), target.bottom() + 1));
+                 clampSpan(outer.top(), outer.height(), target.top(), target.bottom() + 1));
     return moved;
+}
+
+QRect PlaceClientBesideMainWindow(const QRect &mainOuter, const QSize &size, const QSize &minimum,
+                                  const QMargins &frame, const QRect &screen)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return PlaceBesideMainWindow(mainOuter, size + frameSize, minimum + frameSize, screen)
+        .marginsRemoved(frame);
 }
 
 QRect PlaceBesideMainWindow(const QRect &main, const QSize &size, const QSize &minimum,

@@ -305,11 +305,11 @@ LUMETRY_CAPTION(ProblemFirmwareRange, Message,
     u"the device profile's firmware value FW is %1; a settings file "
     u"line holds only 0 \u2026 255",
     u"der Firmware-Wert FW des Geräteprofils ist %1; eine Zeile der "
-    u"Einstelldatei fasst nur 0 \u2026 255")
+    u"Einstellungsdatei fasst nur 0 \u2026 255")
 // %1 setting, %2 value
 LUMETRY_CAPTION(ProblemSettingRange, Message,
     u"%1 is %2; a settings file line holds only 0 \u2026 255",
-    u"%1 ist %2; eine Zeile der Einstelldatei fasst nur 0 \u2026 255")
+    u"%1 ist %2; eine Zeile der Einstellungsdatei fasst nur 0 \u2026 255")
 // %1 sequence, %2 scene, %3 field, %4 value
 LUMETRY_CAPTION(ProblemSceneValue255, Message,
     u"sequence %1, scene %2: %3 is %4; the value 255 would read back "
@@ -406,7 +406,7 @@ LUMETRY_CAPTION(MenuApplyFadeHold, Screen,
 // The Playback menu, the cycle time, the timeline and typed fade and hold times.
 LUMETRY_CAPTION(MenuPlayback, Screen, u"Playback", u"Wiedergabe")
 LUMETRY_CAPTION(MenuPlay, Screen, u"Play", u"Abspielen")
-LUMETRY_CAPTION(MenuStop, Screen, u"Stop", u"Anhalten")
+LUMETRY_CAPTION(MenuStop, Screen, u"Stop", u"Stopp")
 // ×1, ×10, ×60
 LUMETRY_CAPTION_ITEM(MenuSpeed, 0, Screen, u"Speed \u00d71", u"Tempo \u00d71")
 LUMETRY_CAPTION_ITEM(MenuSpeed, 1, Screen, u"Speed \u00d710", u"Tempo \u00d710")
@@ -591,7 +591,7 @@ LUMETRY_CAPTION(ProblemNotAProjectFile, Message,
 LUMETRY_CAPTION(UnknownDeviceFile, Message,
     u"The settings file is for the device with the GTIN %1; the "
     u"configuration knows %2.",
-    u"Die Einstelldatei gehört zum Gerät mit der GTIN %1; die "
+    u"Die Einstellungsdatei gehört zum Gerät mit der GTIN %1; die "
     u"Konfiguration kennt %2.")
 // %1 the parts, joined
 LUMETRY_CAPTION(NoticeFileLacks, Message,
@@ -733,8 +733,8 @@ LUMETRY_CAPTION(CliConfigNeedsFile, Message,
     u"--config braucht einen Dateinamen")
 LUMETRY_CAPTION(CliLangValue, Message, u"--lang takes de or en", u"--lang nimmt de oder en")
 LUMETRY_CAPTION(CliVerboseOnlyDiff, Message,
-    u"--verbose applies only to diff",
-    u"--verbose gilt nur für diff")
+    u"--verbose applies only to diff and report",
+    u"--verbose gilt nur für diff und report")
 LUMETRY_CAPTION(CliTryHelp, Message,
     u"Try 'lumetrytool-cli --help'.",
     u"Mehr mit 'lumetrytool-cli --help'.")
@@ -749,9 +749,9 @@ LUMETRY_CAPTION(CliReportTwinFailed, Message,
 // %1 the file, %2 the characters before .SET
 LUMETRY_CAPTION(CliLongName, Message,
     u"%1: the programming device reads file names of at most 8 characters "
-    u"before .SET; this one has %2",
+    u"before .SET; this one has %2 characters",
     u"%1: das Programmiergerät liest Dateinamen mit höchstens 8 Zeichen vor "
-    u".SET; dieser hat %2")
+    u".SET; dieser hat %2 Zeichen")
 // %1 the reason
 LUMETRY_CAPTION(CliExportRefuses, Message,
     u"the export refuses this work: %1",
@@ -797,7 +797,7 @@ LUMETRY_CAPTION(CliLine, Terminal, u"line %1: ", u"Zeile %1: ")
 // a level beyond 254
 LUMETRY_CAPTION(CliAboveFull, Terminal, u"above 100%", u"über 100 %")
 // %1 hours, %2 minutes
-LUMETRY_CAPTION(CliHoursMinutes, Terminal, u"%1 h %2 min", u"%1 Std. %2 Min.")
+LUMETRY_CAPTION(CliHoursMinutes, Terminal, u"%1 h %2 min", u"%1 std %2 min")
 // %1 the reduction mode
 LUMETRY_CAPTION(CliMode, Terminal, u"mode %1", u"Betriebsart %1")
 LUMETRY_CAPTION(CliFluxBit, Terminal, u"bit 6 (FluxConst) set", u"Bit 6 (FluxConst) gesetzt")
@@ -820,8 +820,8 @@ LUMETRY_CAPTION(CliSequenceScenes, Terminal,
     u"Sequenz %1, %2 Szene(n):")
 // %1 scene, %2 … %4 lower, %5 … %7 upper RGB, %8 white, %9 aux
 LUMETRY_CAPTION(CliScene, Terminal,
-    u"scene %1: lower R %2 G %3 B %4, upper R %5 G %6 B %7, white %8 (aux %9)",
-    u"Szene %1: unten R %2 G %3 B %4, oben R %5 G %6 B %7, weiß %8 (aux %9)")
+    u"scene %1: upper R %2 G %3 B %4, lower R %5 G %6 B %7, white %8 (aux %9)",
+    u"Szene %1: oben R %2 G %3 B %4, unten R %5 G %6 B %7, weiß %8 (aux %9)")
 // %1 fade step, %2 its time, %3 hold step, %4 its time
 LUMETRY_CAPTION(CliSceneSteps, Terminal,
     u"fade step %1 (%2), hold step %3 (%4)",
@@ -846,6 +846,9 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"of)\n"
     u"  import IN.SET OUT.lmt       write the project file of what the editor holds after\n"
     u"                              importing IN.SET\n"
+    u"                              (export and import: OUT - writes the file to standard "
+    u"output,\n"
+    u"                              and the tool's own words go to standard error)\n"
     u"  check FILE                  check a project or settings file (told apart by content);\n"
     u"                              prints each problem as FILE:LINE: message\n"
     u"  describe FILE               print a settings file decoded for a person; a project "
@@ -870,10 +873,16 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"                 installed one at the first use)\n"
     u"  --lang de|en   the language of the messages and of the report (default: Language= of\n"
     u"                 the configuration file; English while no language is chosen there)\n"
-    u"  --verbose      diff: say so in one line when the files program the same\n"
+    u"  --verbose      diff: say so in one line when the files program the same; report: "
+    u"let\n"
+    u"                 Qt's own messages through to standard error\n"
     u"  --version      print the program's version\n"
     u"  -h, --help     show this text\n"
+    u"  --             end of the options: a file name that begins with - may follow\n"
     u"\n"
+    u"No output replaces a file the command reads, a folder or a write-protected file; a "
+    u"pipe\n"
+    u"or a device is written into, never replaced.\n"
     u"Exit status: 0 success, 1 invalid input (no output file is written), 2 usage error.\n"
     u"diff: 0 the files program the same, 1 they differ, 2 it cannot tell (a usage error, a\n"
     u"file that cannot be read or is damaged, or a work whose export is refused).",
@@ -892,6 +901,9 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"  import EIN.SET AUS.lmt      die Projektdatei dessen schreiben, was der Editor nach "
     u"dem\n"
     u"                              Import von EIN.SET hält\n"
+    u"                              (export und import: AUS - schreibt die Datei in die\n"
+    u"                              Standardausgabe, und was das Programm sagt, geht in die\n"
+    u"                              Standardfehlerausgabe)\n"
     u"  check DATEI                 eine Projekt- oder Einstellungsdatei prüfen (am Inhalt\n"
     u"                              erkannt); jedes Problem als DATEI:ZEILE: Meldung\n"
     u"  describe DATEI              eine Einstellungsdatei lesbar ausgeben; eine Projektdatei\n"
@@ -920,16 +932,81 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"                 Mal aus der installierten angelegt)\n"
     u"  --lang de|en   die Sprache der Meldungen und des Protokolls (sonst Language= der\n"
     u"                 Konfigurationsdatei; Englisch, solange dort keine Sprache gewählt ist)\n"
-    u"  --verbose      diff: auch gleiche Dateien in einer Zeile melden\n"
+    u"  --verbose      diff: auch gleiche Dateien in einer Zeile melden; report: die "
+    u"eigenen\n"
+    u"                 Meldungen von Qt in die Standardfehlerausgabe durchlassen\n"
     u"  --version      die Version des Programms ausgeben\n"
     u"  -h, --help     diesen Text zeigen\n"
+    u"  --             Ende der Optionen: ein Dateiname, der mit - beginnt, darf folgen\n"
     u"\n"
+    u"Keine Ausgabe ersetzt eine Datei, die der Befehl liest, einen Ordner oder eine\n"
+    u"schreibgeschützte Datei; in eine Pipe oder ein Gerät wird geschrieben, sie werden nie\n"
+    u"ersetzt.\n"
     u"Rückgabewert: 0 Erfolg, 1 ungültige Eingabe (keine Ausgabedatei wird geschrieben),\n"
     u"2 falscher Aufruf.\n"
     u"diff: 0 die Dateien programmieren gleich, 1 sie unterscheiden sich, 2 es lässt sich "
     u"nicht\n"
     u"sagen (falscher Aufruf, eine Datei unlesbar oder beschädigt, oder ein Export abgelehnt).")
 
+// What never replaces a file it should not, names a file for what it is, and says when the
+// recovery copy cannot be kept.
+LUMETRY_CAPTION(ProblemTargetIsInput, Message,
+    u"this is the file being read; choose another name",
+    u"das ist die Datei, die gelesen wird; wählen Sie einen anderen Namen")
+LUMETRY_CAPTION(ProblemWriteProtected, Message,
+    u"the file is write-protected",
+    u"die Datei ist schreibgeschützt")
+LUMETRY_CAPTION(ProblemNobodyReads, Message,
+    u"no program reads from this pipe",
+    u"kein Programm liest aus dieser Pipe")
+LUMETRY_CAPTION(ProblemNoFileName, Message,
+    u"no file name was given",
+    u"es wurde kein Dateiname angegeben")
+LUMETRY_CAPTION(ProblemEmptyFile, Message,
+    u"the file is empty",
+    u"die Datei ist leer")
+LUMETRY_CAPTION(ProblemIsProjectFile, Message,
+    u"this is a project file: open it with File \u203A Open",
+    u"das ist eine Projektdatei: öffnen Sie sie mit Datei \u203A Öffnen")
+LUMETRY_CAPTION(ProblemIsSettingsFile, Message,
+    u"this is a settings file: import it with Import/Export \u203A Import from \u203A Vantix",
+    u"das ist eine Einstelldatei: importieren Sie sie mit Importieren/Exportieren \u203A "
+    u"Importieren von \u203A Vantix")
+LUMETRY_CAPTION(CliIsProjectFile, Message,
+    u"this is a project file; to write its settings file, use export",
+    u"das ist eine Projektdatei; ihre Einstelldatei schreibt export")
+LUMETRY_CAPTION(CliIsSettingsFile, Message,
+    u"this is a settings file; to make a project file of it, use import",
+    u"das ist eine Einstelldatei; eine Projektdatei daraus macht import")
+LUMETRY_CAPTION(ProblemByteOrderMark, Message,
+    u"the file begins with a UTF-8 byte-order mark, which no file of this program has; save it "
+    u"again without one (as ANSI or Windows-1252)",
+    u"die Datei beginnt mit einer UTF-8-Bytereihenfolgemarke, die keine Datei dieses Programms "
+    u"hat; speichern Sie sie ohne (als ANSI oder Windows-1252)")
+LUMETRY_CAPTION(ProblemDeviceTooLarge, Message,
+    u"more than %1 bytes come from it; no file of this program is that large",
+    u"es kommen mehr als %1 Bytes daraus; keine Datei dieses Programms ist so groß")
+LUMETRY_CAPTION(ProblemBlockRunsIntoNext, Message,
+    u"the block of sequence %1 runs into the start address %2 of sequence %3: its end marker "
+    u"is missing",
+    u"der Block der Sequenz %1 läuft in die Startadresse %2 der Sequenz %3: seine Endemarke fehlt")
+LUMETRY_CAPTION(RecoveryCannotWrite, Message,
+    u"Unsaved work cannot be kept in %1: %2. Until you save it, your work is not protected "
+    u"against a crash or a power cut. The program tries again at the next change.",
+    u"Ungesicherte Arbeit kann nicht in %1 aufbewahrt werden: %2. Bis Sie sie speichern, ist "
+    u"Ihre Arbeit nicht gegen einen Absturz oder Stromausfall geschützt. Das Programm versucht "
+    u"es bei der nächsten Änderung wieder.")
+LUMETRY_CAPTION(RecoveryWorksAgain, Message,
+    u"Unsaved work is kept again in %1.",
+    u"Ungesicherte Arbeit wird wieder in %1 aufbewahrt.")
+LUMETRY_CAPTION(RecoveryUnprotected, Message,
+    u"unsaved work not protected",
+    u"ungesicherte Arbeit ungeschützt")
+LUMETRY_CAPTION(ProblemExportWayOut, Message,
+    u"sequence %1: at most %2 scene(s) fit before address %3; delete scenes down to that many, "
+    u"or use a device profile whose blocks lie further apart",
+    u"Sequenz %1: höchstens %2 Szene(n) passen vor die Adresse %3; löschen Sie Szenen bis auf "
+    u"so viele, oder nehmen Sie ein Geräteprofil, dessen Blöcke weiter auseinander liegen")
 // The manual in the editor (Help › Manual in the editor) and the opening of the PDF.
 LUMETRY_CAPTION(MenuManualInEditor, Screen, u"Manual in the editor", u"Anleitung im Programm")
 LUMETRY_CAPTION(HelpBack, Screen, u"Back", u"Zurück")

@@ -44,7 +44,11 @@ QString keyName(const QString &line)
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile ini;
-    const QString text = textcodec::fromWindows1252(bytes);
+    // An editor that saved the file as UTF-8 may have put a byte-order mark before the first
+    // section; it is no part of the header line. toBytes() writes none back.
+    const QByteArrayView content =
+        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    const QString text = textcodec::fromWindows1252(content);
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {

@@ -17,7 +17,8 @@ class IniFile
 public:
     IniFile() = default;
 
-    // Windows-1252 bytes; CR LF, LF and CR line ends are all accepted.
+    // Windows-1252 bytes; CR LF, LF and CR line ends are all accepted, and a UTF-8 byte-order
+    // mark at the start is skipped.
     static IniFile fromBytes(const QByteArray &bytes);
     // Every line ends in CR LF.
     QByteArray toBytes() const;

@@ -43,6 +43,10 @@ struct ReadFailed
 // The whole file, or why it cannot be had.
 std::variant<QByteArray, ReadFailed> readBytes(const QString &path)
 {
+    // Qt would say so itself, in English and on standard error.
+    if (path.isEmpty())
+        return ReadFailed{WorkReadFailure::CannotOpen,
+                          fileProblem(path, 0, {}, &TCaptions::ProblemNoFileName)};
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -86,6 +90,33 @@ QString TCaptions::*foreignFileCaption(std::optional<WorkFileKind> kind)
                                          : &TCaptions::ProblemNotAWorkFile;
 }
 
+// Whether the first line is a settings file's: eight hex digits, as every line of one is.
+bool firstLineIsSettingsLine(const QByteArray &head)
+{
+    const QByteArray first = head.left(head.indexOf('\n')).trimmed();
+    return first.size() == 8 && std::all_of(first.cbegin(), first.cend(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+// What is wrong with the file as a whole before a line of it is parsed as `kind`: empty, a
+// byte-order mark no file of ours has, binary, or the other kind of file. Null when nothing.
+QString TCaptions::*wholeFileCaption(const QByteArray &content, std::optional<WorkFileKind> kind)
+{
+    if (content.isEmpty())
+        return &TCaptions::ProblemEmptyFile;
+    if (content.startsWith("\xEF\xBB\xBF"))
+        return &TCaptions::ProblemByteOrderMark;
+    if (textcodec::looksBinary(content))
+        return foreignFileCaption(kind);
+    if (kind == WorkFileKind::Settings && LooksLikeProjectFile(content))
+        return &TCaptions::ProblemIsProjectFile;
+    if (kind == WorkFileKind::Project && !LooksLikeProjectFile(content) &&
+        firstLineIsSettingsLine(content.left(4096)))
+        return &TCaptions::ProblemIsSettingsFile;
+    return nullptr;
+}
+
 } // namespace
 
 const Work &ProgrammedWork(const WorkFileRead &read)
@@ -107,9 +138,9 @@ WorkFileRead ReadWorkFile(const QString &path, const DeviceCatalog &devices,
     const QByteArray &content = std::get<QByteArray>(bytes);
 
     // Decoded bytes of a picture or another program's file help nobody: one sentence.
-    if (textcodec::looksBinary(content)) {
+    if (QString TCaptions::*caption = wholeFileCaption(content, kind)) {
         read.failure = WorkReadFailure::ForeignFile;
-        read.result.problems = {fileProblem(path, 0, {}, foreignFileCaption(kind))};
+        read.result.problems = {fileProblem(path, 0, {}, caption)};
         return read;
     }
     read.kind = kind.value_or(LooksLikeProjectFile(content) ? WorkFileKind::Project
@@ -145,10 +176,9 @@ SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCat
         return read;
     }
     const QByteArray &content = std::get<QByteArray>(bytes);
-    if (textcodec::looksBinary(content)) {
+    if (QString TCaptions::*caption = wholeFileCaption(content, WorkFileKind::Settings)) {
         read.failure = WorkReadFailure::ForeignFile;
-        read.result.problems = {
-            fileProblem(path, 0, {}, foreignFileCaption(WorkFileKind::Settings))};
+        read.result.problems = {fileProblem(path, 0, {}, caption)};
         return read;
     }
     read.failure = parseSettings(content, path, devices, read.result);
@@ -158,7 +188,7 @@ SettingsContentRead ReadSettingsFileContent(const QString &path, const DeviceCat
 std::optional<WorkFileKind> GuessWorkFileKind(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // The first lines tell; no file of ours holds a NUL byte.
     const QByteArray head = file.read(4096);
@@ -166,11 +196,7 @@ std::optional<WorkFileKind> GuessWorkFileKind(const QString &path)
         return std::nullopt;
     if (LooksLikeProjectFile(head))
         return WorkFileKind::Project;
-    const QByteArray first = head.left(head.indexOf('\n')).trimmed();
-    const bool hex = first.size() == 8 && std::all_of(first.cbegin(), first.cend(), [](char c) {
-                         return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-                     });
-    return hex ? std::optional(WorkFileKind::Settings) : std::nullopt;
+    return firstLineIsSettingsLine(head) ? std::optional(WorkFileKind::Settings) : std::nullopt;
 }
 
 QString DamagedFileLead(const QString &path, WorkFileKind kind, WorkReadFailure failure,

@@ -196,13 +196,17 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
         const auto *entry = knownDevice(devices, legacyDevice, parser, 1, first,
                                         &TCaptions::ProblemLegacyDeviceUnknown, {legacyDevice});
         QList<TScene> scenes;
+        bool toldTooMany = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const int lineNo = int(i) + 1;
             if (!parser.numbers(lineNo, lines.at(i), SceneItems, items))
                 continue;
+            // Said once, at the first scene too many: the lines after it are no news.
             if (scenes.size() == TSceneList::MaxScenes) {
-                parser.fail(lineNo, lines.at(i), &TCaptions::ProblemTooManyScenes,
-                            {QString::number(TSceneList::MaxScenes), QStringLiteral("1")});
+                if (!toldTooMany)
+                    parser.fail(lineNo, lines.at(i), &TCaptions::ProblemTooManyScenes,
+                                {QString::number(TSceneList::MaxScenes), QStringLiteral("1")});
+                toldTooMany = true;
                 continue;
             }
             scenes.append(sceneFromFields(items.data()));
@@ -235,6 +239,7 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
 
     // A scene line whose sequence differs from the line before starts that sequence anew.
     std::array<std::optional<QList<TScene>>, Work::SequenceCount> sequences;
+    std::array<bool, Work::SequenceCount> toldTooMany{};
     int previous = -1;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const int lineNo = int(i) + 1;
@@ -252,8 +257,10 @@ ReadResult<Work> ReadProjectFile(const QByteArray &bytes, const QString &fileNam
             list = QList<TScene>{};
         previous = index;
         if (list->size() == TSceneList::MaxScenes) {
-            parser.fail(lineNo, text, &TCaptions::ProblemTooManyScenes,
-                        {QString::number(TSceneList::MaxScenes), QString::number(index + 1)});
+            if (!toldTooMany[size_t(index)])
+                parser.fail(lineNo, text, &TCaptions::ProblemTooManyScenes,
+                            {QString::number(TSceneList::MaxScenes), QString::number(index + 1)});
+            toldTooMany[size_t(index)] = true;
             continue;
         }
         list->append(sceneFromFields(items.data() + 1));

@@ -122,6 +122,10 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
 
     // One collection for all sequences, as the blocks are found by their lines alone.
     std::vector<Collected> collection;
+    // The sequence whose lines the collection holds: the lines of another one joining it means
+    // the end marker between them was lost.
+    int collecting = -1;
+    bool runOn = false;
     const auto noHex = &TCaptions::ProblemDataByteNoHex;
     std::array<bool, SettingLines.size()> settingSeen{};
     std::array<bool, Work::SequenceCount> blockSeen{};
@@ -150,7 +154,24 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
             if (blockFirst[size_t(k)].isEmpty() || text.at(0) != blockFirst[size_t(k)].at(0))
                 continue;
             if (!endMarker) {
+                if (collecting >= 0 && blockFirst[size_t(collecting)] != blockFirst[size_t(k)] &&
+                    !runOn) {
+                    problem(
+                        lineNo, text, &TCaptions::ProblemBlockRunsIntoNext,
+                        {QString::number(collecting + 1), text.left(4), QString::number(k + 1)});
+                    runOn = true;
+                }
+                if (collection.empty())
+                    collecting = k;
                 collection.push_back({lineNo, text});
+                continue;
+            }
+            collecting = -1;
+            if (runOn) {
+                // Said once at the line where it happened; the lines it mixed give no block.
+                runOn = false;
+                blockSeen[size_t(k)] = true;
+                collection.clear();
                 continue;
             }
             blockSeen[size_t(k)] = true;
@@ -199,7 +220,7 @@ ReadResult<SettingsFileContent> ParseSettingsFile(const QByteArray &bytes, const
             collection.clear();
         }
     }
-    if (!collection.empty())
+    if (!collection.empty() && !runOn)
         problem(collection.front().Line, collection.front().Text,
                 &TCaptions::ProblemBlockNotClosed);
 

@@ -220,6 +220,27 @@ SettingsExport CheckSettingsExport(const Work &work, const tDevices &profile)
                                       QStringList{hex4(address)});
         }
     }
+
+    // The way out of a block that runs into another address: how many scenes fit before it.
+    for (int k = 0; k < Work::SequenceCount; ++k) {
+        const Block &bl = blocks[size_t(k)];
+        int room = bl.Length;
+        auto obstacle = [&](int address) {
+            const int offset = (address - bl.Start) & 0xFFFF;
+            if (address >= 0 && offset > 0 && bl.contains(address))
+                room = std::min(room, offset);
+        };
+        for (int j = 0; j < Work::SequenceCount; ++j)
+            if (j != k && blocks[size_t(j)].Valid)
+                obstacle(blocks[size_t(j)].Start);
+        for (const NamedAddress &n : named)
+            obstacle(addressValue(n.Text));
+        // N scenes and the end marker take 10·N + 1 addresses.
+        if (room < bl.Length)
+            refuse(&TCaptions::ProblemExportWayOut,
+                   {number(k + 1), number((room - 1) / int(settingsfile::BlockFields.size())),
+                    hex4((bl.Start + room) & 0xFFFF)});
+    }
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QUndoCommand>
 
+#include <algorithm>
+
 class TWorkHistory::Step : public QUndoCommand
 {
 public:
@@ -93,10 +95,35 @@ void TWorkHistory::Start(bool keepModified)
     m_recorded = current();
 }
 
+namespace {
+
+// Showing a scene writes the durations of its steps over stored ones that do not match (a
+// file's): that is the program's doing, not an edit. Such a rewrite of a scene whose steps
+// and everything else stay as they were is taken into `recorded` as it stands.
+void TakeRewrittenDurations(Work &recorded, const Work &now)
+{
+    for (size_t k = 0; k < recorded.Sequences.size(); ++k) {
+        const QList<TScene> &was = recorded.Sequences[k].Scenes();
+        const QList<TScene> &is = now.Sequences[k].Scenes();
+        for (qsizetype i = 1; i < std::min(was.size(), is.size()); ++i) {
+            if (was[i] == is[i])
+                continue;
+            TScene rewritten = was[i];
+            rewritten.FadeMs = is[i].FadeMs;
+            rewritten.HoldMs = is[i].HoldMs;
+            if (rewritten == is[i])
+                recorded.Sequences[k].Scene(int(i)) = rewritten;
+        }
+    }
+}
+
+} // namespace
+
 bool TWorkHistory::Record(int page, const QString &controlKey)
 {
     if (m_applying)
         return false;
+    TakeRewrittenDurations(m_recorded.work, m_work);
     if (SameContent(m_work, m_recorded.work)) {
         m_recorded = current(); // what an undo of the next step goes back to
         return false;

@@ -118,12 +118,64 @@ ScopedSaveFileSystem::~ScopedSaveFileSystem()
     CurrentFileSystem = m_previous;
 }
 
+namespace {
+
+// Writes bytes into an open descriptor, a pipe, a terminal or a device, in one pass.
+std::optional<FileProblem> writeStream(SaveFileSystem &fs, int fd, const QString &name,
+                                       const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = fs.write(fd, data, std::min<size_t>(left, 1 << 20));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemProblem(name, &TCaptions::ProblemCannotWrite, n < 0 ? errno : ENOSPC);
+        data += n;
+        left -= size_t(n);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FileProblem> refuseOwnInput(const QString &target, const QStringList &inputs)
+{
+    struct stat to;
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &to) != 0)
+        return std::nullopt; // nothing there yet can be an input
+    for (const QString &input : inputs) {
+        struct stat from;
+        if (input.isEmpty() || ::stat(QFile::encodeName(input).constData(), &from) != 0)
+            continue;
+        if (from.st_dev == to.st_dev && from.st_ino == to.st_ino) {
+            FileProblem p{target, 0, {}, {}, &TCaptions::ProblemTargetIsInput};
+            p.outcome = &TCaptions::ProblemNoFileWritten;
+            return p.inEnglish();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileProblem> writeToDescriptor(int fd, const QString &name, const QByteArray &bytes)
+{
+    return writeStream(currentSaveFileSystem(), fd, name, bytes);
+}
+
 std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
     SaveFileSystem &fs = currentSaveFileSystem();
-    // A link is written through, so that the link stays a link.
+    if (path.isEmpty())
+        return fileProblem(path, 0, {}, &TCaptions::ProblemNoFileName);
+    // A link is written through, so that the link stays a link; a chain of links (or
+    // /dev/stdout pointing at a file) is followed to its end.
     const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QString target = path;
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        target = canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    }
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
     const bool existed = ::stat(targetName.constData(), &old) == 0;
@@ -133,6 +185,28 @@ std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteAr
                        QString TCaptions::*outcome = nullptr, const QStringList &args = {}) {
         return systemProblem(path, caption, error, outcome, args);
     };
+
+    if (existed && S_ISDIR(old.st_mode))
+        return problem(&TCaptions::ProblemCannotReplace, EISDIR, unchanged);
+    // A pipe, a terminal or a device is written into, never replaced by a file. It is opened
+    // without waiting, so that a pipe nobody reads is refused rather than hanging.
+    if (existed && !S_ISREG(old.st_mode)) {
+        const int fd = ::open(targetName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ENXIO)
+                return problem(&TCaptions::ProblemNobodyReads, 0, unchanged);
+            return problem(&TCaptions::ProblemCannotWrite, error, unchanged);
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        auto failed = writeStream(fs, fd, path, bytes);
+        fs.close(fd);
+        return failed;
+    }
+    // The mode itself is asked, not access(): root may write anywhere, but a file its owner
+    // made read-only is meant to stay as it is.
+    if (existed && (old.st_mode & S_IWUSR) == 0)
+        return problem(&TCaptions::ProblemWriteProtected, 0, unchanged);
 
     QByteArray temp;
     int fd = -1;
@@ -236,13 +310,19 @@ std::variant<QByteArray, FileProblem> readWholeDevice(QIODevice &in, const QStri
     if (auto *file = qobject_cast<QFileDevice *>(&in);
         file && file->error() != QFileDevice::NoError)
         return deviceProblem(in, fileName, &TCaptions::ProblemCannotRead, readError);
+    // A pipe or a device such as /dev/zero has no size to tell, only that it gives too much.
+    if (bytes.size() > MaxReadFileSize && in.isSequential())
+        return fileProblem(fileName, 0, {}, &TCaptions::ProblemDeviceTooLarge,
+                           {QString::number(MaxReadFileSize)});
     if (bytes.size() > MaxReadFileSize)
-        return tooLarge(in.isSequential() ? bytes.size() : in.size());
+        return tooLarge(in.size());
     return bytes;
 }
 
 std::variant<QByteArray, FileProblem> readWholeFile(const QString &path)
 {
+    if (path.isEmpty())
+        return fileProblem(path, 0, {}, &TCaptions::ProblemNoFileName);
     QFile file(path);
     return readWholeDevice(file, path);
 }

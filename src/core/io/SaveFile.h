@@ -49,7 +49,20 @@ private:
 // old one; after the replacement the file is read back once more. Any failure is reported, and
 // the message says whether the old file is still there: only a file that reads back wrong
 // after the replacement has lost its old content.
+//
+// Only a regular file is replaced so. A pipe, terminal or device that stands at path is written
+// into as a stream (a pipe that nobody reads is refused); a folder, a file whose mode has no
+// write bit for its owner, and an empty path are refused, and nothing is written.
 std::optional<FileProblem> saveFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Refuses target when it is one of the files read in the same operation (the same file by
+// device and inode, through any link or spelling of the path): writing it would destroy the
+// input. A target that does not exist yet is never refused.
+std::optional<FileProblem> refuseOwnInput(const QString &target, const QStringList &inputs);
+
+// Writes all of bytes into the open descriptor fd (standard output for "-"); name is what a
+// problem names.
+std::optional<FileProblem> writeToDescriptor(int fd, const QString &name, const QByteArray &bytes);
 
 // Splits file bytes into lines. A line ends at CR LF or at a lone LF; a last line without an
 // end still counts, and the end of the last line adds no empty line.

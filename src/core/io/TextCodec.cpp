@@ -25,6 +25,22 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at i, or 0.
+qsizetype utf8SequenceLength(QByteArrayView bytes, qsizetype i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const qsizetype n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+    if (n == 0 || i + n > bytes.size())
+        return 0;
+    for (qsizetype k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+
 } // namespace
 
 QString fromWindows1252(QByteArrayView bytes)
@@ -50,10 +66,16 @@ QByteArray toWindows1252(QStringView text)
 bool looksBinary(QByteArrayView bytes)
 {
     qsizetype strange = 0;
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
         if (u == 0)
             return true;
+        // A character written in UTF-8 (a full-width digit EF BC 90, say) may hold a byte that
+        // Windows-1252 leaves undefined; it is text all the same.
+        if (const qsizetype n = utf8SequenceLength(bytes, i); n > 1) {
+            i += n - 1;
+            continue;
+        }
         const bool control = (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F;
         const bool undefined = u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
         if (control || undefined)

@@ -96,9 +96,26 @@ std::optional<FileProblem> RecoveryStore::write(const Work &work, const QString 
     if (!QDir().mkpath(m_folder))
         return systemProblem(m_folder, &TCaptions::ProblemCannotCreate, errno ? errno : ENOENT,
                              &TCaptions::ProblemNoFileWritten);
-    if (auto problem = WriteProjectFile(workPath(), work))
+    // The note goes first: a work without its note would lose the name of its file, while a
+    // note without its work is offered as nothing and removed.
+    if (auto problem =
+            saveFileAtomically(notePath(), noteBytes({fileName, work.DeviceName, written, m_pid})))
         return problem;
-    return saveFileAtomically(notePath(), noteBytes({fileName, work.DeviceName, written, m_pid}));
+    return WriteProjectFile(workPath(), work);
+}
+
+void RecoveryStore::removeStaleTemporaries() const
+{
+    // "work-1234.lmt.1f2e3d.tmp": a write of editor 1234 that was cut short.
+    static const QRegularExpression temporary(u"^work-([0-9]{1,19})\\.(lmt|note)\\..+\\.tmp$"_s);
+    const QDir dir(m_folder);
+    for (const QString &name : dir.entryList({u"work-*.tmp"_s}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = temporary.match(name);
+        bool ok = false;
+        const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+        if (ok && pid != m_pid && !ProcessRuns(pid))
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 void RecoveryStore::remove() const

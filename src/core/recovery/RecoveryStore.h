@@ -44,9 +44,12 @@ public:
     QString notePath() const { return notePathOf(m_pid); }
 
     // Writes this editor's copy, replacing the one before. fileName: the file the work came
-    // from, empty for a new work. The work is written first, so a copy never lacks its work.
+    // from, empty for a new work. The note is written first, so a work is never without the
+    // name of its file (a note without its work holds nothing to offer).
     std::optional<FileProblem> write(const Work &work, const QString &fileName,
                                      const QDateTime &written) const;
+    // Removes the temporary files of writes that were cut short, of editors that have gone.
+    void removeStaleTemporaries() const;
     // Removes this editor's copy (the work was saved or given up).
     void remove() const;
 

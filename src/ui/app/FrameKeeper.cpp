@@ -71,7 +71,7 @@ void TFrameKeeper::placeOuter(const QRect &wanted)
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
-    const QRect outer = KeepTitleBarOnScreen(wanted, frame.top(), screens);
+    const QRect outer = KeepOnScreen(wanted, screens);
     applySizeConstraints();
     if (frame.isNull() && !m_window.testAttribute(Qt::WA_WState_Created)) {
         // Frame unknown and the window not made yet: a window's position then includes the

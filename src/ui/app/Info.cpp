@@ -48,6 +48,8 @@ TFrm_Info::TFrm_Info(TDialogs &dialogs, QWidget *parent)
     lblVL60Tool->setGeometry(107, 120, 416, 43);
     lblVL60Tool->setFont(makeFont("Baskerville Old Face", 37, true));
     lblVL60Tool->setAlignment(Qt::AlignCenter);
+    // The design's size is the least: the font that stands in may need a row more.
+    lblVL60Tool->resize(lblVL60Tool->size().expandedTo(lblVL60Tool->sizeHint()));
 
     lblInfo = new QLabel(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));

@@ -76,6 +76,7 @@ TFrm_VX_Lum::TFrm_VX_Lum(const QStringList &arguments, const QString &configPath
     connect(m_document, &TDocument::workReplaced, this, &TFrm_VX_Lum::showWork);
     connect(m_document, &TDocument::workRestored, this, &TFrm_VX_Lum::showRestoredWork);
     connect(m_document, &TDocument::cleanChanged, this, &TFrm_VX_Lum::updateTitle);
+    connect(m_document, &TDocument::fileNameChanged, this, &TFrm_VX_Lum::updateTitle);
     connect(m_document, &TDocument::undoRedoChanged, this, &TFrm_VX_Lum::updateCommands);
 
     m_client = new QWidget(this);
@@ -227,8 +228,10 @@ void TFrm_VX_Lum::SplashTimerTimer()
 
 TRecovery &TFrm_VX_Lum::keepRecoveryCopies(const QString &folder)
 {
-    if (!m_recovery)
+    if (!m_recovery) {
         m_recovery = new TRecovery(*m_document, *this, *m_dialogs, folder, m_document);
+        connect(m_recovery, &TRecovery::unprotectedChanged, this, &TFrm_VX_Lum::updateTitle);
+    }
     return *m_recovery;
 }
 
@@ -432,7 +435,16 @@ void TFrm_VX_Lum::OpenStartFile(const QString &fileName)
 
 void TFrm_VX_Lum::updateTitle()
 {
-    setWindowTitle(m_document->isClean() ? ProgramTitle : ProgramTitle + QStringLiteral(" *"));
+    // The product first, then the work's file by its name alone; " *" while unsaved.
+    QString title = ProgramTitle;
+    if (const QString file = QFileInfo(m_document->fileName()).fileName(); !file.isEmpty())
+        title += QStringLiteral(" \u2013 ") + file;
+    if (!m_document->isClean())
+        title += QStringLiteral(" *");
+    // Unsaved work that no recovery copy keeps: said for as long as it lasts.
+    if (m_recovery && m_recovery->unprotected())
+        title += QStringLiteral(" \u2013 ") + m_captions.RecoveryUnprotected;
+    setWindowTitle(title);
 }
 
 help::THelpDesk &TFrm_VX_Lum::helpDesk()

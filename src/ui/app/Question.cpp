@@ -1,6 +1,7 @@
 #include "ui/app/Question.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -48,8 +49,22 @@ QString TFrm_Question::AskLanguage(const QStringList &languages)
     // Centred on the screen: the main window is not shown yet and says nothing about where.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    cbb1->setFocus(Qt::TabFocusReason);
     exec();
     return m_answer;
+}
+
+bool TFrm_Question::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Only the keyboard answers here at first: the focus shows from the start, on the list as
+    // on OK, as after a Tab. Activating the window took that mark away.
+    if (event->type() == QEvent::WindowActivate) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = focusWidget())
+            focused->update();
+    }
+    return handled;
 }
 
 void TFrm_Question::btn1Click()

@@ -20,6 +20,9 @@ public:
     QComboBox *cbb1 = nullptr;
     QPushButton *btn1 = nullptr;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void btn1Click();
     QString m_answer;

@@ -4,6 +4,7 @@
 #include "ui/app/EndSignals.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/common/FocusStyle.h"
+#include "ui/common/Widgets.h"
 #include "ui/files/Recovery.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QLatin1String(ProgramVersion));
     app.setQuitOnLastWindowClosed(false);
     MarkKeyboardFocus();
+    UseLayoutFonts();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -1,6 +1,7 @@
 #include "ui/basic/Basic_frm.h"
 
 #include "ui/common/Keyboard.h"
+#include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 
@@ -9,6 +10,7 @@
 #include "core/work/WorkView.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +117,8 @@ TFrame2::TFrame2(Work &work, TWorkView &view, QWidget *parent)
         chain << c.Bar;
     ChainTabs(chain);
 
+    // Every label shows its whole text, whatever it and the window's height become.
+    KeepLabelsFitted(this);
     ShowWork();
 }
 
@@ -185,8 +189,10 @@ void TFrame2::createTime(int time, const char *bar, const char *caption, const c
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {c.Caption, c.HourUnit, c.MinuteUnit})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The number labels end where their unit labels begin.
-    c.HourUnit->setIndent(3);
+    // The number labels end where their unit labels begin; the hours' label reaches 2 pixels
+    // into its unit's, so the unit keeps a space's room more: "2 std 30 min", as the report
+    // and the command-line tool write the time.
+    c.HourUnit->setIndent(3 + QFontMetrics(c.HourUnit->font()).horizontalAdvance(u' '));
     c.MinuteUnit->setIndent(3);
     connect(c.Bar, &QScrollBar::valueChanged, this, [this, time] { timeChange(time); });
 }
@@ -252,6 +258,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     img2->setPixmap(QPixmap(captions == english ? QStringLiteral(":/TimerDiagram.png")
                                                 : QStringLiteral(":/TimerDiagram_de.png")));
     img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
+    FitLabels(*this);
 }
 
 void TFrame2::ShowWork()

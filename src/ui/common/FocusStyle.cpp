@@ -23,7 +23,7 @@ void TFocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                                      QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ScrollBar || control == CC_Slider)
+    if (control == CC_ScrollBar || control == CC_Slider || control == CC_ComboBox)
         DrawFocusMark(painter, *option);
 }
 
@@ -42,6 +42,9 @@ void TFocusStyle::drawControl(ControlElement element, const QStyleOption *option
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    // Fusion's mark on a focused button and a default button look the same.
+    if (element == CE_PushButton)
+        DrawFocusMark(painter, *option);
 }
 
 void MarkKeyboardFocus()

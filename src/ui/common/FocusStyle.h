@@ -11,8 +11,9 @@ class QStyleOption;
 // option.rect. As the styles do, only once the keyboard has moved the focus in the window.
 void DrawFocusMark(QPainter *painter, const QStyleOption &option);
 
-// The application's style, with DrawFocusMark on scroll bars (no style marks their focus) and
-// sliders (Fusion only tints the groove), and the menu bar's entry marked while the bar has the
+// The application's style, with DrawFocusMark on scroll bars (no style marks their focus),
+// sliders (Fusion only tints the groove), combo boxes and push buttons (Fusion marks a focused
+// button as it marks the default one), and the menu bar's entry marked while the bar has the
 // keys. Everything else is the style's.
 class TFocusStyle : public QProxyStyle
 {

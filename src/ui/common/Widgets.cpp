@@ -2,13 +2,37 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+void UseLayoutFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        // Debian's fonts-wine: a Tahoma of the same widths, for Wine's programs.
+        const QDir wine(QStringLiteral("/usr/share/wine/fonts"));
+        for (const QString &file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")})
+            if (wine.exists(file))
+                QFontDatabase::addApplicationFont(wine.filePath(file));
+    }
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+}
 
 QFont pixelFont(const QString &family, int pixels, bool bold, bool italic)
 {
@@ -29,6 +53,53 @@ void fitCaption(QAbstractButton *button)
         font.setPixelSize(font.pixelSize() - 1);
         button->setFont(font);
     }
+}
+
+namespace {
+
+class GlyphFitter : public QObject
+{
+public:
+    GlyphFitter(QAbstractButton *button, int pixels) : QObject(button), m_pixels(pixels)
+    {
+        button->installEventFilter(this);
+        fit(button);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit(static_cast<QAbstractButton *>(watched));
+        return false;
+    }
+
+private:
+    void fit(QAbstractButton *button) const
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString glyph = button->text().isEmpty() ? QStringLiteral("\u2714") : button->text();
+        QFont font = button->font();
+        for (int px = m_pixels; px >= 6; --px) {
+            font.setPixelSize(px);
+            const QSize ink = QFontMetrics(font).tightBoundingRect(glyph).size();
+            if (ink.width() <= room.width() && ink.height() <= room.height())
+                break;
+        }
+        if (font != button->font())
+            button->setFont(font);
+    }
+
+    int m_pixels;
+};
+
+} // namespace
+
+void KeepGlyphFitted(QAbstractButton *button, int pixels)
+{
+    new GlyphFitter(button, pixels);
 }
 
 void nameGlyphControl(QWidget *control, const QString &name)

@@ -21,6 +21,12 @@ template <class T> T *named(T *object, QAnyStringView name)
     return object;
 }
 
+// The pages' sizes were drawn for Arial, Tahoma and Verdana. Where those fonts are missing,
+// their metric twins stand in by name: Liberation Sans for Arial (fontconfig's own
+// substitute), Wine's Tahoma, which fontconfig does not see, taken from its folder, and DejaVu
+// Sans for Verdana and the glyphs. Runs once, before the first window.
+void UseLayoutFonts();
+
 // A font of the given family and size in pixels: the pages were drawn in pixels, so their
 // captions keep their room whatever the screen's resolution.
 QFont pixelFont(const QString &family, int pixels, bool bold = false, bool italic = false);
@@ -29,6 +35,10 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false, bool itali
 // 8 pixels, rather than losing its end. It starts from the font the button inherits, so a
 // caption that fits again after a language change gets that font back.
 void fitCaption(QAbstractButton *button);
+
+// A button that shows one glyph (a check mark, a cross) at `pixels` where its contents have
+// room for it, else at the largest size whose glyph fits them; it follows the button's size.
+void KeepGlyphFitted(QAbstractButton *button, int pixels);
 
 // A control that shows a glyph only (play, stop, an arrow, a check mark): its name for
 // assistive technology, and the same text as its tip for those who see the glyph alone.

@@ -28,6 +28,13 @@ QString withExtension(const QString &name, const QString &extension)
 
 using Folder = TRecentFiles::Folder;
 
+// A write refused for the name alone: the save dialog is offered again for another one.
+bool anotherNameHelps(const FileProblem &problem)
+{
+    return problem.caption == &TCaptions::ProblemWriteProtected ||
+           problem.caption == &TCaptions::ProblemTargetIsInput;
+}
+
 } // namespace
 
 TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
@@ -42,6 +49,14 @@ TDocument::TDocument(TDocumentHost &host, TDialogs &dialogs, QObject *parent)
 }
 
 TDocument::~TDocument() = default;
+
+void TDocument::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    Q_EMIT fileNameChanged();
+}
 
 bool TDocument::isClean() const
 {
@@ -132,7 +147,7 @@ void TDocument::reset()
 {
     m_work = NewWork(m_host.device());
     m_view = NewWorkView(m_host.device());
-    m_fileName.clear();
+    setFileName(QString());
     Q_EMIT workReplaced(true);
     startHistory();
 }
@@ -197,7 +212,7 @@ bool TDocument::takeFile(const QString &fileName, std::optional<WorkFileKind> ki
     const QString device = read->result.value->DeviceName;
     if (!takeWork(std::move(*read->result.value), read->olderFormWhite))
         return false;
-    m_fileName = fileName;
+    setFileName(fileName);
     m_host.fileUsed(fileName, settings ? Folder::Settings : Folder::Project, true);
     // A file that lacks blocks an export always writes is taken, but the user hears which.
     if (!read->result.notices.isEmpty() && m_host.device().DeviceName == device)
@@ -247,16 +262,23 @@ bool TDocument::save()
         const QFileInfo from(m_fileName);
         proposed = from.dir().filePath(from.completeBaseName() + QStringLiteral(".lmt"));
     }
-    const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), proposed, ProjectFilter);
-    if (chosen.isEmpty())
-        return false;
-    const QString fileName = withExtension(chosen, QStringLiteral(".lmt"));
-    m_host.fileUsed(fileName, Folder::Project, false);
-    if (const auto problem = WriteProjectFile(fileName, m_work)) {
+    QString fileName;
+    for (;;) {
+        const QString chosen =
+            m_dialogs.saveFileName(m_host.dialogParent(), proposed, ProjectFilter);
+        if (chosen.isEmpty())
+            return false;
+        fileName = withExtension(chosen, QStringLiteral(".lmt"));
+        m_host.fileUsed(fileName, Folder::Project, false);
+        const auto problem = WriteProjectFile(fileName, m_work);
+        if (!problem)
+            break;
         showWriteProblem(*problem);
-        return false;
+        if (!anotherNameHelps(*problem))
+            return false;
+        proposed = fileName;
     }
-    m_fileName = fileName;
+    setFileName(fileName);
     m_history->MarkClean();
     m_host.fileUsed(fileName, Folder::Project, true);
     return true;
@@ -290,33 +312,7 @@ void TDocument::exportSettings(const QString &defaultName)
             return;
     }
     const tDevices &device = m_host.device();
-    const QString filter =
-        device.DeviceName + QStringLiteral(" Settings File (max 8 Char) (*.SET)");
-    const QString folder = m_host.recent().folder(Folder::Settings);
-    const QString proposed = folder.isEmpty() ? defaultName : QDir(folder).filePath(defaultName);
-    const QString chosen = m_dialogs.saveFileName(parent, proposed, filter);
-    if (chosen.isEmpty())
-        return;
-    QString fileName = withExtension(chosen, QStringLiteral(".SET"));
-    m_host.fileUsed(fileName, Folder::Settings, false);
-    // The programming device reads names of at most eight characters before the extension.
-    const QFileInfo info(fileName);
-    const QString base = info.fileName().chopped(4);
-    if (base.size() > 8) {
-        const QString shortName = base.left(8) + QStringLiteral(".SET");
-        const auto answer = m_dialogs.askYesNoCancel(
-            parent, fillIn(captions.LongSettingsName, {shortName, info.fileName()}));
-        if (!answer)
-            return;
-        if (*answer) {
-            fileName = info.dir().filePath(shortName);
-            // The save dialog asked about the long name only.
-            if (QFileInfo::exists(fileName) &&
-                !m_dialogs.confirm(parent, fillIn(captions.ShortNameExists, {shortName})))
-                return;
-        }
-    }
-
+    // A work the export refuses is said before a file name is asked for.
     const SettingsExport exported = BuildSettingsFile(m_work, device);
     if (!exported.ok()) {
         showProblems(exported.Errors, TMessageKind::Warning);
@@ -331,9 +327,47 @@ void TDocument::exportSettings(const QString &defaultName)
         if (!m_dialogs.confirm(parent, lines.join(QStringLiteral("\r\n"))))
             return;
     }
-    if (const auto problem = WriteSettingsExport(fileName, exported, m_work)) {
+    const QString filter =
+        device.DeviceName + QStringLiteral(" Settings File (max 8 Char) (*.SET)");
+    const QString folder = m_host.recent().folder(Folder::Settings);
+    QString proposed = folder.isEmpty() ? defaultName : QDir(folder).filePath(defaultName);
+    QString fileName;
+    for (;;) {
+        const QString chosen = m_dialogs.saveFileName(parent, proposed, filter);
+        if (chosen.isEmpty())
+            return;
+        fileName = withExtension(chosen, QStringLiteral(".SET"));
+        m_host.fileUsed(fileName, Folder::Settings, false);
+        // The programming device reads names of at most eight characters before the extension.
+        const QFileInfo info(fileName);
+        const QString base = info.fileName().chopped(4);
+        if (base.size() > 8) {
+            const QString shortName = base.left(8) + QStringLiteral(".SET");
+            const auto answer = m_dialogs.askYesNoCancel(
+                parent, fillIn(captions.LongSettingsName, {shortName, info.fileName()}));
+            if (!answer)
+                return;
+            if (*answer) {
+                fileName = info.dir().filePath(shortName);
+                // The save dialog asked about the long name only.
+                if (QFileInfo::exists(fileName) &&
+                    !m_dialogs.confirm(parent, fillIn(captions.ShortNameExists, {shortName})))
+                    return;
+            }
+        }
+        // The project the work came from is no place for its settings file.
+        const bool fromProject =
+            !m_fileName.isEmpty() && GuessWorkFileKind(m_fileName) == WorkFileKind::Project;
+        auto problem =
+            refuseOwnInput(fileName, fromProject ? QStringList{m_fileName} : QStringList{});
+        if (!problem)
+            problem = WriteSettingsExport(fileName, exported, m_work);
+        if (!problem)
+            break;
         showWriteProblem(*problem);
-        return;
+        if (!anotherNameHelps(*problem))
+            return;
+        proposed = fileName;
     }
     m_history->Settle();
     m_host.fileUsed(fileName, Folder::Settings, true);
@@ -357,21 +391,31 @@ void TDocument::writeReport()
             ? project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"))
         : folder.isEmpty() ? dated
                            : QDir(folder).filePath(dated);
-    const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), proposed, ReportFilter);
-    if (chosen.isEmpty())
-        return;
-    // report.PDF is a PDF already; only a name without the extension gets it.
-    const QString fileName = chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                 ? chosen
-                                 : chosen + QStringLiteral(".pdf");
     const QString source =
         m_fileName.isEmpty() ? QString() : QDir::toNativeSeparators(project.absoluteFilePath());
     const TCommissioningReport report =
         BuildReport(m_work, device, m_host.language(), source, now, m_host.keptPlace());
-    m_host.fileUsed(fileName, Folder::Report, false);
-    if (const auto problem = saveFileAtomically(fileName, RenderReportPdf(report))) {
+    QString next = proposed;
+    QString fileName;
+    for (;;) {
+        const QString chosen = m_dialogs.saveFileName(m_host.dialogParent(), next, ReportFilter);
+        if (chosen.isEmpty())
+            return;
+        // report.PDF is a PDF already; only a name without the extension gets it.
+        fileName = chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                       ? chosen
+                       : chosen + QStringLiteral(".pdf");
+        m_host.fileUsed(fileName, Folder::Report, false);
+        // The report names the work's file as its source; it never takes that file's place.
+        auto problem = refuseOwnInput(fileName, {m_fileName});
+        if (!problem)
+            problem = saveFileAtomically(fileName, RenderReportPdf(report));
+        if (!problem)
+            break;
         showWriteProblem(*problem);
-        return;
+        if (!anotherNameHelps(*problem))
+            return;
+        next = fileName;
     }
     m_dialogs.showMessage(m_host.dialogParent(),
                           m_host.captions().ReportWrittenAs + QStringLiteral("\r\n") +
@@ -383,7 +427,7 @@ bool TDocument::restoreWork(Work work, const QString &fileName)
 {
     if (!takeWork(std::move(work), false))
         return false;
-    m_fileName = fileName;
+    setFileName(fileName);
     // It differs from every file there is, the one it came from included.
     m_history->Stack().resetClean();
     return true;

@@ -97,11 +97,14 @@ public:
     // The file named on the command line, without asking: a settings file (told apart by
     // content) is imported, anything else opened as a project.
     bool openStartFile(const QString &fileName);
-    // Through the save dialog; false when cancelled or not written.
+    // Through the save dialog; false when cancelled or not written. A name that cannot be
+    // written for what it is (a write-protected file) is said, and the dialog asks again, as
+    // the export and the report do.
     bool save();
     // Asks about unsaved work, then imports a settings file chosen in the open dialog.
     void importSettings();
-    // Exports the work as a settings file, proposing defaultName.
+    // Exports the work as a settings file, proposing defaultName. What the export refuses is
+    // said before a file name is asked for.
     void exportSettings(const QString &defaultName);
     // Writes the commissioning report of the work as a PDF.
     void writeReport();
@@ -132,12 +135,15 @@ Q_SIGNALS:
     // An undo or redo replaced the work; `page` is where the step was made.
     void workRestored(int page);
     void cleanChanged(bool clean);
+    // The file the work belongs to changed (empty for a new work).
+    void fileNameChanged();
     void undoRedoChanged();
     // The work's content changed while it stays unsaved: an edit, an undo or redo, or a device
     // change of unsaved work. Sent for every slider tick; receivers coalesce.
     void workChanged();
 
 private:
+    void setFileName(const QString &fileName);
     bool takeWork(Work work, bool olderFormWhite);
     // Reads the file as kind (by content when empty); every failure is worded for the user.
     // The read only when it gave a work.

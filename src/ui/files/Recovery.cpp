@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QtDebug>
+
+#include <utility>
 
 TRecovery::TRecovery(TDocument &document, TDocumentHost &host, TDialogs &dialogs,
                      const QString &folder, QObject *parent)
@@ -25,8 +26,11 @@ TRecovery::TRecovery(TDocument &document, TDocumentHost &host, TDialogs &dialogs
 TRecovery::~TRecovery()
 {
     m_worker.waitForDone();
-    if (!m_keep)
+    if (!m_keep) {
         m_store.remove();
+        if (m_adopted)
+            RecoveryStore::discard(*m_adopted);
+    }
 }
 
 void TRecovery::run(std::function<void()> task)
@@ -37,6 +41,8 @@ void TRecovery::run(std::function<void()> task)
 void TRecovery::flush()
 {
     m_worker.waitForDone();
+    // What the writes came to is said now, not at some later turn of the event loop.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TRecovery::changed()
@@ -51,9 +57,15 @@ void TRecovery::cleanChanged(bool clean)
         changed();
         return;
     }
-    // Saved, or replaced by a fresh or opened work: nothing is left to recover.
+    // Saved, or replaced by a fresh or opened work: nothing is left to recover, also of a
+    // restored copy whose first write here failed.
     m_timer.stop();
-    run([store = m_store] { store.remove(); });
+    run([store = m_store, adopted = std::exchange(m_adopted, std::nullopt)] {
+        store.remove();
+        if (adopted)
+            RecoveryStore::discard(*adopted);
+    });
+    setUnprotected(false);
 }
 
 void TRecovery::writeDue()
@@ -66,16 +78,48 @@ void TRecovery::writeDue()
 void TRecovery::writeCopy(const std::optional<RecoveryCopy> &adopted)
 {
     // The work is copied here, on the interface's thread; the worker only reads its copy.
-    run([store = m_store, work = m_document.work(), file = m_document.fileName(),
-         when = QDateTime::currentDateTime(), adopted] {
-        if (const auto problem = store.write(work, file, when)) {
-            qWarning().noquote() << "The recovery copy could not be written:"
-                                 << problem->toString();
-            return;
-        }
-        if (adopted)
+    if (adopted)
+        m_adopted = adopted;
+    run([this, store = m_store, work = m_document.work(), file = m_document.fileName(),
+         when = QDateTime::currentDateTime(), adopted = m_adopted] {
+        const auto problem = store.write(work, file, when);
+        if (!problem && adopted)
             RecoveryStore::discard(*adopted);
+        // The answer goes to the interface's thread; after the editor has gone, nowhere.
+        QMetaObject::invokeMethod(
+            this, [this, problem, gone = !problem && adopted] { written(problem, gone); },
+            Qt::QueuedConnection);
     });
+}
+
+void TRecovery::written(const std::optional<FileProblem> &problem, bool adoptedGone)
+{
+    if (adoptedGone)
+        m_adopted.reset();
+    // A write that was already on its way when the work was saved says nothing any more.
+    if (m_document.isClean())
+        return;
+    const TCaptions &captions = m_host.captions();
+    const QString folder = QDir::toNativeSeparators(m_store.folder());
+    if (problem && !m_unprotected) {
+        setUnprotected(true);
+        m_dialogs.showMessage(
+            m_host.dialogParent(),
+            fillIn(captions.RecoveryCannotWrite, {folder, problem->messageIn(captions)}),
+            TMessageKind::Warning);
+    } else if (!problem && m_unprotected) {
+        setUnprotected(false);
+        m_dialogs.showMessage(m_host.dialogParent(), fillIn(captions.RecoveryWorksAgain, {folder}),
+                              TMessageKind::Information);
+    }
+}
+
+void TRecovery::setUnprotected(bool unprotected)
+{
+    if (m_unprotected == unprotected)
+        return;
+    m_unprotected = unprotected;
+    Q_EMIT unprotectedChanged(unprotected);
 }
 
 void TRecovery::writeNow()
@@ -94,6 +138,7 @@ void TRecovery::offer()
 {
     const TCaptions &captions = m_host.captions();
     QWidget *parent = m_host.dialogParent();
+    m_store.removeStaleTemporaries();
     const QList<RecoveryCopy> copies = m_store.leftBehind();
     for (const RecoveryCopy &copy : copies) {
         ReadResult<Work> read = RecoveryStore::read(copy, m_host.devices());

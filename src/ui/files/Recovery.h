@@ -20,6 +20,10 @@ class TDocumentHost;
 // interface. The copy goes when the work is saved or replaced, and when the program ends on
 // the user's command (the user was asked about unsaved work then). At start-up, the copies of
 // editors that have gone are offered back.
+//
+// A copy that cannot be written is said once through the dialogs, with the folder and why, and
+// the work counts as unprotected (the window's title shows it) until a copy is written again,
+// which is said too, or until the work is saved or given up. Every change tries again.
 class TRecovery : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ public:
     ~TRecovery() override;
 
     const RecoveryStore &store() const { return m_store; }
+    // Whether the last copy of unsaved work could not be written.
+    bool unprotected() const { return m_unprotected; }
 
     // After start-up, with the main window shown: each copy left behind, newest first, is read
     // whole and offered. Restore makes its work the document's (and it becomes this editor's
@@ -53,8 +59,14 @@ public:
     // Returns when every write and removal asked for so far is done.
     void flush();
 
+Q_SIGNALS:
+    void unprotectedChanged(bool unprotected);
+
 private:
     void changed();
+    // On the interface's thread, after each write: what it came to.
+    void written(const std::optional<FileProblem> &problem, bool adoptedGone);
+    void setUnprotected(bool unprotected);
     void cleanChanged(bool clean);
     // Writes the copy of the work as it stands; a copy adopted from another editor goes once
     // this one is on the disk.
@@ -68,4 +80,8 @@ private:
     QTimer m_timer;
     QThreadPool m_worker;
     bool m_keep = false;
+    bool m_unprotected = false;
+    // The copy of another editor whose work this one restored; it goes once this editor's own
+    // copy is written, or when the work is saved or given up, whatever came first.
+    std::optional<RecoveryCopy> m_adopted;
 };

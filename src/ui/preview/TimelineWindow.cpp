@@ -34,7 +34,9 @@ TTimelineWindow::TTimelineWindow(QWidget *ownerPage, GotoSceneFn gotoScene)
 
     setObjectName(QStringLiteral("TimelineWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(400, 220);
+    // Low enough to stand below a 768-high main window on a 1024-high screen also when that
+    // window is not at the very top: two bands of colour and their times still read.
+    setMinimumSize(400, 120);
     resize(900, 360);
     CloseWithKeys(this);
 }
@@ -96,10 +98,8 @@ void TTimelineWindow::PlaceBeside(const QWidget *main)
     const QMargins frame(mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
                          mainFrame.right() - mainInner.right(),
                          mainFrame.bottom() - mainInner.bottom());
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QRect outer = PlaceBesideMainWindow(
-        mainFrame, size() + frameSize, minimumSize() + frameSize, screen->availableGeometry());
-    setGeometry(outer.marginsRemoved(frame));
+    setGeometry(PlaceClientBesideMainWindow(mainFrame, size(), minimumSize(), frame,
+                                            screen->availableGeometry()));
 }
 
 void TTimelineWindow::paintEvent(QPaintEvent *)

@@ -10,6 +10,7 @@
 #include "ui/common/Accessible.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Keyboard.h"
+#include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
 #include "ui/preview/Overview.h"
@@ -45,6 +46,8 @@ const QString DownGlyph = QStringLiteral("\u25BC");
 const QString UpGlyph = QStringLiteral("\u25B2");
 const QString CheckMark = QStringLiteral("\u2714");
 const QString Cross = QStringLiteral("\u2718");
+// The panels' glyphs: this size where the panel has room for it, else the largest that fits.
+constexpr int PanelGlyphPixels = 27;
 
 const char *const ChannelNames[] = {"Red", "Green", "Blue", "White"};
 const char *const PercentNames[] = {"100", "75", "50", "25", "0"};
@@ -96,7 +99,8 @@ QPushButton *panel(QWidget *parent, const QString &name, const QRect &bounds)
 {
     auto *p = button(parent, name, bounds);
     p->setCheckable(true); // the lowered bevel of the "on" look, and a checked state for AT
-    p->setFont(pixelFont(QStringLiteral("DejaVu Sans"), 20, true, true));
+    p->setFont(pixelFont(QStringLiteral("DejaVu Sans"), PanelGlyphPixels, true, true));
+    KeepGlyphFitted(p, PanelGlyphPixels);
     return p;
 }
 
@@ -115,6 +119,9 @@ TFrame1::TFrame1(Work &work, TWorkView &view, int index, TDialogs &dialogs, QWid
     StoreEnabled = 1;
     fillSelector();
     showScene();
+
+    // Every label shows its whole text, whatever it and the window's height become.
+    KeepLabelsFitted(this);
 
     // Idle, the panels from the Assignment byte, the playback timer off.
     lblPlayingScene->hide();
@@ -181,11 +188,11 @@ void TFrame1::createControls()
 
     Graphic = named(new TVL60_Graphic(this), QStringLiteral("Graphic"));
 
-    lblDevice = label(this, QStringLiteral("lblDevice"), {503, 26}, font());
+    lblDevice = label(this, QStringLiteral("lblDevice"), {503, 26}, captionFont);
     Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/HalvorLogo.png")));
     Image1->setGeometry(495, 64, 268, 67);
-    lblPlayingScene = label(this, QStringLiteral("lblPlayingScene"), {495, 153}, valueFont);
+    lblPlayingScene = label(this, QStringLiteral("lblPlayingScene"), {495, 153}, captionFont);
     // Two lines, the caption above the time, in the room between the scene buttons and the
     // assignment row.
     lblCycleTime = label(this, QStringLiteral("lblCycleTime"), {32, 528}, font());
@@ -448,7 +455,6 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
 
     lblincludeWhite->setText(captions.ExportWhite);
     lblincludeWhite->adjustSize();
-    // The assignment row's labels keep the sizes the page's table gives them.
     lblAssignment->setText(captions.AssignSequenceTo);
     const std::array<std::pair<QLabel *, QString>, 4> assignLabels{{
         {lblAss_Off, captions.AssignNone},
@@ -460,6 +466,7 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
         l->setText(text);
         nameGlyphControl(l->buddy(), text.trimmed());
     }
+    FitLabels(*this);
     // The white panel's caption runs over several lines; its name reads as one.
     nameGlyphControl(pnlincludeWhite,
                      captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
@@ -484,6 +491,7 @@ void TFrame1::fillSelector()
     comboScenes->clear();
     comboScenes->addItems(Scenes().SelectorItems());
     comboScenes->setCurrentIndex(Scenes().Current() - 1);
+    showListButtons(); // the list's length decides Add and Insert
 }
 
 void TFrame1::refreshSelectorText()
@@ -596,8 +604,8 @@ void TFrame1::showStep(TPhase phase)
     const QSignalBlocker editBlocker(edit);
     bar->setValue(step);
     edit->setText(QString::number(step));
-    // The label keeps the size the page's table gives it, whatever the time's text needs.
     label->setText(StepTimeText(step));
+    FitLabel(label);                              // the whole time, also while the page is hidden
     bar->setAccessibleDescription(label->text()); // the time as one text
 }
 
@@ -905,7 +913,12 @@ void TFrame1::btnOverviewClick()
     btnOverview->setEnabled(false);
     Overview = new TFrm_Overview(
         this, m_captions, [this](int n) { return GotoScene(n); },
-        [this] { btnOverview->setEnabled(!Playing()); });
+        [this] {
+            // The closing window goes only once the close is done; from here it counts as gone,
+            // so that a playback that ends now finds the button free.
+            Overview = nullptr;
+            btnOverview->setEnabled(!Playing());
+        });
     Overview->BuildOverview(Scenes().Scenes(), Scenes().Count());
     Overview->setWindowTitle(btnOverview->text());
     Overview->show();
