@@ -1,21 +1,32 @@
 // Playback as the pages run it, on real timers: three luminaire pictures with their
 // playing-scene labels, each driven by its own 25 ms precise timer.
 //  - BM_ThreePlaying: the process's CPU time while the three play, as a share of one core;
+//  - BM_ThreePlayingAndNightPlan: the same with the night plan window playing a night beside
+//    them (its own 25 ms timer, the sequence of each state on its picture, the clock);
+//  - BM_AccessibilityEvents: how many events assistive technology is sent a second while the
+//    three pages and the night plan play, counted by Qt's update handler (which then stands in
+//    for the bus, so this one measures no CPU time);
 //  - BM_TickTiming: the wall-clock time of 2,400 ticks (60 s nominal) on one timer, and its
 //    deviation from 60 s in percent.
 // Run under Xvfb (xvfb-run) to include the X server round trips of a real display; without a
-// display it runs offscreen.
+// display it runs offscreen. With QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 inside a session with the
+// accessibility bus (at-spi-bus-launcher under dbus-run-session) it measures the cost as a
+// screen-reader user has it.
 
 #include "core/captions/Captions.h"
 #include "core/sequences/Playback.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QTimeEdit>
 #include <QTimer>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
@@ -151,6 +162,105 @@ void BM_TickTiming(benchmark::State &state)
         state.counters["deviation_percent"] = 100.0 * (elapsed - nominal) / nominal;
     }
 }
+void BM_ThreePlayingAndNightPlan(benchmark::State &state)
+{
+    const int seconds = int(state.range(0));
+    for (auto _ : state) {
+        Stage stage(3);
+        Work work;
+        work.Basic = {254, 127, 64, 24, 12, 18, 6, 1};
+        work.Assign = 1 + 8 + 48;
+        for (int k = 0; k < Work::SequenceCount; ++k)
+            work.Sequences[size_t(k)] = Sequence(k + 3);
+        TNightPlanWindow plan(nullptr);
+        plan.SetWork(work);
+        plan.findChild<QTimeEdit *>(QStringLiteral("planOn"))->setTime(QTime(17, 0));
+        plan.findChild<QTimeEdit *>(QStringLiteral("planOff"))->setTime(QTime(7, 0));
+        plan.show();
+        QCoreApplication::processEvents();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        const double cpu0 = CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        stage.Play();
+        plan.Play();
+        loop.exec();
+        const double cpu = CpuSeconds() - cpu0;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+    }
+}
+BENCHMARK(BM_ThreePlayingAndNightPlan)
+    ->Arg(20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+int AccessibilityEvents = 0;
+std::array<int, 3> EventsByKind{}; // value or name changes, state and location changes, others
+
+void CountEvent(QAccessibleEvent *event)
+{
+    ++AccessibilityEvents;
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+        ++EventsByKind[0];
+        break;
+    case QAccessible::StateChanged:
+    case QAccessible::LocationChanged:
+        ++EventsByKind[1];
+        break;
+    default:
+        ++EventsByKind[2];
+    }
+}
+
+void BM_AccessibilityEvents(benchmark::State &state)
+{
+    const int seconds = int(state.range(0));
+    const bool night = state.range(1) != 0;
+    for (auto _ : state) {
+        Stage stage(3);
+        Work work;
+        work.Basic = {254, 127, 64, 24, 12, 18, 6, 1};
+        work.Assign = 1 + 8 + 48;
+        TNightPlanWindow plan(nullptr);
+        plan.SetWork(work);
+        if (night)
+            plan.show();
+        QCoreApplication::processEvents();
+        QAccessible::setActive(true);
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(CountEvent);
+        AccessibilityEvents = 0;
+        EventsByKind = {};
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        stage.Play();
+        if (night)
+            plan.Play();
+        loop.exec();
+        QAccessible::installUpdateHandler(previous);
+        state.SetIterationTime(seconds);
+        state.counters["events_per_second"] = double(AccessibilityEvents) / seconds;
+        state.counters["text_per_second"] = double(EventsByKind[0]) / seconds;
+        state.counters["state_location_per_second"] = double(EventsByKind[1]) / seconds;
+        state.counters["other_per_second"] = double(EventsByKind[2]) / seconds;
+    }
+}
+// Seconds, with the night plan.
+BENCHMARK(BM_AccessibilityEvents)
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_TickTiming)->Arg(2400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

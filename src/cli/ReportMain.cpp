@@ -7,6 +7,7 @@
 #include "core/captions/Captions.h"
 #include "core/files/Exchange.h"
 #include "core/io/SaveFile.h"
+#include "core/plan/KeptPlace.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPdf.h"
 
@@ -20,6 +21,15 @@
 #include <string_view>
 
 namespace {
+
+// The place the editor's night plan keeps in the configuration, for the report's night.
+std::optional<plan::TSunSwitch> keptPlace(const QString &configPath)
+{
+    IniFile ini;
+    if (!ini.load(configPath))
+        return std::nullopt;
+    return plan::ReadKeptPlace(ini);
+}
 
 int drawReport(const cli::ReportCall &call)
 {
@@ -42,7 +52,7 @@ int drawReport(const cli::ReportCall &call)
     const TCommissioningReport report =
         BuildReport(work, *profile, call.language,
                     QDir::toNativeSeparators(QFileInfo(call.input).absoluteFilePath()),
-                    QDateTime::currentDateTime());
+                    QDateTime::currentDateTime(), keptPlace(call.configPath));
     if (auto problem = saveFileAtomically(call.output, RenderReportPdf(report))) {
         err(problem->toString(words()));
         return InvalidInput;

@@ -4,6 +4,8 @@
 
 #include "cli/Tool.h"
 
+#include "cli/PlanCommand.h"
+
 #include "core/basic/BasicRules.h"
 #include "core/captions/Captions.h"
 #include "core/compare/CompareText.h"
@@ -535,6 +537,7 @@ int RunTool(RunReport runReport)
     QString configPath;
     QString language;
     QStringList positional;
+    QStringList planArgs;
     bool help = false;
     bool verbose = false;
     bool optionsEnded = false;
@@ -566,6 +569,7 @@ int RunTool(RunReport runReport)
                 usageError(&TCaptions::CliLangValue);
         } else if (a == u"--verbose") {
             verbose = true;
+        } else if (takePlanOption(args, i, planArgs)) {
         } else {
             usageError(&TCaptions::CliUnknownOption, {a});
         }
@@ -593,7 +597,8 @@ int RunTool(RunReport runReport)
     static const QHash<QString, int> arity{
         {QStringLiteral("export"), 2}, {QStringLiteral("import"), 2},
         {QStringLiteral("check"), 1},  {QStringLiteral("describe"), 1},
-        {QStringLiteral("report"), 2}, {QStringLiteral("diff"), 2}};
+        {QStringLiteral("report"), 2}, {QStringLiteral("diff"), 2},
+        {QStringLiteral("plan"), 1}};
     const QString command = positional.value(0);
     if (positional.isEmpty())
         usageError(&TCaptions::CliNoCommand);
@@ -604,6 +609,11 @@ int RunTool(RunReport runReport)
                                                   QString::number(positional.size() - 1)});
     if (!usage && verbose && command != u"diff" && command != u"report")
         usageError(&TCaptions::CliVerboseOnlyDiff);
+    if (!usage && !planArgs.isEmpty() && command != u"plan")
+        usageError(&TCaptions::CliPlanOnlyPlan, {planArgs.first().section(u'=', 0, 0)});
+    if (const PlanUsage plan = command == u"plan" ? checkPlanOptions(planArgs) : PlanUsage{};
+        !usage && plan.Caption)
+        usageError(plan.Caption, plan.Fill);
     if (usage) {
         err(QStringLiteral("lumetrytool-cli: ") + fillIn(words().*usage, usageArgs));
         err(words().CliTryHelp);
@@ -624,6 +634,8 @@ int RunTool(RunReport runReport)
         return runImport(catalog, configPath, positional.at(0), positional.at(1));
     if (command == u"check")
         return runCheck(catalog, positional.at(0));
+    if (command == u"plan")
+        return runPlan(catalog, positional.at(0), planArgs);
     if (command == u"diff")
         return runDiff(catalog, positional.at(0), positional.at(1), verbose);
     return runDescribe(catalog, positional.at(0));

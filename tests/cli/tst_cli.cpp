@@ -735,13 +735,13 @@ void TestCli::reportOfProjectAndSettingsFile()
         QSKIP("pdftotext (poppler-utils, see scripts/setup.sh) is not installed");
     const QString german = pdfText(fromSettings);
     for (const QString &expected :
-         {QStringLiteral("Commissioning report"), QStringLiteral("Page 1 of 1"),
+         {QStringLiteral("Commissioning report"), QStringLiteral("Page 1 of 2"),
           QStringLiteral("Settings file SHA-256: ") + checksum, QDir::toNativeSeparators(project)})
         QVERIFY2(english.contains(expected),
                  qPrintable(expected + QStringLiteral("\n---\n") + english));
     // The import of the settings file gives back the same work, so the same checksum.
     for (const QString &expected :
-         {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Seite 1 von 1"),
+         {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Seite 1 von 2"),
           QStringLiteral("SHA-256 der Einstellungsdatei: ") + checksum,
           QDir::toNativeSeparators(settings)})
         QVERIFY2(german.contains(expected),

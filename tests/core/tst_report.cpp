@@ -509,7 +509,9 @@ void TestReport::pdfTextInBothLanguages_data()
     QTest::newRow("English") << u"English"_s
                              << QStringList{
                                     u"Commissioning report"_s,
-                                    u"Page 1 of 1"_s,
+                                    u"Page 1 of 2"_s,
+                                    u"Night plan"_s,
+                                    u"No place is kept: a night of 18:00"_s,
                                     u"Timeline"_s,
                                     u"Sequence 2 (Memory 2)"_s,
                                     u"0h 0min 0s 25ms [1]"_s,
@@ -522,7 +524,9 @@ void TestReport::pdfTextInBothLanguages_data()
     QTest::newRow("German") << u"Deutsch"_s
                             << QStringList{
                                    u"Inbetriebnahmeprotokoll"_s,
-                                   u"Seite 1 von 1"_s,
+                                   u"Seite 1 von 2"_s,
+                                   u"Nachtplan"_s,
+                                   u"Kein Ort gespeichert"_s,
                                    u"Zeitverlauf"_s,
                                    u"Sequenz 2 (Speicherplatz 2)"_s,
                                    u"Überblendzeit [Stufe]"_s,

@@ -87,8 +87,9 @@ void TestReportMenu::writesTheReportOfTheOpenedProject()
              QStringList{u"Report written as \r\n"_s + QFileInfo(written).absoluteFilePath()});
     const QByteArray pdf = readFile(written);
     QVERIFY(pdf.startsWith("%PDF-"));
-    // One sequence serves a state; the other two, a line each, leave room for its timeline.
-    QCOMPARE(pdfPageObjects(pdf), 1);
+    // One sequence serves a state; the other two, a line each, leave room for its timeline;
+    // the night plan's chart and the signatures follow on page 2.
+    QCOMPARE(pdfPageObjects(pdf), 2);
 
     // The same report the command-line tool writes: of the work as opened, with the checksum
     // of its settings file.

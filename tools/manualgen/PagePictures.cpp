@@ -7,13 +7,17 @@
 #include "ui/app/Lumetrytool.h"
 #include "ui/app/Question.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/Overview.h"
 #include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -148,6 +152,20 @@ QHash<QString, QImage> RenderPagePictures(const QString &config, const QString &
         question->show();
         pictures.insert(u"page:question"_s, grabbed(question));
         question->hide();
+
+        // Playback › Night plan in the timer mode, for Munich on the longest night of 2026.
+        window.CurrentWork().Basic = {254, 127, 64, 24, 12, 18, 6, 1};
+        if (auto *plan = ShowNightPlan(window.document(), &window, window.Captions())) {
+            plan->findChild<QRadioButton *>(u"planSun"_s)->setChecked(true);
+            plan->findChild<QLineEdit *>(u"planLatitude"_s)->setText(u"48.137"_s);
+            plan->findChild<QLineEdit *>(u"planLongitude"_s)->setText(u"11.575"_s);
+            plan->findChild<QComboBox *>(u"planZone"_s)->setCurrentText(u"Europe/Berlin"_s);
+            plan->findChild<QDateEdit *>(u"planDate"_s)->setDate(QDate(2026, 12, 21));
+            pictures.insert(u"page:nightplan"_s, grabbed(plan));
+            plan->close();
+        } else {
+            *errors << u"the night plan did not open"_s;
+        }
     }
     for (const QString &message : std::as_const(dialogs->Shown))
         *errors << u"the editor said: "_s + message;

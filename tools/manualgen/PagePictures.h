@@ -73,6 +73,7 @@ private:
 //   page:generate  the dialog of Edit › Generate scenes, a colour wheel of 12 scenes
 //   page:report    page 1 of the commissioning report of that work
 //   page:question  the language question of the first start
+//   page:nightplan the night plan window, Munich on the longest night of 2026
 // Messages the windows would have shown are added to errors.
 QHash<QString, QImage> RenderPagePictures(const QString &config, const QString &language,
                                           QStringList *errors);

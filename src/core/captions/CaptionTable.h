@@ -862,6 +862,12 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"                              project as its export writes it); prints one line per\n"
     u"                              difference, at most 200, as WHERE: A's value \u2192 B's "
     u"value\n"
+    u"  plan FILE (--on HH:MM --off HH:MM | --lat DEG --lon DEG --date YYYY-MM-DD [--tz ZONE]\n"
+    u"       [--on-offset MIN] [--off-offset MIN]) [--year YYYY] [--csv]\n"
+    u"                              what the luminaire does through a night: its segments\n"
+    u"                              (state, level, sequence), hours and output; a place's\n"
+    u"                              night runs from sunset to sunrise, each moved by its\n"
+    u"                              offset; --year every night of a year; --csv as CSV\n"
     u"\n"
     u"Options:\n"
     u"  --config FILE  the configuration file to read (default: Lumetrytool_V2_05.ini beside\n"
@@ -913,6 +919,13 @@ LUMETRY_CAPTION(CliHelp, Terminal,
     u"                              die Leuchte programmieren (ein Projekt wie sein Export);\n"
     u"                              je Unterschied eine Zeile, höchstens 200, als\n"
     u"                              STELLE: Wert von A \u2192 Wert von B\n"
+    u"  plan DATEI (--on HH:MM --off HH:MM | --lat GRAD --lon GRAD --date JJJJ-MM-TT\n"
+    u"       [--tz ZONE] [--on-offset MIN] [--off-offset MIN]) [--year JJJJ] [--csv]\n"
+    u"                              was die Leuchte in einer Nacht tut: ihre Abschnitte\n"
+    u"                              (Zustand, Wert, Sequenz), Stunden und Leistung; die Nacht\n"
+    u"                              eines Orts läuft von Sonnenunter- bis -aufgang, je um\n"
+    u"                              den Versatz verschoben; --year jede Nacht eines Jahres;\n"
+    u"                              --csv als CSV\n"
     u"\n"
     u"Optionen:\n"
     u"  --config DATEI die zu lesende Konfigurationsdatei (sonst Lumetrytool_V2_05.ini neben\n"
@@ -1026,5 +1039,149 @@ LUMETRY_CAPTION(UserManualInstead, Message,
 LUMETRY_CAPTION(HelpManualMissing, Message,
     u"The manual for the editor cannot be found. It belongs in:\r\n%1",
     u"Die Anleitung für das Programm ist nicht zu finden. Sie gehört nach:\r\n%1")
+
+// The night plan: its window, the report's section and the command-line tool's plan.
+LUMETRY_CAPTION(MenuNightPlan, Screen,
+    u"Night plan…",
+    u"Nachtplan…")
+LUMETRY_CAPTION(PlanTitle, Screen,
+    u"Night plan",
+    u"Nachtplan")
+LUMETRY_CAPTION(PlanSourceTimes, Screen,
+    u"Switch times",
+    u"Schaltzeiten")
+LUMETRY_CAPTION(PlanSourceSun, Screen,
+    u"Place and date",
+    u"Ort und Datum")
+LUMETRY_CAPTION(PlanSwitchOn, Screen,
+    u"Switch-on",
+    u"Einschalten")
+LUMETRY_CAPTION(PlanSwitchOff, Screen,
+    u"Switch-off",
+    u"Ausschalten")
+LUMETRY_CAPTION(PlanLatitude, Screen,
+    u"Latitude",
+    u"Breite")
+LUMETRY_CAPTION(PlanLongitude, Screen,
+    u"Longitude",
+    u"Länge")
+LUMETRY_CAPTION(PlanZone, Screen,
+    u"Time zone",
+    u"Zeitzone")
+LUMETRY_CAPTION(PlanDate, Screen,
+    u"Date",
+    u"Datum")
+LUMETRY_CAPTION(PlanOnOffset, Screen,
+    u"Switch-on after sunset (min)",
+    u"Einschalten nach Sonnenuntergang (min)")
+LUMETRY_CAPTION(PlanOffOffset, Screen,
+    u"Switch-off after sunrise (min)",
+    u"Ausschalten nach Sonnenaufgang (min)")
+LUMETRY_CAPTION(PlanPlay, Screen,
+    u"Play the night",
+    u"Nacht abspielen")
+LUMETRY_CAPTION(PlanStop, Screen,
+    u"Stop",
+    u"Anhalten")
+LUMETRY_CAPTION(PlanSpeed, Screen,
+    u"Speed",
+    u"Tempo")
+LUMETRY_CAPTION(PlanSpeedItem, Assistive,
+    u"%1 h per second",
+    u"%1 h pro Sekunde")
+LUMETRY_CAPTION(PlanPreviewNote, Screen,
+    u"A preview of this program's reading of the settings, not of the driver itself.",
+    u"Eine Vorschau, wie dieses Programm die Einstellungen liest, nicht des Treibers selbst.")
+LUMETRY_CAPTION(PlanYearHeading, Report,
+    u"Year %1",
+    u"Jahr %1")
+LUMETRY_CAPTION(PlanChartName, Assistive,
+    u"Chart of the night",
+    u"Diagramm der Nacht")
+LUMETRY_CAPTION(PlanYearName, Assistive,
+    u"Picture of the year",
+    u"Bild des Jahres")
+LUMETRY_CAPTION(PlanStatePowerOn, Report,
+    u"Power-on level",
+    u"Einschaltwert")
+LUMETRY_CAPTION(PlanStateRed1, Report,
+    u"Reduction level 1",
+    u"Reduzierwert 1")
+LUMETRY_CAPTION(PlanStateRed2, Report,
+    u"Reduction level 2",
+    u"Reduzierwert 2")
+LUMETRY_CAPTION(PlanSequence, Report,
+    u"Sequence %1",
+    u"Sequenz %1")
+LUMETRY_CAPTION(PlanNoSequence, Report,
+    u"no sequence",
+    u"keine Sequenz")
+LUMETRY_CAPTION(PlanNight, Report,
+    u"Night from %1 to %2, %3 h",
+    u"Nacht von %1 bis %2, %3 h")
+LUMETRY_CAPTION(PlanHours, Report,
+    u"Hours: power-on level %1, reduction level 1 %2, reduction level 2 %3",
+    u"Stunden: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3")
+LUMETRY_CAPTION(PlanOutput, Report,
+    u"Output %1 % of a whole night at the power-on level (levels read as linear)",
+    u"Leistung %1 % einer ganzen Nacht im Einschaltwert (Werte linear gelesen)")
+LUMETRY_CAPTION(PlanNoOutput, Report,
+    u"Output: nothing to compare with (power-on level 0 or no night)",
+    u"Leistung: kein Vergleich möglich (Einschaltwert 0 oder keine Nacht)")
+LUMETRY_CAPTION(PlanSignalNote, Report,
+    u"Reduction level 1 follows the control signal, which this program cannot know: the plan "
+    u"shows the power-on level all night.",
+    u"Reduzierwert 1 folgt dem Steuersignal, das dieses Programm nicht kennen kann: der Plan "
+    u"zeigt die ganze Nacht den Einschaltwert.")
+LUMETRY_CAPTION(PlanOffNote, Report,
+    u"Reduction off: the whole night at the power-on level.",
+    u"Reduzierbetrieb aus: die ganze Nacht im Einschaltwert.")
+LUMETRY_CAPTION(PlanNoModeNote, Report,
+    u"The feature word holds no reduction mode: no reduction is shown.",
+    u"Das Feature-Wort enthält keinen Reduzierbetrieb: es wird keine Reduzierung gezeigt.")
+LUMETRY_CAPTION(PlanSun, Report,
+    u"Sunset %1, sunrise %2 at %3, %4 (%5); switch-on %6 min after sunset, switch-off %7 min "
+    u"after sunrise",
+    u"Sonnenuntergang %1, Sonnenaufgang %2 bei %3, %4 (%5); Einschalten %6 min nach "
+    u"Sonnenuntergang, Ausschalten %7 min nach Sonnenaufgang")
+LUMETRY_CAPTION(PlanPolarDay, Report,
+    u"%1: polar day, the sun does not set: no night",
+    u"%1: Polartag, die Sonne geht nicht unter: keine Nacht")
+LUMETRY_CAPTION(PlanPolarNight, Report,
+    u"%1: polar night, the sun does not rise: the switch does not switch off",
+    u"%1: Polarnacht, die Sonne geht nicht auf: der Schalter schaltet nicht aus")
+LUMETRY_CAPTION(PlanYear, Report,
+    u"Year %1 at %2, %3: %4 nights; power-on level %5 h, reduction level 1 %6 h, reduction "
+    u"level 2 %7 h",
+    u"Jahr %1 bei %2, %3: %4 Nächte; Einschaltwert %5 h, Reduzierwert 1 %6 h, Reduzierwert 2 %7 h")
+LUMETRY_CAPTION(PlanYearAverage, Report,
+    u"Average night: power-on level %1, reduction level 1 %2, reduction level 2 %3",
+    u"Mittlere Nacht: Einschaltwert %1, Reduzierwert 1 %2, Reduzierwert 2 %3")
+LUMETRY_CAPTION(PlanYearPolar, Report,
+    u"Not counted: %1 polar day(s), %2 polar night(s)",
+    u"Nicht gezählt: %1 Polartag(e), %2 Polarnacht(-nächte)")
+LUMETRY_CAPTION(PlanAssumedNight, Report,
+    u"No place is kept: a night of 18:00–06:00 is shown.",
+    u"Kein Ort gespeichert: gezeigt wird eine Nacht von 18:00 bis 06:00.")
+LUMETRY_CAPTION(PlanLongestNight, Report,
+    u"The longest night of %1 at the place: %2",
+    u"Die längste Nacht %1 am Ort: %2")
+LUMETRY_CAPTION(CliPlanSource, Terminal,
+    u"plan needs --on and --off, or --lat and --lon with --date or --year; --on-offset and "
+    u"--off-offset go with a place",
+    u"plan braucht --on und --off, oder --lat und --lon mit --date oder --year; --on-offset "
+    u"und --off-offset gehören zu einem Ort")
+LUMETRY_CAPTION(CliOptionNeedsValue, Terminal,
+    u"%1 needs a value",
+    u"%1 braucht einen Wert")
+LUMETRY_CAPTION(CliPlanOnlyPlan, Terminal,
+    u"%1 applies only to plan",
+    u"%1 gilt nur für plan")
+LUMETRY_CAPTION(CliPlanBadValue, Terminal,
+    u"%2 is no valid value for %1",
+    u"%2 ist kein gültiger Wert für %1")
+LUMETRY_CAPTION(CliPlanBadZone, Terminal,
+    u"unknown time zone %1",
+    u"unbekannte Zeitzone %1")
 
 // clang-format on

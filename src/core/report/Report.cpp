@@ -4,6 +4,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/SettingLines.h"
 #include "core/files/SettingsFileWriter.h"
+#include "core/plan/PlanText.h"
 #include "core/sequences/Assignment.h"
 #include "core/sequences/TimeScale.h"
 
@@ -122,7 +123,8 @@ QString Sha256Hex(const QByteArray &bytes)
 }
 
 TCommissioningReport BuildReport(const Work &work, const tDevices &profile, const QString &language,
-                                 const QString &sourceFile, const QDateTime &created)
+                                 const QString &sourceFile, const QDateTime &created,
+                                 const std::optional<plan::TSunSwitch> &place)
 {
     TCommissioningReport r;
     const TCaptions t = captionsFor(language);
@@ -253,5 +255,24 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
     r.DecimalPoint = t.DecimalPoint;
     r.SignatureBoxes = {t.ReportSignSite, t.ReportSignTechnician, t.ReportSignCustomer};
     r.SignatureLines = {t.ReportSiteLine, t.ReportSignLine, t.ReportSignLine};
+
+    // ---- night plan
+    r.NightTitle = t.PlanTitle;
+    r.NightSequences = work.Sequences;
+    const QDate day = created.isValid() ? created.date() : QDate(2000, 1, 1);
+    if (place) {
+        const plan::TYearPlan year = plan::PlanYear(work.Basic, *place, day.year());
+        if (const auto longest = year.LongestNight()) {
+            const plan::TSwitchNight night = plan::SwitchNight(*place, *longest);
+            r.Night = plan::PlanNight(work.Basic, work.Assign, night.On, night.Off);
+            r.NightLines << fillIn(t.PlanLongestNight,
+                                   {QString::number(day.year()), longest->toString(Qt::ISODate)});
+        }
+        r.NightLines << plan::NightLines(r.Night, t) << plan::YearLines(year, place->Place, t);
+    } else {
+        const auto [on, off] = plan::FixedNight(day, QTime(18, 0), QTime(6, 0), QTimeZone::utc());
+        r.Night = plan::PlanNight(work.Basic, work.Assign, on, off);
+        r.NightLines << t.PlanAssumedNight << plan::NightLines(r.Night, t);
+    }
     return r;
 }

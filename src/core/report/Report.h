@@ -2,6 +2,8 @@
 
 #include "core/captions/Captions.h"
 #include "core/config/Device.h"
+#include "core/plan/NightPlan.h"
+#include "core/plan/YearPlan.h"
 #include "core/sequences/Timeline.h"
 #include "core/work/Work.h"
 
@@ -91,12 +93,21 @@ struct TCommissioningReport
     // technician and customer, each with what to write under its line.
     std::array<QString, 3> SignatureBoxes;
     std::array<QString, 3> SignatureLines;
+
+    // The night plan: one night (the place's longest of the year when a place is kept,
+    // otherwise 18:00–06:00, said so) as a chart, and its lines with the year's totals.
+    QString NightTitle;
+    plan::TNightPlan Night;
+    std::array<TSceneList, Work::SequenceCount> NightSequences;
+    QStringList NightLines;
 };
 
 // language: "English" gives English, anything else German, as the captions do. sourceFile is
 // shown as given; empty means the work was not saved.
+// place: the night plan's kept place, if any.
 TCommissioningReport BuildReport(const Work &work, const tDevices &profile, const QString &language,
-                                 const QString &sourceFile, const QDateTime &created);
+                                 const QString &sourceFile, const QDateTime &created,
+                                 const std::optional<plan::TSunSwitch> &place = std::nullopt);
 
 // The hex SHA-256 of bytes.
 QString Sha256Hex(const QByteArray &bytes);

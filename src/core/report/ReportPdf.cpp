@@ -1,6 +1,7 @@
 #include "core/report/ReportPdf.h"
 
 #include "core/preview/TimelinePicture.h"
+#include "core/report/NightPlanChart.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -43,6 +44,7 @@ constexpr double TimelineHeight = 150;
 constexpr double NoteHeight = 16;
 constexpr double UnusedHeight = 24;
 constexpr double SignatureHeight = 80;
+constexpr double NightChartHeight = 130;
 
 // Scene table columns: number, upper bars, lower bars, white, fade, hold.
 constexpr std::array<double, 6> Columns{34, 112, 112, 46, 103, 103};
@@ -187,6 +189,13 @@ QList<Flow> flowOf(const TCommissioningReport &r, const Fonts &fonts, const Meas
         const QStringList lines = m.wrap(fonts.Small, r.FlagNote, Width);
         add({Kind::Note, Part::Other, -1, 1, 0, NoteHeight * double(lines.size()), lines});
     }
+    if (!r.NightTitle.isEmpty()) {
+        QStringList lines;
+        for (const QString &line : r.NightLines)
+            lines << m.wrap(fonts.Body, line, Width);
+        add({Kind::NightPlan, Part::Other, -1, -1, 0,
+             HeadingHeight + NightChartHeight + 6 + LineHeight * double(lines.size()) + 6, lines});
+    }
     add({Kind::Signature, Part::Other, -1, -1, 0, SignatureHeight, {}});
     return flow;
 }
@@ -290,6 +299,18 @@ public:
         scaled.setPointSizeF(f.pointSizeF() / Unit);
         m_p.setFont(scaled);
         TTimelinePicture(timeline, texts).Paint(m_p, area);
+        m_p.restore();
+    }
+
+    // The night plan's chart in points, its texts in the font `f` at the size they print.
+    void nightChart(const TCommissioningReport &r, const QRectF &area, const QFont &f)
+    {
+        m_p.save();
+        m_p.scale(Unit, Unit);
+        QFont scaled = f;
+        scaled.setPointSizeF(f.pointSizeF() / Unit);
+        m_p.setFont(scaled);
+        plan::PaintNightChart(m_p, area.toRect(), r.Night, r.NightSequences, r.Texts);
         m_p.restore();
     }
 
@@ -465,6 +486,14 @@ void drawItem(Painter &p, const TCommissioningReport &r, const TReportPlaced &it
         break;
     case Kind::Signature:
         drawSignature(p, r, y);
+        break;
+    case Kind::NightPlan:
+        p.text(Left, y + 6, Width, 15, f.Heading, Accent, r.NightTitle);
+        p.line(Left, y + 22, Left + Width, y + 22, Rule);
+        p.nightChart(r, QRectF(Left, y + HeadingHeight, Width, NightChartHeight), f.Small);
+        for (qsizetype i = 0; i < item.Lines.size(); ++i)
+            p.text(Left, y + HeadingHeight + NightChartHeight + 6 + LineHeight * double(i), Width,
+                   LineHeight, f.Body, Ink, item.Lines.at(i));
         break;
     }
 }

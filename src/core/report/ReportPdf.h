@@ -26,6 +26,7 @@ struct TReportPlaced
         Timeline,       // the sequence's timeline under its heading
         UnusedSequence, // a sequence that serves no state: its title and summary in one line
         Signature,      // the site and the signatures, filled in by hand
+        NightPlan,      // the night plan's heading, chart and lines
     };
     enum class Part
     {

@@ -20,6 +20,7 @@
 #include "ui/help/HelpDesk.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/ManualText.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/SceneClipboard.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -312,6 +313,8 @@ void TFrm_VX_Lum::ApplyCaptions(const QString &language)
 
     // Keyboard and assistive technology: mnemonics in this language, pages named by their tab.
     m_menus->applyCaptions(m_captions);
+    if (auto *plan = findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly))
+        plan->SetCaptions(m_captions);
     BasicFrame->setAccessibleName(m_captions.BasicSettingsTab);
     for (int i = 0; i < Work::SequenceCount; ++i)
         SequenceFrames[size_t(i)]->setAccessibleName(pgc1->tabText(i + 1));

@@ -177,6 +177,8 @@ private:
     const TRecentFiles &recent() const override { return m_config.state().Recent; }
     void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) override;
     void forgetFile(const QString &path) override;
+    std::optional<plan::TSunSwitch> keptPlace() const override;
+    void keepPlace(const plan::TSunSwitch &place) override;
 
     // TCommandContext
     TFrame1 *currentSequencePage() const override;

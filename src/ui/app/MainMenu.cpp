@@ -1,6 +1,8 @@
 // The main window's menus: the command table, and what each entry does and when it may.
 
+#include "core/config/ConfigFile.h"
 #include "core/history/WorkHistory.h"
+#include "core/plan/KeptPlace.h"
 #include "ui/app/Commands.h"
 #include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
@@ -8,6 +10,7 @@
 #include "ui/files/CompareWindow.h"
 #include "ui/help/HelpDesk.h"
 #include "ui/help/ManualText.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/SceneCommands.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -171,6 +174,11 @@ const std::vector<TCommand> &MainMenu()
          OnPage(&TFrame1::TimelineClick)},
         {"mnuSceneSummary", "mnuPlayback", Entry, &C::SceneSummary, NoKeys, None, SummaryFree,
          OnPage(&TFrame1::btnOverviewClick)},
+        {"mnuNightPlan", "mnuPlayback", Entry, &C::MenuNightPlan, NoKeys, None, Nothing,
+         [](TCommandContext &c) {
+             const scenecommands::TAsk ask = c.ask();
+             ShowNightPlan(c.document(), ask.Parent, ask.Captions);
+         }},
 
         {"mniDevice", nullptr, Menu, &C::MenuDevice},
 
@@ -323,6 +331,20 @@ void TFrm_VX_Lum::Beenden1Click()
         return;
     m_quitting = true;
     Terminate();
+}
+
+std::optional<plan::TSunSwitch> TFrm_VX_Lum::keptPlace() const
+{
+    IniFile ini;
+    if (!ini.load(configPath()))
+        return std::nullopt;
+    return plan::ReadKeptPlace(ini);
+}
+
+void TFrm_VX_Lum::keepPlace(const plan::TSunSwitch &place)
+{
+    changeConfiguration(configPath(), m_config.state(),
+                        [&place](IniFile &file) { plan::WriteKeptPlace(file, place); });
 }
 
 // ---- Help menu

@@ -393,7 +393,8 @@ void TDocument::writeReport()
                            : QDir(folder).filePath(dated);
     const QString source =
         m_fileName.isEmpty() ? QString() : QDir::toNativeSeparators(project.absoluteFilePath());
-    const TCommissioningReport report = BuildReport(m_work, device, m_host.language(), source, now);
+    const TCommissioningReport report =
+        BuildReport(m_work, device, m_host.language(), source, now, m_host.keptPlace());
     QString next = proposed;
     QString fileName;
     for (;;) {

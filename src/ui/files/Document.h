@@ -6,6 +6,7 @@
 #include "core/config/RecentFiles.h"
 #include "core/files/Exchange.h"
 #include "core/io/FileProblem.h"
+#include "core/plan/YearPlan.h"
 #include "core/work/Work.h"
 #include "core/work/WorkView.h"
 #include "ui/common/Dialogs.h"
@@ -46,6 +47,10 @@ public:
     // listed: it was opened, saved, imported or exported and goes first in the recent files.
     virtual void fileUsed(const QString &path, TRecentFiles::Folder kind, bool listed) = 0;
     virtual void forgetFile(const QString &path) = 0;
+    // The place the night plan keeps, for the report's night.
+    virtual std::optional<plan::TSunSwitch> keptPlace() const { return std::nullopt; }
+    // Keeps the place the night plan was last shown for.
+    virtual void keepPlace(const plan::TSunSwitch &) {}
 };
 
 // The work being edited, its undo history and the file it belongs to, with the file
@@ -103,6 +108,9 @@ public:
     void exportSettings(const QString &defaultName);
     // Writes the commissioning report of the work as a PDF.
     void writeReport();
+    // The night plan's place, as the configuration keeps it.
+    std::optional<plan::TSunSwitch> keptPlace() const { return m_host.keptPlace(); }
+    void keepPlace(const plan::TSunSwitch &place) { m_host.keepPlace(place); }
     // Compares the work with a project or settings file chosen in the open dialog (told apart
     // by content), read as Open and Import read it; nothing when cancelled or unreadable.
     std::optional<TFileComparison> compareWithFile();

@@ -28,18 +28,30 @@ QSize TVL60_Graphic::sizeHint() const
 
 void TVL60_Graphic::SetUpperColour(uint32_t colour)
 {
+    // A colour the picture shows already costs no painting.
+    if (shownUpper_ == colour)
+        return;
+    shownUpper_ = colour;
     picture_.SetUpperColour(colour);
     update();
 }
 
 void TVL60_Graphic::SetLowerColour(uint32_t colour)
 {
+    // A colour the picture shows already costs no painting.
+    if (shownLower_ == colour)
+        return;
+    shownLower_ = colour;
     picture_.SetLowerColour(colour);
     update();
 }
 
 void TVL60_Graphic::SetWhiteColour(uint32_t colour)
 {
+    // A colour the picture shows already costs no painting.
+    if (shownWhite_ == colour)
+        return;
+    shownWhite_ = colour;
     picture_.SetWhiteColour(colour);
     update();
 }

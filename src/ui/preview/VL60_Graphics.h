@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 // The luminaire picture control: shows the VL60 seen from below at the bitmap's own size,
 // 287 x 188, and paints a scene's colours on it. A new control shows green upper bars, blue
@@ -44,5 +45,9 @@ protected:
 private:
     TVL60Picture picture_;
     int32_t sceneNumber_ = 0;
+    // The colours last painted; none until the first (the bitmap's own colours are shown).
+    std::optional<uint32_t> shownUpper_;
+    std::optional<uint32_t> shownLower_;
+    std::optional<uint32_t> shownWhite_;
     bool pressed_ = false; // a left press that a release here turns into a click
 };
