@@ -108,6 +108,11 @@ THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<v
     tvContents->setColumnCount(1);
     tvContents->header()->hide();
     tvContents->setUniformRowHeights(true);
+    // A heading is never shortened: a narrow contents pane scrolls sideways instead.
+    tvContents->setTextElideMode(Qt::ElideNone);
+    tvContents->header()->setStretchLastSection(false);
+    tvContents->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tvContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtManual = new TManualBrowser(this);
     txtManual->setObjectName(u"txtManual"_s);
 
