@@ -54,6 +54,7 @@ private Q_SLOTS:
     void percentText();
     void typedLevel_data();
     void typedLevel();
+    void typedPercentShowsItself();
     void timeText_data();
     void timeText();
     void shownValues_data();
@@ -126,6 +127,22 @@ void TestBasicSettings::typedLevel_data()
     QTest::newRow("+12") << 100 << u"+12"_s << 12 << u"12"_s;
     QTest::newRow("huge") << 100 << u"99999999999999"_s << 254 << u"254"_s;
     QTest::newRow("huge negative") << 100 << u"-99999999999999"_s << 0 << u"0"_s;
+
+    // A percentage sets the smallest level that shows it; the percent buttons' levels follow.
+    QTest::newRow("0%") << 100 << u"0%"_s << 0 << u"0"_s;
+    QTest::newRow("1%") << 100 << u"1%"_s << 3 << u"3"_s;
+    QTest::newRow("50 %") << 100 << u"50 %"_s << 127 << u"127"_s;
+    QTest::newRow("25%") << 100 << u"25%"_s << 64 << u"64"_s;
+    QTest::newRow("75%") << 100 << u"75%"_s << 191 << u"191"_s;
+    QTest::newRow("79%") << 100 << u"79%"_s << 201 << u"201"_s;
+    QTest::newRow("80%") << 100 << u"80%"_s << 204 << u"204"_s;
+    QTest::newRow("100%") << 100 << u"100%"_s << 254 << u"254"_s;
+    QTest::newRow("101%") << 100 << u"101%"_s << 254 << u"254"_s;
+    QTest::newRow("-5%") << 100 << u"-5%"_s << 0 << u"0"_s;
+    QTest::newRow("80% at 204 keeps the text") << 204 << u"80%"_s << 204 << u"80%"_s;
+    QTest::newRow("abc%") << 100 << u"abc%"_s << 0 << u"0"_s;
+    QTest::newRow("lone %") << 100 << u"%"_s << 0 << u"0"_s;
+    QTest::newRow("two blanks") << 100 << u"50  %"_s << 0 << u"0"_s;
 }
 
 void TestBasicSettings::typedLevel()
@@ -138,6 +155,18 @@ void TestBasicSettings::typedLevel()
     const basic::TTypedLevel result = basic::TypedLevel(levelBefore, typed);
     QCOMPARE(result.Level, level);
     QCOMPARE(result.Text, shown);
+}
+
+void TestBasicSettings::typedPercentShowsItself()
+{
+    // Every percentage gives a level that shows it, and the level below shows less.
+    for (int n = 0; n <= 100; ++n) {
+        const std::optional<int> level = basic::LevelFromPercentText(QString::number(n) + u'%');
+        QVERIFY(level);
+        QCOMPARE(basic::PercentText(*level), QString::number(n) + u'%');
+        if (*level > 0)
+            QVERIFY(basic::PercentText(*level - 1) != basic::PercentText(*level));
+    }
 }
 
 void TestBasicSettings::timeText_data()

@@ -135,10 +135,16 @@ public:
     };
     QList<FadeHoldQuestion> fadeHoldQuestions;
     std::optional<TFadeHoldChoice> fadeHoldAnswer;
-    std::optional<TFadeHoldChoice> askFadeHold(QWidget *, const TCaptions &, int count, int current,
-                                               int fadeStep, int holdStep) override
+    // When set, answers in place of fadeHoldAnswer: a test that plays the real dialog.
+    std::function<std::optional<TFadeHoldChoice>(QWidget *, const TCaptions &, int, int, int, int)>
+        fadeHoldDialog;
+    std::optional<TFadeHoldChoice> askFadeHold(QWidget *parent, const TCaptions &captions,
+                                               int count, int current, int fadeStep,
+                                               int holdStep) override
     {
         fadeHoldQuestions.append({count, current, fadeStep, holdStep});
+        if (fadeHoldDialog)
+            return fadeHoldDialog(parent, captions, count, current, fadeStep, holdStep);
         std::optional<TFadeHoldChoice> given = fadeHoldAnswer;
         if (given && given->From == 0)
             given->From = given->To = current;

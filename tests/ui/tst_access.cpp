@@ -122,25 +122,21 @@ void TestAccess::tabChainInReadingOrder_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("order");
+    // The percent buttons and the scene steps stay out: the sliders take the percent buttons'
+    // keys, the selector and Ctrl+Page Up/Down step through the scenes.
     QTest::newRow("basic settings")
-        << 0 << QStringList{u"PON_Level"_s,   u"btnPON100"_s,  u"btnPON75"_s,    u"btnPON50"_s,
-                            u"btnPON25"_s,    u"btnPON0"_s,    u"edtPON"_s,      u"Red_Level_1"_s,
-                            u"btnRed1_100"_s, u"btnRed1_75"_s, u"btnRed1_50"_s,  u"btnRed1_25"_s,
-                            u"btnRed1_0"_s,   u"edtRed1"_s,    u"Red_Level_2"_s, u"btnRed2_100"_s,
-                            u"btnRed2_75"_s,  u"btnRed2_50"_s, u"btnRed2_25"_s,  u"btnRed2_0"_s,
-                            u"edtRed2"_s,     u"rgRedMode"_s,  u"scrlTimeA"_s,   u"scrlTimeB"_s,
-                            u"scrlTimeC"_s,   u"scrlTimeD"_s};
-    QStringList memory{u"RG_ColorRange"_s, u"btnPlay"_s,         u"btnStop"_s,     u"btnadd"_s,
-                       u"btnInsert"_s,     u"btnDelete"_s,       u"btnOverview"_s, u"comboScenes"_s,
-                       u"btnNextScene"_s,  u"btnPreviousScene"_s};
-    for (const QString &colour : {u"Red"_s, u"Green"_s, u"Blue"_s, u"White"_s}) {
-        memory << u"Slid"_s + colour;
-        for (const QString &percent : {u"100"_s, u"75"_s, u"50"_s, u"25"_s, u"0"_s})
-            memory << u"btn"_s + colour + percent;
-        memory << u"Txt"_s + colour;
-    }
-    memory << u"pnlincludeWhite"_s << u"scrlFade"_s << u"txtfade"_s << u"scrlHold"_s << u"txtHold"_s
-           << u"pnlAss_Off"_s << u"pnlAss_PON"_s << u"pnlAss_RedLevel1"_s << u"pnlAss_RedLevel2"_s;
+        << 0 << QStringList{u"PON_Level"_s,   u"edtPON"_s,    u"Red_Level_1"_s, u"edtRed1"_s,
+                            u"Red_Level_2"_s, u"edtRed2"_s,   u"rgRedMode"_s,   u"scrlTimeA"_s,
+                            u"scrlTimeB"_s,   u"scrlTimeC"_s, u"scrlTimeD"_s};
+    // As one composes a scene: bars, colours, times, playback, the scene list, the assignment.
+    QStringList memory{u"RG_ColorRange"_s};
+    for (const QString &colour : {u"Red"_s, u"Green"_s, u"Blue"_s, u"White"_s})
+        memory << u"Slid"_s + colour << u"Txt"_s + colour;
+    memory << u"scrlFade"_s << u"scrlHold"_s << u"btnPlay"_s << u"btnStop"_s << u"btnadd"_s
+           << u"btnInsert"_s << u"btnDelete"_s << u"btnOverview"_s << u"comboScenes"_s
+           << u"pnlAss_Off"_s << u"pnlAss_PON"_s << u"pnlAss_RedLevel1"_s << u"pnlAss_RedLevel2"_s
+           << u"pnlincludeWhite"_s;
+    QVERIFY(memory.size() <= 24);
     QTest::newRow("memory 1") << 1 << memory;
     QTest::newRow("memory 3") << 3 << memory;
 }
@@ -193,11 +189,11 @@ void TestAccess::keyboardFocusIsVisible_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("name");
-    for (const char *name : {"PON_Level", "btnPON75", "edtRed1", "rgRedMode_3", "scrlTimeA"})
+    for (const char *name : {"PON_Level", "edtRed1", "rgRedMode_3", "scrlTimeA"})
         QTest::addRow("basic settings, %s", name) << 0 << QString::fromLatin1(name);
-    for (const char *name : {"SlidRed", "SlidWhite", "btnGreen50", "TxtBlue", "scrlFade",
-                             "scrlHold", "pnlincludeWhite", "pnlAss_Off", "pnlAss_RedLevel2",
-                             "btnadd", "btnPreviousScene", "comboScenes"})
+    for (const char *name :
+         {"SlidRed", "SlidWhite", "TxtBlue", "scrlFade", "scrlHold", "pnlincludeWhite",
+          "pnlAss_Off", "pnlAss_RedLevel2", "btnadd", "comboScenes"})
         QTest::addRow("Memory 2, %s", name) << 2 << QString::fromLatin1(name);
 }
 

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/Keyboard.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAction>
@@ -944,10 +945,10 @@ void TestBasicPage::captionsAndAccessibleNames()
     modeItem(page, At230V)->setChecked(true);
     window->mnuLanguageClick(language);
 
-    QCOMPARE(
-        (QStringList{page->lbl9->text(), page->rgRedMode->title(), modeItem(page, ByTimer)->text(),
-                     page->lblTimeC->text(), page->lbl5->text()}),
-        texts);
+    QCOMPARE((QStringList{WithoutMnemonic(page->lbl9->text()), page->rgRedMode->title(),
+                          WithoutMnemonic(modeItem(page, ByTimer)->text()),
+                          WithoutMnemonic(page->lblTimeC->text()), page->lbl5->text()}),
+             texts);
     QCOMPARE((QStringList{page->PON_Level->accessibleName(), page->Red_Level_1->accessibleName(),
                           page->Red_Level_2->accessibleName(), page->scrlTimeA->accessibleName(),
                           page->scrlTimeD->accessibleName()}),
@@ -955,7 +956,7 @@ void TestBasicPage::captionsAndAccessibleNames()
     QCOMPARE(page->lbl8->text(), u"min"_s);
     for (int item = 0; item < 4; ++item) // no item loses the end of its caption
         QVERIFY(modeItem(page, item)->sizeHint().width() <= modeItem(page, item)->width());
-    QCOMPARE(page->PowerOnLevel->text().trimmed(), names[0]);
+    QCOMPARE(WithoutMnemonic(page->PowerOnLevel->text()).trimmed(), names[0]);
     QCOMPARE(page->rgRedModeItems->checkedId(), int(At230V));
     QCOMPARE(window->CurrentWork().Settings().FeatureWord, 2);
 }

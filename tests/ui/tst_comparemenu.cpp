@@ -150,6 +150,8 @@ void TestCompareMenu::showsTheDifferencesAndGoesToTheScene()
     QCOMPARE(compared->lblSummary->text(), u"2 Unterschiede"_s);
     QCOMPARE(rowTexts(table, 1),
              (QStringList{u"Speicherplatz 1, Szene 3: Rot, obere Streifen"_s, u"215"_s, u"2"_s}));
+    QApplication::setActiveWindow(compared);
+    QVERIFY(QTest::qWaitForWindowActive(compared));
     QTest::keyClick(compared->tblDifferences, Qt::Key_Escape);
     QVERIFY(!compared->isVisible());
 }

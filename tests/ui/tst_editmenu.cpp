@@ -4,6 +4,7 @@
 #include "core/history/WorkHistory.h"
 #include "ui/app/Lumetrytool.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/Keyboard.h"
 #include "ui/preview/Overview.h"
 #include "ui/sequences/GenerateDialog.h"
 #include "ui/sequences/TabFrame.h"
@@ -209,7 +210,7 @@ void TestEditMenu::menuFollowsFileAndLanguage()
              u"Szenen erzeugen\u2026"_s);
     // The list entries read as the page's buttons do.
     QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuDeleteScene")),
-             page(0)->btnDelete->text());
+             WithoutMnemonic(page(0)->btnDelete->text()));
     QCOMPARE(windowtest::shown(windowtest::action(*m_window, "mnuNextScene")), u"Nächste Szene"_s);
     QVERIFY(windowtest::action(*m_window, "mnuPasteScenes")->text() !=
             m_window->Captions().InsertScene);

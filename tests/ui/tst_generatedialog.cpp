@@ -61,6 +61,8 @@ private Q_SLOTS:
     void dialogsKeepTheirWidthAndTitle();
     void coloursComeFromTheColourDialog();
     void previewFollowsTheFields();
+    void whiteTakesAPercentage_data();
+    void whiteTakesAPercentage();
     void everyControlIsNamedAndReachable_data();
     void everyControlIsNamedAndReachable();
 };
@@ -255,6 +257,32 @@ void TestGenerateDialog::coloursComeFromTheColourDialog()
     QCOMPARE(dialog.PreviewScenes().Scene(dialog.PreviewScenes().Count()).RedUpper, 254);
     QCOMPARE(dialog.PreviewScenes().Scene(dialog.PreviewScenes().Count()).GreenUpper, 128);
     QCOMPARE(dialog.PreviewScenes().Scene(1).BlueUpper, 30);
+}
+
+void TestGenerateDialog::whiteTakesAPercentage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("white");
+    QTest::newRow("75%") << u"75%"_s << 191;
+    QTest::newRow("80 %") << u"80 %"_s << 204;
+    QTest::newRow("0%") << u"0%"_s << 0;
+    QTest::newRow("101%") << u"101%"_s << 254;
+    QTest::newRow("a number") << u"203"_s << 203;
+}
+
+void TestGenerateDialog::whiteTakesAPercentage()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, white);
+    FakeDialogs dialogs;
+    TGenerateDialog dialog(nullptr, captionsFor(u"English"_s), dialogs, TGenerateSettings{});
+    dialog.spnWhite->setValue(17);
+    QLineEdit *edit = dialog.spnWhite->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog.spnWhite->value(), white);
+    QCOMPARE(dialog.PreviewScenes().Scene(1).White, white);
 }
 
 void TestGenerateDialog::previewFollowsTheFields()

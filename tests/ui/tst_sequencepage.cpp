@@ -2,6 +2,7 @@
 #include "core/files/ProjectFile.h"
 #include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
+#include "ui/common/Keyboard.h"
 #include "ui/preview/VL60_Graphics.h"
 #include "ui/sequences/TabFrame.h"
 
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void initTestCase() { windowtest::silenceOffscreenWarnings(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
+    void percentKeysOnTheSlider_data();
+    void percentKeysOnTheSlider();
 
     void freshPage();
     void percentButtons_data();
@@ -862,22 +865,61 @@ void TestSequencePage::openShowsEveryPage()
 void TestSequencePage::captionsFollowTheLanguage()
 {
     TFrame1 *p = page(0);
-    QCOMPARE(p->btnadd->text(), u"Add scene"_s);
+    QCOMPARE(WithoutMnemonic(p->btnadd->text()), u"Add scene"_s);
     QCOMPARE(p->btnPlay->accessibleName(), u"Play"_s);
     QCOMPARE(p->btnNextScene->accessibleName(), u"Scene down"_s);
     QCOMPARE(p->pnlAss_PON->accessibleName(), u"Power On Level"_s);
     QCOMPARE(p->Graphic->accessibleName(), u"Luminaire"_s);
     m_window->mnuLanguageClick(u"Deutsch"_s);
     for (TFrame1 *frame : m_window->SequenceFrames) {
-        QCOMPARE(frame->btnadd->text(), u"Szene hinzufügen"_s);
+        QCOMPARE(WithoutMnemonic(frame->btnadd->text()), u"Szene hinzufügen"_s);
         QCOMPARE(frame->RG_ColorRange->title(), u"Auswahl Farbstreifen"_s);
-        QCOMPARE(frame->lblChannel[TFrame1::White]->text(), u"Weiß"_s);
-        QCOMPARE(frame->lblAss_Off->text(), u"keine Zuweisung"_s);
+        QCOMPARE(WithoutMnemonic(frame->lblChannel[TFrame1::White]->text()), u"Weiß"_s);
+        QCOMPARE(WithoutMnemonic(frame->lblAss_Off->text()), u"keine Zuweisung"_s);
         QCOMPARE(frame->btnStop->accessibleName(), u"Stopp"_s);
         QCOMPARE(frame->btnPreviousScene->accessibleName(), u"Szene auf"_s);
         QCOMPARE(frame->Graphic->accessibleName(), u"Leuchte"_s);
         QCOMPARE(frame->pnlAss_RedLevel2->accessibleName(), u"Reduzierwert 2"_s);
     }
+}
+
+void TestSequencePage::percentKeysOnTheSlider_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    // Page Up and Page Down step to the next percent button's level; Home is the top, 100 %.
+    QTest::newRow("0, Page Up") << 0 << int(Qt::Key_PageUp) << 64;
+    QTest::newRow("64, Page Up") << 64 << int(Qt::Key_PageUp) << 127;
+    QTest::newRow("100, Page Up") << 100 << int(Qt::Key_PageUp) << 127;
+    QTest::newRow("200, Page Up") << 200 << int(Qt::Key_PageUp) << 254;
+    QTest::newRow("254, Page Up") << 254 << int(Qt::Key_PageUp) << 254;
+    QTest::newRow("254, Page Down") << 254 << int(Qt::Key_PageDown) << 191;
+    QTest::newRow("191, Page Down") << 191 << int(Qt::Key_PageDown) << 127;
+    QTest::newRow("100, Page Down") << 100 << int(Qt::Key_PageDown) << 64;
+    QTest::newRow("0, Page Down") << 0 << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("Home") << 100 << int(Qt::Key_Home) << 254;
+    QTest::newRow("End") << 100 << int(Qt::Key_End) << 0;
+    QTest::newRow("arrow up") << 100 << int(Qt::Key_Up) << 101;
+}
+
+void TestSequencePage::percentKeysOnTheSlider()
+{
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    TFrame1 *p = page(0);
+    p->SlidBlue->setValue(before);
+    p->SlidBlue->setFocus();
+    QTest::keyClick(p->SlidBlue, Qt::Key(key));
+    QCOMPARE(list(0).CurrentScene().BlueUpper, after);
+    QCOMPARE(p->TxtBlue->text(), QString::number(after));
+    // The buttons stay buttons out of the Tab chain.
+    QPushButton *button = p->btnPercent[TFrame1::Blue][1];
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    button->click();
+    QCOMPARE(list(0).CurrentScene().BlueUpper, 191);
+    QCOMPARE(p->window()->focusWidget(), static_cast<QWidget *>(p->SlidBlue));
 }
 
 QTEST_MAIN(TestSequencePage)

@@ -9,6 +9,7 @@
 #include "ui/app/Info.h"
 #include "ui/app/Question.h"
 #include "ui/app/Splashsceen.h"
+#include "ui/common/Keyboard.h"
 #include "ui/common/Widgets.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/help/HelpWindow.h"
@@ -440,8 +441,9 @@ void TestTextFit::fadeAndHoldShowTheWholeTime()
     }
     // The assignment labels too.
     TFrame1 *page = window->SequenceFrames[0];
+    // As shown: a caption's mnemonic mark takes no room.
     for (QLabel *label : {page->lblAss_RedLevel1, page->lblAss_RedLevel2})
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(WithoutMnemonic(label->text())) <=
                      label->contentsRect().width(),
                  qPrintable(label->text()));
 }

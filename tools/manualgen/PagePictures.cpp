@@ -7,7 +7,6 @@
 #include "ui/app/Lumetrytool.h"
 #include "ui/app/Question.h"
 #include "ui/basic/Basic_frm.h"
-#include "ui/common/Dialogs.h"
 #include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/Overview.h"
 #include "ui/sequences/GenerateDialog.h"
@@ -27,61 +26,6 @@ using namespace Qt::StringLiterals;
 namespace manual {
 
 namespace {
-
-// Answers every question as a technician who cancels would, and keeps what would have been
-// shown: making the pictures must not need anybody at the screen.
-class SilentDialogs : public TDialogs
-{
-public:
-    explicit SilentDialogs(QString language) : m_language(std::move(language)) {}
-
-    QStringList Shown;
-
-    void showMessage(QWidget *, const QString &text, TMessageKind) override { Shown << text; }
-    QString askLanguage(TFrm_Question *, const QStringList &) override { return m_language; }
-    bool openDocument(const QString &) override { return true; }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    bool confirm(QWidget *, const QString &) override { return false; }
-    std::optional<bool> askYesNoCancel(QWidget *, const QString &) override { return {}; }
-    std::optional<QColor> pickColour(QWidget *, const QColor &) override { return {}; }
-    TSaveChoice askSaveChanges(QWidget *, const QString &, const std::array<QString, 3> &) override
-    {
-        return TSaveChoice::Discard;
-    }
-    TRecoveryChoice askRecovery(QWidget *, const QString &, const std::array<QString, 2> &) override
-    {
-        return TRecoveryChoice::Unanswered;
-    }
-    std::optional<std::pair<int, int>> askSceneRange(QWidget *, const QString &, const QString &,
-                                                     const QString &, const QString &, int,
-                                                     int) override
-    {
-        return {};
-    }
-    std::optional<TFadeHoldChoice> askFadeHold(QWidget *, const TCaptions &, int, int, int,
-                                               int) override
-    {
-        return {};
-    }
-    std::optional<TGenerateSettings> askGenerate(QWidget *, const TCaptions &,
-                                                 const TGenerateSettings &) override
-    {
-        return {};
-    }
-    QString defaultApplication(const QString &) override { return {}; }
-    int askChoice(QWidget *, const QString &, const QStringList &buttons) override
-    {
-        return int(buttons.size()) - 1;
-    }
-
-private:
-    QString m_language;
-};
 
 TScene scene(int redUpper, int greenUpper, int blueUpper, int redLower, int greenLower,
              int blueLower, int white, int fadeStep, int holdStep)

@@ -6,6 +6,7 @@
 // otherwise). Nothing is written when anything is missing; exit status 1 then, 2 on a usage
 // error.
 
+#include "KeyTables.h"
 #include "ManualPdf.h"
 #include "MessageTable.h"
 #include "PagePictures.h"
@@ -77,9 +78,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     const TCaptions captions = captionsFor(language);
-    const manual::ExpandedMarkdown markdown =
-        manual::ExpandMessageTable(QString::fromUtf8(source.readAll()), captions);
-    QStringList errors = markdown.Errors;
+    QStringList errors;
+    const QString withKeys =
+        manual::ExpandKeyTables(QString::fromUtf8(source.readAll()), captions, language, &errors);
+    const manual::ExpandedMarkdown markdown = manual::ExpandMessageTable(withKeys, captions);
+    errors += markdown.Errors;
     const QHash<QString, QImage> pictures =
         manual::RenderPagePictures(parser.value(configOption), language, &errors);
     // The headings' ids are for the editor's help window only.

@@ -98,9 +98,26 @@ std::optional<int> ParseWholeNumber(const QString &text)
     return int(std::min<int64_t>(value, std::numeric_limits<int>::max()));
 }
 
+std::optional<int> LevelFromPercentText(const QString &text)
+{
+    if (!text.endsWith(u'%'))
+        return std::nullopt;
+    QStringView number = QStringView(text).chopped(1);
+    if (number.endsWith(u' '))
+        number.chop(1);
+    const std::optional<int> percent = ParseWholeNumber(number.toString());
+    if (!percent)
+        return std::nullopt;
+    // The smallest level whose (level × 100) div 254 reaches the percentage.
+    const int64_t wanted = std::clamp<int64_t>(*percent, 0, 100);
+    return int((wanted * LevelMax + 99) / 100);
+}
+
 TLevelEdit LevelEdit(const QString &text)
 {
-    const std::optional<int> value = ParseWholeNumber(text);
+    std::optional<int> value = LevelFromPercentText(text);
+    if (!value)
+        value = ParseWholeNumber(text);
     if (!value)
         return {LevelMax, true};
     return {PositionFromLevel(*value), false};

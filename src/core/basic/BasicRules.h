@@ -56,8 +56,12 @@ QString PercentText(int level);
 // saturate, so they still count as whole numbers and are clamped like any other.
 std::optional<int> ParseWholeNumber(const QString &text);
 
+// A typed percentage, "75%" or "75 %": the smallest level that shows n % (so "80%" gives 204
+// and "75%" what the 75% button sets), clamped to 0 … 254; nothing for any other text.
+std::optional<int> LevelFromPercentText(const QString &text);
+
 // What a level edit box's text asks for: the track bar position, and whether the text must be
-// replaced by "0" (when it is no whole number).
+// replaced by "0" (when it is neither a whole number nor a percentage).
 struct TLevelEdit
 {
     int Position;

@@ -640,6 +640,8 @@ LUMETRY_CAPTION(RestoreButton, Screen, u"Restore", u"Wiederherstellen")
 // Edit › Generate scenes: the dialog writing a sequence from a pattern. The labels stand
 // without a colon, since they also name the controls for assistive technology.
 LUMETRY_CAPTION(MenuGenerate, Screen, u"Generate scenes\u2026", u"Szenen erzeugen\u2026")
+// the colour dialog at the shown scene's colour, from the keyboard as the picture's double-click
+LUMETRY_CAPTION(MenuPickColour, Screen, u"Pick colour\u2026", u"Farbe wählen\u2026")
 LUMETRY_CAPTION(GenerateTitle, Screen, u"Generate scenes", u"Szenen erzeugen")
 LUMETRY_CAPTION(GeneratePattern, Screen, u"Pattern", u"Muster")
 // colour wheel, gradient, pulse

@@ -142,6 +142,8 @@ public:
 
     explicit operator bool() const { return m_own || m_feature; }
     void operator()(TFrm_VX_Lum &window) const;
+    // A feature's command on what `context` gives (the window's own handlers run on the window).
+    void operator()(TFrm_VX_Lum &window, TCommandContext &context) const;
 
 private:
     void (TFrm_VX_Lum::*m_own)() = nullptr;
@@ -166,6 +168,16 @@ struct TCommand
 bool Open(const TCommand &command, TCommandContext &context);
 // Runs a row's handler if it may run now.
 void Run(const TCommand &command, TFrm_VX_Lum &window);
+// Runs a row as from a window that belongs to `page` (null: to none): what acts on the shown
+// sequence page acts on that page, shown or not; with no page, on the shown one.
+void RunOnPage(const TCommand &command, TFrm_VX_Lum &window, TFrame1 *page);
+
+// The windows the pages and the menus open beside the main window (the timeline, the scene
+// summary, the compare window) take the main window's playback keys and Undo and Redo, for the
+// page each belongs to; when one closes, the focus goes back to where it was in the main window.
+void LendKeysToOtherWindows(TFrm_VX_Lum &window);
+// Whether a row's keys work in those windows as well.
+bool LentToOtherWindows(const TCommand &command);
 
 // The main window's menus: File, Edit, Playback, Device, Import/Export, Language and Help.
 // Device and Language list what the configuration offers and Recent files what was used

@@ -153,6 +153,7 @@ void TFrm_VX_Lum::buildMenus()
         [this](const commands::TCommand &command) { return commands::Open(command, *this); },
         [this](const commands::TCommand &command) { commands::Run(command, *this); });
     LeaveMenuBarOnEscape(menuBar());
+    commands::LendKeysToOtherWindows(*this);
     updateCommands();
 }
 

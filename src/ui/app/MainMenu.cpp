@@ -152,6 +152,9 @@ const std::vector<TCommand> &MainMenu()
          EditScenes(scenecommands::SetFadeHold)},
         {"mnuGenerate", "mnuEdit", Entry, &C::MenuGenerate, NoKeys, Editing, SequencePage,
          EditScenes(scenecommands::Generate)},
+        // Ctrl+K is the line edits' "delete to the end of the line" on X11; Ctrl+Shift+K is free.
+        {"mnuPickColour", "mnuEdit", Entry, &C::MenuPickColour, Qt::CTRL | Qt::SHIFT | Qt::Key_K,
+         Editing, SequencePage, OnPage(&TFrame1::PickShownColour)},
 
         // On the shown sequence page.
         {"mnuPlayback", nullptr, Menu, &C::MenuPlayback},
@@ -209,10 +212,15 @@ namespace commands {
 
 void THandler::operator()(TFrm_VX_Lum &window) const
 {
+    (*this)(window, window);
+}
+
+void THandler::operator()(TFrm_VX_Lum &window, TCommandContext &context) const
+{
     if (m_own)
         (window.*m_own)();
     else if (m_feature)
-        m_feature(window);
+        m_feature(context);
 }
 
 bool Open(const TCommand &command, TCommandContext &context)
@@ -245,6 +253,41 @@ void Run(const TCommand &command, TFrm_VX_Lum &window)
     // The same rule as the entry's enabling: a shortcut or a caller may come while it is closed.
     if (command.Handler && Open(command, window))
         command.Handler(window);
+}
+
+namespace {
+
+// The main window's context with another page as the shown one.
+class TPageContext final : public TCommandContext
+{
+public:
+    TPageContext(TCommandContext &base, TFrame1 *page) : m_base(base), m_page(page) {}
+
+    TFrame1 *currentSequencePage() const override { return m_page; }
+    std::span<TFrame1 *const> sequencePages() const override { return m_base.sequencePages(); }
+    bool AnyPagePlays() const override { return m_base.AnyPagePlays(); }
+    bool fileMenusClosed() const override { return m_base.fileMenusClosed(); }
+    TDocument &document() override { return m_base.document(); }
+    scenecommands::TAsk ask() override { return m_base.ask(); }
+    bool showScene(int sequence, int scene) override { return m_base.showScene(sequence, scene); }
+    help::THelpDesk &helpDesk() override { return m_base.helpDesk(); }
+
+private:
+    TCommandContext &m_base;
+    TFrame1 *m_page;
+};
+
+} // namespace
+
+void RunOnPage(const TCommand &command, TFrm_VX_Lum &window, TFrame1 *page)
+{
+    if (!page) {
+        Run(command, window);
+        return;
+    }
+    TPageContext context(window, page);
+    if (command.Handler && Open(command, context))
+        command.Handler(window, context);
 }
 
 } // namespace commands

@@ -1,6 +1,7 @@
 #include "ui/basic/Basic_frm.h"
 
 #include "ui/common/Keyboard.h"
+#include "ui/common/Mnemonics.h"
 #include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
@@ -102,19 +103,22 @@ TFrame2::TFrame2(Work &work, TWorkView &view, QWidget *parent)
         std::tie(m_times[3].Bar, m_times[3].Caption, m_times[3].Hours, m_times[3].HourUnit,
                  m_times[3].Minutes, m_times[3].MinuteUnit);
 
-    // Tab in reading order: each level's column, the reduction mode, the four times.
+    // Tab in reading order: each level's slider and edit box, the reduction mode, the four
+    // times. The percent buttons stay out of it: the focused slider takes their keys. Each
+    // caption names its control, so that Alt and its letter puts the focus there.
     KeepOneTabStop(rgRedModeItems);
     QList<QWidget *> chain;
     for (const LevelControls &c : m_levels) {
-        chain << c.Bar;
-        for (QPushButton *b : c.Buttons)
-            chain << b;
-        chain << c.Edit;
+        GivePercentKeys(c.Bar, {c.Buttons.begin(), c.Buttons.end()});
+        c.Caption->setBuddy(c.Edit);
+        chain << c.Bar << c.Edit;
     }
     for (QRadioButton *item : m_modeItems)
         chain << item;
-    for (const TimeControls &c : m_times)
+    for (const TimeControls &c : m_times) {
+        c.Caption->setBuddy(c.Bar);
         chain << c.Bar;
+    }
     ChainTabs(chain);
 
     // Every label shows its whole text, whatever it and the window's height become.
@@ -258,6 +262,7 @@ void TFrame2::ApplyCaptions(const TCaptions &captions, const QString &deviceText
     img2->setPixmap(QPixmap(captions == english ? QStringLiteral(":/TimerDiagram.png")
                                                 : QStringLiteral(":/TimerDiagram_de.png")));
     img2->setAccessibleName(captions.ReductionByTimer); // what the diagram shows
+    ApplyMnemonics(this, Mnemonics(), captions);
     FitLabels(*this);
 }
 

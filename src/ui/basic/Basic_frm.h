@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <array>
 #include <cstdint>
+#include <span>
 
 struct TCaptions;
+struct TMnemonic;
 struct TWorkView;
 struct Work;
 struct tDevices;
@@ -31,6 +33,8 @@ public:
     TFrame2(Work &work, TWorkView &view, QWidget *parent = nullptr);
 
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
+    // The page's Alt+letters (BasicMnemonics.cpp).
+    static std::span<const TMnemonic> Mnemonics();
     // Places every control by the page's table (BasicLayout.cpp) for a main window of the
     // outer size `outer`; returns the names the table gives that the page lacks.
     QStringList LayOut(QSize outer);

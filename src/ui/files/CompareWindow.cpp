@@ -1,12 +1,12 @@
 #include "ui/files/CompareWindow.h"
 
 #include "core/compare/CompareText.h"
+#include "ui/common/Widgets.h"
 #include "ui/files/Document.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,14 +59,7 @@ TCompareWindow::TCompareWindow(QWidget *owner, GotoSceneFn gotoScene)
     layout->addWidget(lblSummary);
     layout->addWidget(tblDifferences, 1);
     setFocusProxy(tblDifferences);
-}
-
-void TCompareWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        QWidget::keyPressEvent(event);
+    CloseWithKeys(this);
 }
 
 void TCompareWindow::SetComparison(const QString &fileName, const TComparison &comparison)

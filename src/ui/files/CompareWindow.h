@@ -38,10 +38,6 @@ public:
     QLabel *lblSummary = nullptr;
     QTableWidget *tblDifferences = nullptr;
 
-protected:
-    // Escape closes the window, as it closes a dialog.
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void fill();
 

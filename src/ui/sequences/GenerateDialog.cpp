@@ -1,5 +1,6 @@
 #include "ui/sequences/GenerateDialog.h"
 
+#include "core/basic/BasicRules.h"
 #include "core/sequences/SceneEditing.h"
 #include "core/sequences/TimeScale.h"
 #include "core/sequences/Timeline.h"
@@ -17,10 +18,41 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A level typed as a number or as a percentage, as the pages' edit boxes take it: "75%" or
+// "75 %" gives the smallest level that shows 75 %.
+class TLevelSpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        static const QRegularExpression onTheWay(u"^\\s*[0-9]+ ?$"_s);
+        if (basic::LevelFromPercentText(text.trimmed()))
+            return QValidator::Acceptable;
+        if (text.contains(u' ') && onTheWay.match(text).hasMatch())
+            return QValidator::Intermediate; // "75 " before its "%"
+        return QSpinBox::validate(text, pos);
+    }
+
+    int valueFromText(const QString &text) const override
+    {
+        if (const std::optional<int> level = basic::LevelFromPercentText(text.trimmed()))
+            return *level;
+        return QSpinBox::valueFromText(text);
+    }
+};
+
+} // namespace
 
 // ---- the preview's timeline
 
@@ -175,7 +207,7 @@ TGenerateDialog::TGenerateDialog(QWidget *parent, const TCaptions &captions, TDi
     cbbBars->addItems({captions.AllBars, captions.UpperBars, captions.LowerBars});
     cbbBars->setCurrentIndex(std::clamp(initial.Bars, 0, 2));
 
-    spnWhite = labelled(form, new QSpinBox(this), "spnWhite", captions.WhiteLabel);
+    spnWhite = labelled(form, new TLevelSpinBox(this), "spnWhite", captions.WhiteLabel);
     spnWhite->setRange(0, sceneedit::SliderMax);
     spnWhite->setValue(initial.White);
 

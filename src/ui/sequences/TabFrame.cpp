@@ -10,6 +10,7 @@
 #include "ui/common/Accessible.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Keyboard.h"
+#include "ui/common/Mnemonics.h"
 #include "ui/common/PageLayout.h"
 #include "ui/common/RadioRows.h"
 #include "ui/common/Widgets.h"
@@ -280,20 +281,27 @@ void TFrame1::createControls()
     tmr1 = named(new QTimer(this), QStringLiteral("tmr1"));
     tmr1->setTimerType(Qt::PreciseTimer);
 
-    // Tab in reading order: the column of list controls, each colour's column, the times,
-    // then the panels.
+    // The captions name their controls: Alt and a caption's letter puts the focus there.
+    for (size_t ch = 0; ch < ChannelCount; ++ch)
+        lblChannel[ch]->setBuddy(Txt[ch]);
+    lbl2->setBuddy(scrlFade);
+    lbl1->setBuddy(scrlHold);
+
+    // Tab in the order one composes a scene: the bars, each colour, the times, playback, the
+    // scene list and the selector, then the assignment row. The percent buttons and the scene
+    // steps stay out of it: the focused slider takes the percent buttons' keys, and the
+    // selector's arrow keys (and Ctrl+Page Up, Ctrl+Page Down anywhere) step through the scenes.
     KeepOneTabStop(RG_ColorRangeItems);
     QList<QWidget *> chain{RG_ColorRangeButtons.begin(), RG_ColorRangeButtons.end()};
-    chain << btnPlay << btnStop << btnadd << btnInsert << btnDelete << btnOverview << comboScenes
-          << btnNextScene << btnPreviousScene;
     for (size_t ch = 0; ch < ChannelCount; ++ch) {
-        chain << Slid[ch];
-        for (QPushButton *b : btnPercent[ch])
-            chain << b;
-        chain << Txt[ch];
+        GivePercentKeys(Slid[ch], {btnPercent[ch].begin(), btnPercent[ch].end()});
+        chain << Slid[ch] << Txt[ch];
     }
-    chain << pnlincludeWhite << scrlFade << txtfade << scrlHold << txtHold << pnlAss_Off
-          << pnlAss_PON << pnlAss_RedLevel1 << pnlAss_RedLevel2;
+    chain << scrlFade << scrlHold << btnPlay << btnStop << btnadd << btnInsert << btnDelete
+          << btnOverview << comboScenes << pnlAss_Off << pnlAss_PON << pnlAss_RedLevel1
+          << pnlAss_RedLevel2 << pnlincludeWhite;
+    for (QPushButton *b : {btnNextScene, btnPreviousScene})
+        b->setFocusPolicy(Qt::NoFocus);
     ChainTabs(chain);
 }
 
@@ -466,10 +474,11 @@ void TFrame1::ApplyCaptions(const TCaptions &captions, const QString &deviceText
         l->setText(text);
         nameGlyphControl(l->buddy(), text.trimmed());
     }
-    FitLabels(*this);
     // The white panel's caption runs over several lines; its name reads as one.
     nameGlyphControl(pnlincludeWhite,
                      captions.ExportWhite.simplified().replace(QStringLiteral("\r"), QString()));
+    ApplyMnemonics(this, Mnemonics(), captions);
+    FitLabels(*this);
 }
 
 // --- showing the scene
@@ -644,7 +653,19 @@ void TFrame1::PercentClick(TChannel channel, int button)
 
 void TFrame1::PickColour()
 {
-    const std::optional<QColor> colour = m_dialogs.pickColour(this, Qt::black);
+    pickColour(Qt::black);
+}
+
+void TFrame1::PickShownColour()
+{
+    const sceneedit::TPageValues shown = sceneedit::PageValues(shownScene());
+    const QColor start(shown.Rgbw[Red], shown.Rgbw[Green], shown.Rgbw[Blue]);
+    userEdit({}, [&] { pickColour(start); });
+}
+
+void TFrame1::pickColour(const QColor &start)
+{
+    const std::optional<QColor> colour = m_dialogs.pickColour(this, start);
     if (!colour || !colour->isValid())
         return;
     // A part of 255 gives 254; white stays.

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
+struct TMnemonic;
 struct TWorkView;
 struct Work;
 class QButtonGroup;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -70,6 +73,8 @@ public:
     const TSceneList &Scenes() const;
 
     void ApplyCaptions(const TCaptions &captions, const QString &deviceText);
+    // The page's Alt+letters (SequenceMnemonics.cpp).
+    static std::span<const TMnemonic> Mnemonics();
     // Places the controls by the page's table (SequenceLayout.cpp) for a main window of the
     // outer size `outer`; returns the names the table gives that the page lacks.
     QStringList LayOut(QSize outer);
@@ -93,7 +98,10 @@ public:
 
     // --- handlers
     void comboScenesChange(); // shows the current scene on the page
-    void PickColour();
+    void PickColour();        // the picture's double-click: the colour dialog starts at black
+    // The colour dialog at the shown scene's colour of the selected bars (Edit › Pick colour…);
+    // a confirmed colour is the user's edit, as the double-click's.
+    void PickShownColour();
     void RG_ColorRange_OnClick(int item);
 
     // A track bar's position counts from the top (full, value 254) to the bottom (value 0).
@@ -256,6 +264,7 @@ private:
     // Writes a channel's new value into the shown scene and shows it; a value the page shows
     // already changes nothing.
     void setChannel(TChannel channel, int value);
+    void pickColour(const QColor &start);
 
     // The cycle time and the timeline window from the list, after every change.
     void showSequenceTimes();
