@@ -126,8 +126,10 @@ void TestRecoveryProcess::endedEditorLeavesItsWork()
     QVERIFY2(waitForLine(editor, "composed"), m_output.constData());
     const qint64 pid = editor.processId();
     const RecoveryStore its(folder, pid);
+    // The note is written before the work file, so the copy is whole once the work file is there.
     if (signalNumber == SIGKILL)
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(its.notePath()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(its.workPath()) && QFile::exists(its.notePath()),
+                                 60000);
     QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
     QVERIFY(editor.waitForFinished(120000));
     if (signalNumber == SIGKILL) {
