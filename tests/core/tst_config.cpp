@@ -52,6 +52,7 @@ private Q_SLOTS:
     void profileConversions();
     void writeStoresSixKeysOnly();
     void writeFailureNamesTheFile();
+    void byteOrderMarkHidesNoSection_data();
     void byteOrderMarkHidesNoSection();
 };
 
@@ -478,15 +479,24 @@ void TestConfig::writeFailureNamesTheFile()
 
 // An editor that saved the file as UTF-8 put a byte-order mark before [General]: the language
 // chosen there is read, not asked again, and writing keeps one [General] and adds no mark.
+// Saved so twice, the file has two marks; a second left in would be the next reading's mark.
+void TestConfig::byteOrderMarkHidesNoSection_data()
+{
+    QTest::addColumn<QByteArray>("marks");
+    QTest::newRow("one mark") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+}
+
 void TestConfig::byteOrderMarkHidesNoSection()
 {
+    QFETCH(QByteArray, marks);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"c.ini"_s);
     const QByteArray lines =
         crlf("[General]\nLanguage=Deutsch\nAvailable_Languages=Deutsch,English\n"
              "PosY=1\nPosX=2\nHeight=3\nWidth=4\n\n[Device]\n"
              "Selected Device=A\n");
-    writeFile(path, "\xEF\xBB\xBF" + lines);
+    writeFile(path, marks + lines);
     ConfigState state;
     bool asked = false;
     readConfiguration(path, state, [&](const QStringList &) {

@@ -45,9 +45,11 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile ini;
     // An editor that saved the file as UTF-8 may have put a byte-order mark before the first
-    // section; it is no part of the header line. toBytes() writes none back.
-    const QByteArrayView content =
-        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    // section; it is no part of the header line. toBytes() writes none back. A file saved so
+    // twice has two: all go, or the second would come back as the next reading's mark.
+    QByteArrayView content(bytes);
+    while (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
     const QString text = textcodec::fromWindows1252(content);
     qsizetype start = 0;
     const qsizetype n = text.size();
