@@ -2,7 +2,8 @@
 // playing-scene labels, each driven by its own 25 ms precise timer.
 //  - BM_ThreePlaying: the process's CPU time while the three play, as a share of one core;
 //  - BM_ThreePlayingAndNightPlan: the same with the night plan window playing a night beside
-//    them (its own 25 ms timer, the sequence of each state on its picture, the clock);
+//    them (its own 50 ms timer, the sequence of each state on its picture, the clock), and the
+//    night plan playing alone;
 //  - BM_AccessibilityEvents: how many events assistive technology is sent a second while the
 //    three pages and the night plan play, counted by Qt's update handler (which then stands in
 //    for the bus, so this one measures no CPU time);
@@ -165,8 +166,9 @@ void BM_TickTiming(benchmark::State &state)
 void BM_ThreePlayingAndNightPlan(benchmark::State &state)
 {
     const int seconds = int(state.range(0));
+    const int pages = int(state.range(1));
     for (auto _ : state) {
-        Stage stage(3);
+        Stage stage(pages);
         Work work;
         work.Basic = {254, 127, 64, 24, 12, 18, 6, 1};
         work.Assign = 1 + 8 + 48;
@@ -192,8 +194,10 @@ void BM_ThreePlayingAndNightPlan(benchmark::State &state)
         state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
     }
 }
+// Seconds, pages playing beside the night plan.
 BENCHMARK(BM_ThreePlayingAndNightPlan)
-    ->Arg(20)
+    ->Args({20, 3})
+    ->Args({20, 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

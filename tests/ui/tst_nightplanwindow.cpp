@@ -165,16 +165,14 @@ void TestNightPlanWindow::playsTheNight()
     QVERIFY(picture);
     window.Play();
     QVERIFY(window.Playing());
-    // From black, as a sequence page plays, into the scene on the next tick; the picture
-    // shows it at the next of its 20 frames a second.
+    // From black, as a sequence page plays, into the scene on the next tick.
     QCOMPARE(picture->Image().pixel(vl60::UpperStraight.Seed), qRgb(0, 0, 0));
     window.PlayTick();
-    window.PlayTick();
     QCOMPARE(picture->Image().pixel(vl60::UpperStraight.Seed), qRgb(254, 0, 0));
-    for (int i = 0; i < 38; ++i)
+    for (int i = 0; i < 19; ++i)
         window.PlayTick();
-    // One hour of the night per second: 41 ticks of 25 ms are 1 h 01 min 30 s.
-    QCOMPARE(window.Night().On.secsTo(window.PlayClock()), 41 * 90);
+    // One hour of the night per second: 21 ticks of 50 ms are 1 h 03 min.
+    QCOMPARE(window.Night().On.secsTo(window.PlayClock()), 21 * 180);
     QVERIFY2(part<QLabel>(&window, "planClock")->text().startsWith(u"18:00"_s),
              qPrintable(part<QLabel>(&window, "planClock")->text()));
     // Into reduction level 1 at 22:00: sequence 2 at half the level.

@@ -48,6 +48,23 @@ private:
 
 constexpr std::array<int, 4> Speeds{1, 2, 4, 8}; // hours of the night per second
 
+// The night plan's timer runs two playback steps a tick: its picture shows 20 frames a second
+// at most, so ticking every 25 ms would only wake the program for frames nobody sees.
+constexpr int StepsPerTick = 2;
+constexpr int PlanTickMs = StepsPerTick * TPlayback::TickMs;
+
+// The steps' colours come together: the last step that changed them wins.
+TPlaybackView TickSteps(TPlayback &playback)
+{
+    TPlaybackView view;
+    for (int i = 0; i < StepsPerTick; ++i) {
+        const TPlaybackView step = playback.Tick();
+        if (step.ColoursChanged)
+            view = step;
+    }
+    return view;
+}
+
 uint32_t scaled(uint32_t colour, int level)
 {
     const auto part = [&](int shift) { return ((colour >> shift) & 0xFF) * uint32_t(level) / 254; };
@@ -204,7 +221,7 @@ void TNightPlanWindow::build()
     layout->addLayout(playRow);
 
     m_timer = new QTimer(this);
-    m_timer->setInterval(TPlayback::TickMs);
+    m_timer->setInterval(PlanTickMs);
     connect(m_timer, &QTimer::timeout, this, &TNightPlanWindow::PlayTick);
     connect(m_play, &QPushButton::clicked, this, [this] { Playing() ? Stop() : Play(); });
 
@@ -250,14 +267,15 @@ void TNightPlanWindow::SetCaptions(const TCaptions &captions)
         m_speed->addItem(fillIn(captions.PlanSpeedItem, {QString::number(s)}));
     m_speed->setCurrentIndex(speed);
     m_note->setText(captions.PlanPreviewNote);
-    // The clock's label keeps its width while its text changes: no layout, no repaint around.
+    // The clock's label keeps its size while its text changes: a label of fixed size asks for
+    // no new layout of the window, and nothing around it is painted again.
     int clockWidth = 0;
     for (plan::TState s :
          {plan::TState::PowerOn, plan::TState::Reduction1, plan::TState::Reduction2})
         clockWidth =
             std::max(clockWidth, m_clockLabel->fontMetrics().horizontalAdvance(
                                      QStringLiteral("00:00  ") + plan::StateName(s, captions)));
-    m_clockLabel->setFixedWidth(clockWidth + 8);
+    m_clockLabel->setFixedSize(clockWidth + 8, m_clockLabel->fontMetrics().height());
     QString legend;
     for (plan::TState s :
          {plan::TState::PowerOn, plan::TState::Reduction1, plan::TState::Reduction2})
@@ -406,8 +424,6 @@ void TNightPlanWindow::takeNight()
     m_shownStep = -1;
     m_playingSequence = -1;
     m_playingLevel = -1;
-    m_shownState = -1;
-    m_coloursDue = false;
 }
 
 void TNightPlanWindow::Stop()
@@ -436,7 +452,7 @@ void TNightPlanWindow::PlayTick()
         return;
     const int speed = Speeds[size_t(std::clamp(m_speed->currentIndex(), 0, 3))];
     // Each tick moves the night's clock by speed hours per second of playing.
-    const qint64 stepMs = qint64(TPlayback::TickMs) * 3600 * speed;
+    const qint64 stepMs = qint64(PlanTickMs) * 3600 * speed;
     if (m_clockMs >= m_offMs)
         m_clockMs = m_onMs;
     qsizetype index = 0;
@@ -452,7 +468,7 @@ void TNightPlanWindow::PlayTick()
             m_playback.Stop();
         view.ColoursChanged = true;
     } else if (m_playback.IsPlaying()) {
-        view = m_playback.Tick();
+        view = TickSteps(m_playback);
     }
     if (now->Level != m_playingLevel) {
         m_playingLevel = now->Level;
@@ -470,19 +486,9 @@ void TNightPlanWindow::PlayTick()
             m_sequenceColours = {view.Upper, view.Lower, view.White};
         else
             m_sequenceColours = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-        for (size_t i = 0; i < m_pending.size(); ++i)
-            m_pending[i] = scaled(m_sequenceColours[i], now->Level);
-        m_coloursDue = true;
-    }
-    // The picture follows at 20 frames a second, every second tick, and at once when the state
-    // changes: a night at an hour a second needs no more, and each frame is a repaint.
-    const bool stateChanged = m_shownState != int(now->State);
-    m_shownState = int(now->State);
-    if (m_coloursDue && (stateChanged || (++m_tickCount & 1) == 0)) {
-        m_coloursDue = false;
-        m_picture->SetUpperColour(m_pending[0]);
-        m_picture->SetLowerColour(m_pending[1]);
-        m_picture->SetWhiteColour(m_pending[2]);
+        m_picture->SetUpperColour(scaled(m_sequenceColours[0], now->Level));
+        m_picture->SetLowerColour(scaled(m_sequenceColours[1], now->Level));
+        m_picture->SetWhiteColour(scaled(m_sequenceColours[2], now->Level));
     }
     // The clock shows quarter hours at one hour per second (coarser when faster), so its
     // label, and what assistive technology is told, changes four times a second, not with

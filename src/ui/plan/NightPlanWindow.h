@@ -114,12 +114,7 @@ private:
     qint64 m_offMs = 0;
     QList<qint64> m_segmentEnds;
     qint64 m_shownStep = -1;
-    // The picture's colours waiting for the next frame.
-    std::array<uint32_t, 3> m_pending{};
     std::array<uint32_t, 3> m_sequenceColours{}; // of the playing sequence, before the level
-    bool m_coloursDue = false;
-    int m_shownState = -1;
-    unsigned m_tickCount = 0;
     int m_playingSequence = -1;
     int m_playingLevel = -1;
     TPlayback m_playback;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTimerEvent>
 
 TVL60_Graphic::TVL60_Graphic(QWidget *parent) : QWidget(parent)
 {
@@ -33,7 +34,7 @@ void TVL60_Graphic::SetUpperColour(uint32_t colour)
         return;
     shownUpper_ = colour;
     picture_.SetUpperColour(colour);
-    update();
+    changed();
 }
 
 void TVL60_Graphic::SetLowerColour(uint32_t colour)
@@ -43,7 +44,7 @@ void TVL60_Graphic::SetLowerColour(uint32_t colour)
         return;
     shownLower_ = colour;
     picture_.SetLowerColour(colour);
-    update();
+    changed();
 }
 
 void TVL60_Graphic::SetWhiteColour(uint32_t colour)
@@ -53,7 +54,43 @@ void TVL60_Graphic::SetWhiteColour(uint32_t colour)
         return;
     shownWhite_ = colour;
     picture_.SetWhiteColour(colour);
+    changed();
+}
+
+void TVL60_Graphic::changed()
+{
+    // A playing sequence changes the colours every 25 ms, and each repaint costs a flush to the
+    // screen and a round trip to the display; every second tick is shown. A frame is due by
+    // the time passed, not by a timer of its own, so a repaint costs no wake-up beside the
+    // tick that asked for it. (The three colours' figures spread over the whole picture: a
+    // region of their parts costs more to flush than the whole.)
+    if (sincePaint_.isValid() && sincePaint_.elapsed() < FrameMs) {
+        dirty_ = true;
+        if (!frame_.isActive())
+            frame_.start(int(FrameMs - sincePaint_.elapsed()) + 10, Qt::PreciseTimer, this);
+        return;
+    }
+    repaintNow();
+}
+
+void TVL60_Graphic::repaintNow()
+{
     update();
+    dirty_ = false;
+    frame_.stop();
+    sincePaint_.start();
+}
+
+void TVL60_Graphic::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != frame_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    // The changes stopped before another came to show them.
+    frame_.stop();
+    if (dirty_)
+        repaintNow();
 }
 
 void TVL60_Graphic::paintEvent(QPaintEvent *event)

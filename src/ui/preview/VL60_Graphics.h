@@ -2,6 +2,8 @@
 
 #include "core/preview/VL60Picture.h"
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -32,6 +34,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Repaints come at most this often, in milliseconds: a change is shown at once when the
+    // last repaint is older, otherwise with the next frame, and the last change always.
+    static constexpr int FrameMs = 40;
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -41,8 +47,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    void changed();
+    void repaintNow();
+
     TVL60Picture picture_;
     int32_t sceneNumber_ = 0;
     // The colours last painted; none until the first (the bitmap's own colours are shown).
@@ -50,4 +60,8 @@ private:
     std::optional<uint32_t> shownLower_;
     std::optional<uint32_t> shownWhite_;
     bool pressed_ = false; // a left press that a release here turns into a click
+    // Since the last repaint; whether the colours changed since, and the frame that shows them.
+    QElapsedTimer sincePaint_;
+    bool dirty_ = false;
+    QBasicTimer frame_;
 };
