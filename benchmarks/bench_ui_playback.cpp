@@ -4,6 +4,9 @@
 //  - BM_ThreePlayingAndNightPlan: the same with the night plan window playing a night beside
 //    them (its own 50 ms timer, the sequence of each state on its picture, the clock), and the
 //    night plan playing alone;
+//  - BM_EditorPlaying: the editor's own main window with its three sequence pages playing
+//    (one of them in front, as the tabs show them) and, with the second argument, the night
+//    plan window opened from the Playback menu and playing beside it;
 //  - BM_AccessibilityEvents: how many events assistive technology is sent a second while the
 //    three pages and the night plan play, counted by Qt's update handler (which then stands in
 //    for the bus, so this one measures no CPU time);
@@ -15,13 +18,23 @@
 // screen-reader user has it.
 
 #include "core/captions/Captions.h"
+#include "core/config/Configuration.h"
+#include "ui/app/Lumetrytool.h"
+#include "ui/sequences/TabFrame.h"
 #include "core/sequences/Playback.h"
 #include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -202,6 +215,78 @@ BENCHMARK(BM_ThreePlayingAndNightPlan)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
+void BM_EditorPlaying(benchmark::State &state)
+{
+    const int seconds = int(state.range(0));
+    const bool night = state.range(1) != 0;
+    for (auto _ : state) {
+        // The shipped configuration beside the program, in English, in a folder of its own.
+        QTemporaryDir dir;
+        QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath(configFileName()));
+        if (!dir.isValid() || !shipped.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no configuration beside the program");
+            return;
+        }
+        QByteArray ini = shipped.readAll();
+        ini.replace("Language=NoLanguage", "Language=English");
+        const QString config = dir.filePath(configFileName());
+        QFile copy(config);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(ini) != ini.size()) {
+            state.SkipWithError("cannot write the configuration");
+            return;
+        }
+        copy.close();
+
+        TFrm_VX_Lum window({}, config);
+        window.Terminate = [] {};
+        window.SplashTimerTimer();
+        window.show();
+        for (int k = 0; k < Work::SequenceCount; ++k) {
+            window.CurrentWork().Sequences[size_t(k)] = Sequence(k);
+            window.SequenceFrames[size_t(k)]->ApplyImportedSequence();
+        }
+        window.pgc1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        TNightPlanWindow *plan = nullptr;
+        if (night) {
+            auto *open = window.findChild<QAction *>(QStringLiteral("mnuNightPlan"));
+            if (!open) {
+                state.SkipWithError("no Night plan command");
+                return;
+            }
+            open->trigger();
+            plan = window.findChild<TNightPlanWindow *>();
+            plan->findChild<QTimeEdit *>(QStringLiteral("planOn"))->setTime(QTime(17, 0));
+            plan->findChild<QTimeEdit *>(QStringLiteral("planOff"))->setTime(QTime(7, 0));
+            QCoreApplication::processEvents();
+        }
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        const double cpu0 = CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        for (TFrame1 *page : window.SequenceFrames)
+            page->btnPlay->click();
+        if (plan)
+            plan->Play();
+        loop.exec();
+        const double cpu = CpuSeconds() - cpu0;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+        state.counters["pages_playing"] = double(std::count_if(
+            window.SequenceFrames.begin(), window.SequenceFrames.end(),
+            [](const TFrame1 *page) { return page->tmr1->isActive(); }));
+    }
+}
+// Seconds, with the night plan.
+BENCHMARK(BM_EditorPlaying)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 int AccessibilityEvents = 0;
 std::array<int, 3> EventsByKind{}; // value or name changes, state and location changes, others
 
@@ -274,6 +359,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The editor's window keeps its place and recent files; none of that reaches the user's.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

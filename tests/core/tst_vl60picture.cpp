@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -175,6 +176,8 @@ private Q_SLOTS:
     void coloursAreUnscaledAndInRgbOrder_data();
     void coloursAreUnscaledAndInRgbOrder();
     void orderOfOperationsDoesNotMatter();
+    void onlyTheLastColourOfEachGroupCounts_data();
+    void onlyTheLastColourOfEachGroupCounts();
     void bitmapMeetsItsConditions();
 
     void lineLeavesOutItsEndPoint_data();
@@ -340,6 +343,44 @@ void TestVL60Picture::orderOfOperationsDoesNotMatter()
         else
             QCOMPARE(picture.Image(), reference);
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The picture control paints a colour only when it is shown, and then only the last one of
+// each group: that must give the very picture every painting in turn gives, whatever came
+// before, colours shared between groups included.
+void TestVL60Picture::onlyTheLastColourOfEachGroupCounts_data()
+{
+    QTest::addColumn<uint32_t>("seed");
+    QTest::newRow("a few colours, often shared") << 1u;
+    QTest::newRow("another run") << 7u;
+    QTest::newRow("a third run") << 2024u;
+}
+
+void TestVL60Picture::onlyTheLastColourOfEachGroupCounts()
+{
+    QFETCH(uint32_t, seed);
+    // Four colours for three groups, so groups often hold the same colour; one of them is the
+    // first painting's green.
+    const std::array<uint32_t, 4> palette{Packed(0, 255, 0), Packed(0, 0, 0),
+                                          Packed(254, 254, 254), Packed(60, 0, 200)};
+    uint32_t state = seed;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    TVL60Picture everyPainting;
+    std::array<std::optional<uint32_t>, 3> last;
+    for (int i = 0; i < 200; ++i) {
+        const auto group = Group(next() % 3);
+        const uint32_t colour = palette[next() % palette.size()];
+        Paint(everyPainting, group, colour);
+        last[size_t(group)] = colour;
+    }
+    TVL60Picture lastOnly;
+    for (const Group g : {Group::Upper, Group::Lower, Group::White})
+        if (last[size_t(g)])
+            Paint(lastOnly, g, *last[size_t(g)]);
+    QCOMPARE(lastOnly.Image(), everyPainting.Image());
 }
 
 void TestVL60Picture::bitmapMeetsItsConditions()

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimerEvent>
+#include <utility>
 
 TVL60_Graphic::TVL60_Graphic(QWidget *parent) : QWidget(parent)
 {
@@ -33,7 +34,7 @@ void TVL60_Graphic::SetUpperColour(uint32_t colour)
     if (shownUpper_ == colour)
         return;
     shownUpper_ = colour;
-    picture_.SetUpperColour(colour);
+    dueUpper_ = colour;
     changed();
 }
 
@@ -43,7 +44,7 @@ void TVL60_Graphic::SetLowerColour(uint32_t colour)
     if (shownLower_ == colour)
         return;
     shownLower_ = colour;
-    picture_.SetLowerColour(colour);
+    dueLower_ = colour;
     changed();
 }
 
@@ -53,8 +54,24 @@ void TVL60_Graphic::SetWhiteColour(uint32_t colour)
     if (shownWhite_ == colour)
         return;
     shownWhite_ = colour;
-    picture_.SetWhiteColour(colour);
+    dueWhite_ = colour;
     changed();
+}
+
+const QImage &TVL60_Graphic::Image() const
+{
+    paintDue();
+    return picture_.Image();
+}
+
+void TVL60_Graphic::paintDue() const
+{
+    if (dueUpper_)
+        picture_.SetUpperColour(*std::exchange(dueUpper_, std::nullopt));
+    if (dueLower_)
+        picture_.SetLowerColour(*std::exchange(dueLower_, std::nullopt));
+    if (dueWhite_)
+        picture_.SetWhiteColour(*std::exchange(dueWhite_, std::nullopt));
 }
 
 void TVL60_Graphic::changed()
@@ -96,7 +113,7 @@ void TVL60_Graphic::timerEvent(QTimerEvent *event)
 void TVL60_Graphic::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.drawImage(event->rect(), picture_.Image(), event->rect());
+    p.drawImage(event->rect(), Image(), event->rect());
     // A picture that takes the keyboard (the overview's) shows the focus at its edge; the
     // scene's colours inside stay as they are.
     if (hasFocus()) {

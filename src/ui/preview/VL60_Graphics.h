@@ -30,7 +30,8 @@ public:
     void SetLowerColour(uint32_t colour);
     void SetWhiteColour(uint32_t colour);
 
-    const QImage &Image() const { return picture_.Image(); }
+    // The picture with every colour set so far.
+    const QImage &Image() const;
 
     QSize sizeHint() const override;
 
@@ -53,9 +54,18 @@ private:
     void changed();
     void repaintNow();
 
-    TVL60Picture picture_;
+    // Paints the colours set since the picture was last shown or read.
+    void paintDue() const;
+
+    // A colour is painted on the picture only when it is shown or read, and then only the
+    // last one of each group: a page playing behind another tab, or between two frames,
+    // costs no painting. (The groups never share a pixel, so this gives the same picture.)
+    mutable TVL60Picture picture_;
+    mutable std::optional<uint32_t> dueUpper_;
+    mutable std::optional<uint32_t> dueLower_;
+    mutable std::optional<uint32_t> dueWhite_;
     int32_t sceneNumber_ = 0;
-    // The colours last painted; none until the first (the bitmap's own colours are shown).
+    // The colours last set; none until the first (the bitmap's own colours are shown).
     std::optional<uint32_t> shownUpper_;
     std::optional<uint32_t> shownLower_;
     std::optional<uint32_t> shownWhite_;
