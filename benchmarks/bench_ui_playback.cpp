@@ -19,25 +19,25 @@
 
 #include "core/captions/Captions.h"
 #include "core/config/Configuration.h"
-#include "ui/app/Lumetrytool.h"
-#include "ui/sequences/TabFrame.h"
 #include "core/sequences/Playback.h"
+#include "ui/app/Lumetrytool.h"
 #include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/PlaybackView.h"
 #include "ui/preview/VL60_Graphics.h"
+#include "ui/sequences/TabFrame.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QLabel>
 #include <QTimeEdit>
 #include <QTimer>
 #include <array>
@@ -274,9 +274,9 @@ void BM_EditorPlaying(benchmark::State &state)
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         state.SetIterationTime(elapsed);
         state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
-        state.counters["pages_playing"] = double(std::count_if(
-            window.SequenceFrames.begin(), window.SequenceFrames.end(),
-            [](const TFrame1 *page) { return page->tmr1->isActive(); }));
+        state.counters["pages_playing"] =
+            double(std::count_if(window.SequenceFrames.begin(), window.SequenceFrames.end(),
+                                 [](const TFrame1 *page) { return page->tmr1->isActive(); }));
     }
 }
 // Seconds, with the night plan.

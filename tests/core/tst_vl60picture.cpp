@@ -361,8 +361,8 @@ void TestVL60Picture::onlyTheLastColourOfEachGroupCounts()
     QFETCH(uint32_t, seed);
     // Four colours for three groups, so groups often hold the same colour; one of them is the
     // first painting's green.
-    const std::array<uint32_t, 4> palette{Packed(0, 255, 0), Packed(0, 0, 0),
-                                          Packed(254, 254, 254), Packed(60, 0, 200)};
+    const std::array<uint32_t, 4> palette{Packed(0, 255, 0), Packed(0, 0, 0), Packed(254, 254, 254),
+                                          Packed(60, 0, 200)};
     uint32_t state = seed;
     const auto next = [&state] {
         state = state * 1103515245u + 12345u;
