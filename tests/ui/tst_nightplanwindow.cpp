@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,26 @@ void TestNightPlanWindow::nightAtAPlace()
              qPrintable(night.On.toString(Qt::ISODate)));
     QCOMPARE(window.Year().Nights.size(), 365);
     QVERIFY(!part<QLabel>(&window, "planYearSummary")->text().isEmpty());
+    // The year's picture names every month below it and the hours at its left: there is text
+    // (dark pixels) under each twelfth of it and in the margin at its left.
+    window.resize(900, 900);
+    window.layout()->activate();
+    const QImage year = part<QWidget>(&window, "planYear")->grab().toImage();
+    const int band = window.fontMetrics().height();
+    const auto dark = [&year](const QRect &r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(year.pixel(x, y)) < 90;
+        return n;
+    };
+    const int margin = window.fontMetrics().horizontalAdvance(u"18"_s) + 6;
+    const int plotWidth = year.width() - margin - 2;
+    for (int m = 0; m < 12; ++m)
+        QVERIFY2(dark(QRect(margin + m * plotWidth / 12 + 2, year.height() - band - 2,
+                            plotWidth / 12 - 4, band)) > 0,
+                 qPrintable(u"month %1 has no name"_s.arg(m + 1)));
+    QVERIFY(dark(QRect(0, 0, margin - 2, year.height() - band - 4)) > 0);
     // A typed place that is no angle shows no night, rather than a guess.
     part<QLineEdit>(&window, "planLatitude")->setText(u"north"_s);
     QVERIFY(window.Night().Segments.isEmpty());

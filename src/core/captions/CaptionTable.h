@@ -1095,6 +1095,9 @@ LUMETRY_CAPTION(PlanPreviewNote, Screen,
 LUMETRY_CAPTION(PlanYearHeading, Report,
     u"Year %1",
     u"Jahr %1")
+LUMETRY_CAPTION(PlanMonths, Screen,
+    u"Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec",
+    u"Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez")
 LUMETRY_CAPTION(PlanChartName, Assistive,
     u"Chart of the night",
     u"Diagramm der Nacht")

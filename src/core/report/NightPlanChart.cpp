@@ -3,6 +3,9 @@
 #include "core/plan/PlanText.h"
 
 #include <QPainter>
+#include <QStringList>
+#include <array>
+#include <utility>
 #include <QTimeZone>
 
 namespace plan {
@@ -103,43 +106,73 @@ void PaintNightChart(QPainter &painter, const QRect &area, const TNightPlan &nig
 }
 
 QImage YearPicture(const TBasicSettings &basic, const TYearPlan &year, const QTimeZone &zone,
-                   QSize size)
+                   QSize size, const TCaptions &words)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0xFF, 0xF8, 0xE0)); // day
-    const int days = int(year.Nights.size());
-    if (days == 0)
-        return image;
+    image.fill(Qt::white);
     QPainter p(&image);
+    const QFontMetrics fm = p.fontMetrics();
+    // Room for the hours at the left and the months below; what is left is the year.
+    const QRect plot = QRect(QPoint(0, 0), size)
+                           .adjusted(fm.horizontalAdvance(QStringLiteral("18")) + 6, 2, -2,
+                                     -(fm.height() + 4));
+    p.fillRect(plot, QColor(0xFF, 0xF8, 0xE0)); // day
+    const int days = int(year.Nights.size());
+    if (days == 0 || plot.width() < 1 || plot.height() < 1)
+        return image;
+    const auto xOf = [&](int day) { return plot.left() + day * plot.width() / days; };
     const double dayMs = 86400000.0;
     for (int d = 0; d < days; ++d) {
         const TYearNight &n = year.Nights.at(d);
-        const int x0 = d * size.width() / days;
-        const int x1 = std::max(x0 + 1, (d + 1) * size.width() / days);
+        const int x0 = xOf(d);
+        const int x1 = std::max(x0 + 1, xOf(d + 1));
         if (n.Kind == TSunNightKind::PolarNight) {
-            p.fillRect(QRect(x0, 0, x1 - x0, size.height()), QColor(0x30, 0x30, 0x40));
+            p.fillRect(QRect(x0, plot.top(), x1 - x0, plot.height()), QColor(0x30, 0x30, 0x40));
             continue;
         }
         if (n.Kind != TSunNightKind::Night)
             continue;
-        // The picture runs from noon of the date to noon of the next day.
+        // The picture runs from noon of the date to noon of the next day, upwards.
         const QDateTime noon(n.Date, QTime(12, 0), zone);
         const TNightPlan night = PlanNight(basic, 0, QDateTime::fromMSecsSinceEpoch(n.OnMs, zone),
                                            QDateTime::fromMSecsSinceEpoch(n.OffMs, zone));
         for (const TSegment &s : night.Segments) {
             const double a = double(s.From.toMSecsSinceEpoch() - noon.toMSecsSinceEpoch()) / dayMs;
             const double b = double(s.To.toMSecsSinceEpoch() - noon.toMSecsSinceEpoch()) / dayMs;
-            const int y0 = size.height() - int(std::clamp(b, 0.0, 1.0) * size.height());
-            const int y1 = size.height() - int(std::clamp(a, 0.0, 1.0) * size.height());
+            const int y0 = plot.bottom() + 1 - int(std::clamp(b, 0.0, 1.0) * plot.height());
+            const int y1 = plot.bottom() + 1 - int(std::clamp(a, 0.0, 1.0) * plot.height());
             p.fillRect(QRect(x0, y0, x1 - x0, std::max(1, y1 - y0)), StateColour(s.State));
         }
     }
-    // Midnight and the first of each month.
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawLine(0, size.height() / 2, size.width(), size.height() / 2);
-    for (int m = 2; m <= 12; ++m) {
-        const int x = (QDate(year.Year, m, 1).dayOfYear() - 1) * size.width() / days;
-        p.drawLine(x, 0, x, size.height());
+    // 18:00, midnight and 06:00 across, with their hours at the left.
+    const std::array<std::pair<int, const char *>, 3> hours{
+        {{6, "18"}, {12, "0"}, {18, "6"}}}; // hours after noon, label
+    for (const auto &[after, label] : hours) {
+        const int y = plot.bottom() + 1 - after * plot.height() / 24;
+        p.setPen(QColor(0, 0, 0, after == 12 ? 110 : 50));
+        p.drawLine(plot.left(), y, plot.right(), y);
+        const QString text = QString::fromLatin1(label);
+        p.setPen(Qt::black);
+        p.drawText(plot.left() - 3 - fm.horizontalAdvance(text), y - fm.height() / 2 + fm.ascent(),
+                   text);
+    }
+    // The first of each month, and the month's name below where it has room.
+    const QStringList months = words.PlanMonths.split(u' ', Qt::SkipEmptyParts);
+    for (int m = 1; m <= 12; ++m) {
+        const int x = xOf(QDate(year.Year, m, 1).dayOfYear() - 1);
+        const int next = m < 12 ? xOf(QDate(year.Year, m + 1, 1).dayOfYear() - 1) : plot.right();
+        if (m > 1) {
+            p.setPen(QColor(0, 0, 0, 90));
+            p.drawLine(x, plot.top(), x, plot.bottom());
+        }
+        if (m - 1 < months.size()) {
+            const QString name = months.at(m - 1);
+            if (fm.horizontalAdvance(name) + 2 <= next - x) {
+                p.setPen(Qt::black);
+                p.drawText(x + (next - x - fm.horizontalAdvance(name)) / 2,
+                           plot.bottom() + 3 + fm.ascent(), name);
+            }
+        }
     }
     return image;
 }

@@ -23,7 +23,8 @@ QColor StateColour(TState state);
 void PaintNightChart(QPainter &painter, const QRect &area, const TNightPlan &night,
                      const std::array<TSceneList, 3> &sequences, const TCaptions &words);
 
+// The year's picture names the months along the bottom and the hours 18, 0 and 6 at the left.
 QImage YearPicture(const TBasicSettings &basic, const TYearPlan &year, const QTimeZone &zone,
-                   QSize size);
+                   QSize size, const TCaptions &words);
 
 } // namespace plan

@@ -180,7 +180,7 @@ void TNightPlanWindow::build()
         }
         // Drawn again only when the year or the size changed: a repaint around it is cheap.
         if (m_yearImage.size() != r.size() || m_yearImageStale) {
-            m_yearImage = plan::YearPicture(m_work.Basic, m_year, zone(), r.size());
+            m_yearImage = plan::YearPicture(m_work.Basic, m_year, zone(), r.size(), m_words);
             m_yearImageStale = false;
         }
         p.drawImage(r.topLeft(), m_yearImage);
