@@ -4,9 +4,9 @@
 
 #include <QPainter>
 #include <QStringList>
+#include <QTimeZone>
 #include <array>
 #include <utility>
-#include <QTimeZone>
 
 namespace plan {
 
@@ -113,9 +113,9 @@ QImage YearPicture(const TBasicSettings &basic, const TYearPlan &year, const QTi
     QPainter p(&image);
     const QFontMetrics fm = p.fontMetrics();
     // Room for the hours at the left and the months below; what is left is the year.
-    const QRect plot = QRect(QPoint(0, 0), size)
-                           .adjusted(fm.horizontalAdvance(QStringLiteral("18")) + 6, 2, -2,
-                                     -(fm.height() + 4));
+    const QRect plot =
+        QRect(QPoint(0, 0), size)
+            .adjusted(fm.horizontalAdvance(QStringLiteral("18")) + 6, 2, -2, -(fm.height() + 4));
     p.fillRect(plot, QColor(0xFF, 0xF8, 0xE0)); // day
     const int days = int(year.Nights.size());
     if (days == 0 || plot.width() < 1 || plot.height() < 1)
