@@ -80,7 +80,10 @@ void TVL60_Graphic::changed()
     // screen and a round trip to the display; every second tick is shown. A frame is due by
     // the time passed, not by a timer of its own, so a repaint costs no wake-up beside the
     // tick that asked for it. (The three colours' figures spread over the whole picture: a
-    // region of their parts costs more to flush than the whole.)
+    // region of their parts costs more to flush than the whole.) A repaint asked for and not
+    // yet made shows this change too, as it paints what is due when it comes.
+    if (paintAsked_)
+        return;
     if (sincePaint_.isValid() && sincePaint_.elapsed() < FrameMs) {
         dirty_ = true;
         if (!frame_.isActive())
@@ -93,6 +96,7 @@ void TVL60_Graphic::changed()
 void TVL60_Graphic::repaintNow()
 {
     update();
+    paintAsked_ = true;
     dirty_ = false;
     frame_.stop();
     sincePaint_.start();
@@ -112,6 +116,7 @@ void TVL60_Graphic::timerEvent(QTimerEvent *event)
 
 void TVL60_Graphic::paintEvent(QPaintEvent *event)
 {
+    paintAsked_ = false;
     QPainter p(this);
     p.drawImage(event->rect(), Image(), event->rect());
     // A picture that takes the keyboard (the overview's) shows the focus at its edge; the

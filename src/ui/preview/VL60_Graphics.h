@@ -73,5 +73,6 @@ private:
     // Since the last repaint; whether the colours changed since, and the frame that shows them.
     QElapsedTimer sincePaint_;
     bool dirty_ = false;
+    bool paintAsked_ = false; // until the repaint asked for comes (never while hidden)
     QBasicTimer frame_;
 };
