@@ -166,7 +166,7 @@ QImage YearPicture(const TBasicSettings &basic, const TYearPlan &year, const QTi
             p.drawLine(x, plot.top(), x, plot.bottom());
         }
         if (m - 1 < months.size()) {
-            const QString name = months.at(m - 1);
+            const QString &name = months.at(m - 1);
             if (fm.horizontalAdvance(name) + 2 <= next - x) {
                 p.setPen(Qt::black);
                 p.drawText(x + (next - x - fm.horizontalAdvance(name)) / 2,
