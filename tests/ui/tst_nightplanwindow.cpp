@@ -1,10 +1,13 @@
 #include "WindowFixture.h"
 #include "core/preview/VL60Geometry.h"
 #include "ui/basic/Basic_frm.h"
+#include "ui/common/Mnemonics.h"
 #include "ui/plan/NightPlanWindow.h"
 #include "ui/preview/VL60_Graphics.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QtTest>
@@ -51,6 +55,8 @@ private Q_SLOTS:
     void keepsThePlace();
     void playsTheNight();
     void germanTexts();
+    void altLettersReachEveryField_data();
+    void altLettersReachEveryField();
 };
 
 void TestNightPlanWindow::typedNight()
@@ -211,8 +217,55 @@ void TestNightPlanWindow::germanTexts()
     window.SetCaptions(captionsFor(u"Deutsch"_s));
     window.SetWork(timerWork());
     QCOMPARE(window.windowTitle(), u"Nachtplan"_s);
-    QCOMPARE(part<QPushButton>(&window, "planPlay")->text(), u"Nacht abspielen"_s);
+    QCOMPARE(part<QPushButton>(&window, "planPlay")->text(), u"&Nacht abspielen"_s);
     QVERIFY(part<QLabel>(&window, "planSummary")->text().contains(u"Einschaltwert"_s));
+}
+
+void TestNightPlanWindow::altLettersReachEveryField_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << u"English"_s;
+    QTest::newRow("German") << u"Deutsch"_s;
+}
+
+void TestNightPlanWindow::altLettersReachEveryField()
+{
+    QFETCH(QString, language);
+    TNightPlanWindow window(nullptr);
+    window.SetCaptions(captionsFor(language));
+    window.SetWork(timerWork());
+    const auto marked = [&window](const char *name) -> QString {
+        const QWidget *w = part<QWidget>(&window, name);
+        const QString text = qobject_cast<const QLabel *>(w)
+                                 ? static_cast<const QLabel *>(w)->text()
+                                 : static_cast<const QAbstractButton *>(w)->text();
+        const qsizetype at = text.indexOf(u'&');
+        return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+    };
+    QSet<QString> taken;
+    for (const TMnemonic &row : TNightPlanWindow::Mnemonics()) {
+        const QString letter = marked(row.Control);
+        // Every row's letter is in its caption, once in the window, and reaches a field.
+        QCOMPARE(letter, QString(MnemonicLetter(row, captionsFor(language))));
+        QVERIFY2(!taken.contains(letter), row.Control);
+        taken.insert(letter);
+        if (const auto *label = part<QWidget>(&window, row.Control);
+            qobject_cast<const QLabel *>(label))
+            QVERIFY2(static_cast<const QLabel *>(label)->buddy(), row.Control);
+    }
+    QCOMPARE(taken.size(), 12);
+    // The Play button keeps its letter while it says Stop.
+    const QString play = marked("planPlay");
+    window.Play();
+    QCOMPARE(marked("planPlay"), play);
+    window.Stop();
+    // Alt and the letter of "Switch-on" puts the focus in its box.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const TMnemonic &on = TNightPlanWindow::Mnemonics()[1];
+    QCOMPARE(QByteArray(on.Control), QByteArray("planOnLabel"));
+    QTest::keyClick(&window, MnemonicLetter(on, captionsFor(language)).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), part<QWidget>(&window, "planOn"));
 }
 
 QTEST_MAIN(TestNightPlanWindow)

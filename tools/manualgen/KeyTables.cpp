@@ -9,6 +9,7 @@
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Keyboard.h"
 #include "ui/common/Mnemonics.h"
+#include "ui/plan/NightPlanWindow.h"
 #include "ui/sequences/TabFrame.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,7 @@ namespace manual {
 namespace {
 
 const QRegularExpression
-    Marker(u"^<!--\\s*keys\\s+(menus|basic|memory|windows):\\s*(.+?)\\s*-->\\s*$"_s);
+    Marker(u"^<!--\\s*keys\\s+(menus|basic|memory|windows|plan):\\s*(.+?)\\s*-->\\s*$"_s);
 
 QString row(const QStringList &cells)
 {
@@ -147,6 +148,8 @@ QString ExpandKeyTables(const QString &markdown, const TCaptions &captions, cons
     basic.ApplyCaptions(captions, QString());
     TFrame1 memory(work, view, 0, dialogs);
     memory.ApplyCaptions(captions, QString());
+    TNightPlanWindow plan(nullptr);
+    plan.SetCaptions(captions);
 
     QStringList lines = markdown.split(u'\n');
     QSet<QString> found;
@@ -169,6 +172,8 @@ QString ExpandKeyTables(const QString &markdown, const TCaptions &captions, cons
             rows = pageRows(&basic, TFrame2::Mnemonics(), captions, german);
         else if (kind == u"memory")
             rows = pageRows(&memory, TFrame1::Mnemonics(), captions, german);
+        else if (kind == u"plan")
+            rows = pageRows(&plan, TNightPlanWindow::Mnemonics(), captions, german);
         else
             for (const commands::TCommand &command : commands::MainMenu())
                 if (commands::LentToOtherWindows(command))
@@ -178,7 +183,7 @@ QString ExpandKeyTables(const QString &markdown, const TCaptions &captions, cons
             *errors << u"the keys table of %1 has %2 columns"_s.arg(kind).arg(rows.first().size());
         line = u"\n"_s + table(trimmed, rows) + u"\n"_s;
     }
-    for (const QString &kind : {u"menus"_s, u"basic"_s, u"memory"_s, u"windows"_s})
+    for (const QString &kind : {u"menus"_s, u"basic"_s, u"memory"_s, u"windows"_s, u"plan"_s})
         if (!found.contains(kind))
             *errors << u"no keys table of %1 (<!-- keys %1: … -->)"_s.arg(kind);
     return lines.join(u'\n');

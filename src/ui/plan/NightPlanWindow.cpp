@@ -2,6 +2,7 @@
 
 #include "core/plan/PlanText.h"
 #include "core/report/NightPlanChart.h"
+#include "ui/common/Mnemonics.h"
 #include "ui/files/Document.h"
 #include "ui/preview/VL60_Graphics.h"
 
@@ -136,6 +137,9 @@ void TNightPlanWindow::build()
     m_dateLabel = label(m_date);
     m_onOffsetLabel = label(m_onOffset);
     m_offOffsetLabel = label(m_offOffset);
+    for (QLabel *l : {m_onLabel, m_offLabel, m_latLabel, m_lonLabel, m_zoneLabel, m_dateLabel,
+                      m_onOffsetLabel, m_offOffsetLabel})
+        l->setObjectName(l->buddy()->objectName() + QStringLiteral("Label"));
     grid->addWidget(m_typed, 0, 0, 1, 2);
     grid->addWidget(m_onLabel, 1, 0);
     grid->addWidget(m_on, 1, 1);
@@ -199,6 +203,7 @@ void TNightPlanWindow::build()
     m_speed = new QComboBox(this);
     m_speedLabel = new QLabel(this);
     m_speedLabel->setBuddy(m_speed);
+    m_speedLabel->setObjectName(QStringLiteral("planSpeedLabel"));
     m_clockLabel = new QLabel(this);
     m_clockLabel->setObjectName(QStringLiteral("planClock"));
     m_picture = new TVL60_Graphic(this);
@@ -440,6 +445,7 @@ void TNightPlanWindow::Stop()
 void TNightPlanWindow::showPlayState()
 {
     m_play->setText(Playing() ? m_words.PlanStop : m_words.PlanPlay);
+    ApplyMnemonics(this, Mnemonics(), m_words);
     if (!Playing()) {
         m_clockLabel->clear();
         m_shownClock.clear();

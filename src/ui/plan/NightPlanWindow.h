@@ -11,6 +11,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
+
+struct TMnemonic;
 
 class QButtonGroup;
 class QComboBox;
@@ -38,6 +41,8 @@ public:
 
     void SetWork(const Work &work);
     void SetCaptions(const TCaptions &captions);
+    // The window's Alt+letters (NightPlanMnemonics.cpp).
+    static std::span<const TMnemonic> Mnemonics();
     // Shows the night at a place (the one the configuration kept).
     void ShowPlace(const plan::TSunSwitch &sunSwitch);
     // The place typed, when the night comes from the sun and the place is one.
