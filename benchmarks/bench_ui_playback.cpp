@@ -43,6 +43,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,30 @@ double CpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for `seconds` after `start` and notes the process's CPU time over that
+// time as a share of one core.
+void MeasureCpuShare(benchmark::State &state, int seconds, const std::function<void()> &start)
+{
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    const double cpu0 = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    start();
+    loop.exec();
+    const double cpu = CpuSeconds() - cpu0;
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    state.SetIterationTime(elapsed);
+    state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+}
+
+// The night the night plan plays: 17:00 to 07:00.
+void TypeNight(TNightPlanWindow &plan)
+{
+    plan.findChild<QTimeEdit *>(QStringLiteral("planOn"))->setTime(QTime(17, 0));
+    plan.findChild<QTimeEdit *>(QStringLiteral("planOff"))->setTime(QTime(7, 0));
 }
 
 // Three pages' pictures and labels in one window; each player starts its own timer.
@@ -133,17 +158,7 @@ void BM_ThreePlaying(benchmark::State &state)
     const int seconds = int(state.range(0));
     for (auto _ : state) {
         Stage stage(3, int(state.range(1)));
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        stage.Play();
-        loop.exec();
-        const double cpu = CpuSeconds() - cpu0;
-        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(elapsed);
-        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+        MeasureCpuShare(state, seconds, [&stage] { stage.Play(); });
         state.counters["ticks_per_page"] = double(stage.Players[0]->Ticks);
     }
 }
@@ -189,22 +204,13 @@ void BM_ThreePlayingAndNightPlan(benchmark::State &state)
             work.Sequences[size_t(k)] = Sequence(k + 3);
         TNightPlanWindow plan(nullptr);
         plan.SetWork(work);
-        plan.findChild<QTimeEdit *>(QStringLiteral("planOn"))->setTime(QTime(17, 0));
-        plan.findChild<QTimeEdit *>(QStringLiteral("planOff"))->setTime(QTime(7, 0));
+        TypeNight(plan);
         plan.show();
         QCoreApplication::processEvents();
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        stage.Play();
-        plan.Play();
-        loop.exec();
-        const double cpu = CpuSeconds() - cpu0;
-        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(elapsed);
-        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+        MeasureCpuShare(state, seconds, [&] {
+            stage.Play();
+            plan.Play();
+        });
     }
 }
 // Seconds, pages playing beside the night plan.
@@ -256,24 +262,15 @@ void BM_EditorPlaying(benchmark::State &state)
             }
             open->trigger();
             plan = window.findChild<TNightPlanWindow *>();
-            plan->findChild<QTimeEdit *>(QStringLiteral("planOn"))->setTime(QTime(17, 0));
-            plan->findChild<QTimeEdit *>(QStringLiteral("planOff"))->setTime(QTime(7, 0));
+            TypeNight(*plan);
             QCoreApplication::processEvents();
         }
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        for (TFrame1 *page : window.SequenceFrames)
-            page->btnPlay->click();
-        if (plan)
-            plan->Play();
-        loop.exec();
-        const double cpu = CpuSeconds() - cpu0;
-        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(elapsed);
-        state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
+        MeasureCpuShare(state, seconds, [&] {
+            for (TFrame1 *page : window.SequenceFrames)
+                page->btnPlay->click();
+            if (plan)
+                plan->Play();
+        });
         state.counters["pages_playing"] =
             double(std::count_if(window.SequenceFrames.begin(), window.SequenceFrames.end(),
                                  [](const TFrame1 *page) { return page->tmr1->isActive(); }));
