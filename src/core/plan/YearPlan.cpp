@@ -13,6 +13,37 @@ void add(TNightSums &total, const TNightSums &night)
     total.LevelSeconds += night.LevelSeconds;
 }
 
+// Every night of the year: `switchTimes` gives a night of its date its kind and, for a night,
+// its switch times; the sums and the year's totals follow from them.
+template <class SwitchTimes>
+TYearPlan planYear(const TBasicSettings &basic, int year, const SwitchTimes &switchTimes)
+{
+    TYearPlan plan;
+    plan.Year = year;
+    plan.PowerOnLevel = basic.PONLevel;
+    const QDate first(year, 1, 1);
+    const int days = first.daysInYear();
+    plan.Nights.reserve(days);
+    for (int d = 0; d < days; ++d) {
+        TYearNight night;
+        night.Date = first.addDays(d);
+        switchTimes(night);
+        if (night.Kind == TSunNightKind::Night) {
+            night.Sums = SumNight(basic, night.OnMs, night.OffMs);
+            add(plan.Total, night.Sums);
+        } else {
+            // No night: no switch times either.
+            night.OnMs = night.OffMs = 0;
+            if (night.Kind == TSunNightKind::PolarDay)
+                ++plan.PolarDays;
+            else
+                ++plan.PolarNights;
+        }
+        plan.Nights.append(night);
+    }
+    return plan;
+}
+
 } // namespace
 
 TSwitchNight SwitchNight(const TSunSwitch &sunSwitch, QDate date)
@@ -52,53 +83,23 @@ std::optional<QDate> TYearPlan::LongestNight() const
 
 TYearPlan PlanYear(const TBasicSettings &basic, const TSunSwitch &sunSwitch, int year)
 {
-    TYearPlan plan;
-    plan.Year = year;
-    plan.PowerOnLevel = basic.PONLevel;
-    const QDate first(year, 1, 1);
-    const int days = first.daysInYear();
-    plan.Nights.reserve(days);
-    for (int d = 0; d < days; ++d) {
-        TYearNight night;
-        night.Date = first.addDays(d);
+    return planYear(basic, year, [&sunSwitch](TYearNight &night) {
         const TSunNightMs sun =
             SunNightMs(sunSwitch.Place.Latitude, sunSwitch.Place.Longitude, night.Date);
         night.Kind = sun.Kind;
-        if (sun.Kind == TSunNightKind::Night) {
-            night.OnMs = sun.SetMs + sunSwitch.OnOffsetMin * MinuteMs;
-            night.OffMs = sun.RiseMs + sunSwitch.OffOffsetMin * MinuteMs;
-            night.Sums = SumNight(basic, night.OnMs, night.OffMs);
-            add(plan.Total, night.Sums);
-        } else if (sun.Kind == TSunNightKind::PolarDay) {
-            ++plan.PolarDays;
-        } else {
-            ++plan.PolarNights;
-        }
-        plan.Nights.append(night);
-    }
-    return plan;
+        night.OnMs = sun.SetMs + sunSwitch.OnOffsetMin * MinuteMs;
+        night.OffMs = sun.RiseMs + sunSwitch.OffOffsetMin * MinuteMs;
+    });
 }
 
 TYearPlan PlanYearFixed(const TBasicSettings &basic, QTime on, QTime off, const QTimeZone &zone,
                         int year)
 {
-    TYearPlan plan;
-    plan.Year = year;
-    plan.PowerOnLevel = basic.PONLevel;
-    const QDate first(year, 1, 1);
-    const int days = first.daysInYear();
-    plan.Nights.reserve(days);
-    for (int d = 0; d < days; ++d) {
-        TYearNight night;
-        night.Date = first.addDays(d);
+    return planYear(basic, year, [&](TYearNight &night) {
         const auto [start, end] = FixedNight(night.Date, on, off, zone);
         night.OnMs = start.toMSecsSinceEpoch();
         night.OffMs = end.toMSecsSinceEpoch();
-        night.Sums = SumNight(basic, night.OnMs, night.OffMs);
-        add(plan.Total, night.Sums);
-        plan.Nights.append(night);
-    }
-    return plan;
+    });
 }
 
 } // namespace plan
