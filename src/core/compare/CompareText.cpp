@@ -1,6 +1,7 @@
 #include "core/compare/CompareText.h"
 
 #include "core/basic/BasicRules.h"
+#include "core/sequences/Assignment.h"
 #include "core/sequences/SceneFields.h"
 #include "core/sequences/TimeScale.h"
 
@@ -75,17 +76,8 @@ QString sequenceValue(int32_t sequence, const TCaptions &t)
 
 QString stateName(TAssignKind state, const TCaptions &t)
 {
-    switch (state) {
-    case TAssignKind::PON:
-        return t.AssignPowerOn.trimmed();
-    case TAssignKind::RED_1:
-        return t.AssignRedLevel1.trimmed();
-    case TAssignKind::RED_2:
-        return t.AssignRedLevel2.trimmed();
-    case TAssignKind::Off:
-        break;
-    }
-    return t.AssignNone;
+    const QString name = assignment::StateName(state, t);
+    return name.isEmpty() ? t.AssignNone : name;
 }
 
 } // namespace

@@ -76,22 +76,6 @@ QString colourText(const std::array<int32_t, 3> &rgb, const TCaptions &t, bool &
     return parts.join(u"  "_s);
 }
 
-// An operating state's name, as the assignment panels call it.
-QString stateLabel(TAssignKind kind, const TCaptions &t)
-{
-    switch (kind) {
-    case TAssignKind::PON:
-        return t.AssignPowerOn.trimmed();
-    case TAssignKind::RED_1:
-        return t.AssignRedLevel1.trimmed();
-    case TAssignKind::RED_2:
-        return t.AssignRedLevel2.trimmed();
-    case TAssignKind::Off:
-        break;
-    }
-    return {};
-}
-
 TReportScene sceneRow(int number, const TScene &s, const TCaptions &t)
 {
     TReportScene row;
@@ -207,8 +191,8 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
             r.AssignmentTitle = t.*line->Caption;
         for (const TAssignKind kind : assignment::States) {
             const int holder = assignment::Holder(work.Assign, kind);
-            r.Assignment.append(
-                {stateLabel(kind, t), holder == 0 ? t.ReportNone : t.ReportSequence.arg(holder)});
+            r.Assignment.append({assignment::StateName(kind, t),
+                                 holder == 0 ? t.ReportNone : t.ReportSequence.arg(holder)});
         }
         r.Assignment.append({t.ReportWhiteIncluded, assignment::IncludesWhite(work.Assignment())
                                                         ? t.ReportYes
@@ -224,7 +208,7 @@ TCommissioningReport BuildReport(const Work &work, const tDevices &profile, cons
             QStringList serves;
             for (const TAssignKind kind : assignment::States)
                 if (assignment::Holder(work.Assign, kind) == k)
-                    serves << stateLabel(kind, t);
+                    serves << assignment::StateName(kind, t);
             seq.Serves =
                 serves.isEmpty() ? t.ReportNotAssigned : t.ReportServes.arg(serves.join(u", "_s));
             seq.Count = t.ReportScenes.arg(list.Count());

@@ -1,6 +1,23 @@
 #include "core/sequences/Assignment.h"
 
+#include "core/captions/Captions.h"
+
 namespace assignment {
+
+QString StateName(TAssignKind kind, const TCaptions &captions)
+{
+    switch (kind) {
+    case TAssignKind::PON:
+        return captions.AssignPowerOn.trimmed();
+    case TAssignKind::RED_1:
+        return captions.AssignRedLevel1.trimmed();
+    case TAssignKind::RED_2:
+        return captions.AssignRedLevel2.trimmed();
+    case TAssignKind::Off:
+        break;
+    }
+    return {};
+}
 
 namespace {
 constexpr int StateMask = (1 << BitsPerState) - 1;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
+
+struct TCaptions;
 
 // Assignment of the sequences to the driver's operating states, shared by the sequence pages
 // (page index 0, 1, … is sequence 1, 2, …).
@@ -53,6 +56,9 @@ static_assert(int(States.size()) * BitsPerState < 8, "the states and bit 7 share
 // Reduction level 1 and 2: whether the mode makes them available.
 using TLevels = std::array<bool, 2>;
 constexpr TLevels AllLevels{true, true};
+
+// A state's name as the assignment panels call it; empty for Off.
+QString StateName(TAssignKind kind, const TCaptions &captions);
 
 // The byte is read and written here alone; everything else asks these.
 // The sequence number (0 none, 1 … MostSequences) that holds a state; kind Off gives 0.
