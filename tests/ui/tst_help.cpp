@@ -2,9 +2,9 @@
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "ui/app/ConfigKeeper.h"
-#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/WidgetDialogs.h"
+#include "ui/app/WindowPlace.h"
 #include "ui/common/Keyboard.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -298,13 +298,15 @@ void TestHelp::keepsItsPlace()
     FakeDialogs dialogs;
     const QRect saved(40, 50, 700, 500);
     {
-        help::THelpWindow window(dialogs, {ShippedManuals}, {}, help::ConfigurationPlace(config));
+        help::THelpWindow window(dialogs, {ShippedManuals}, {},
+                                 ConfigurationPlace(config, u"HelpWindow"_s));
         QVERIFY(window.ShowTopic(captionsFor(u"English"_s), u"English"_s, help::TTopic::BasicPage));
         window.setGeometry(saved);
         window.close();
     }
     QVERIFY(readFile(m_config).contains("[HelpWindow]"));
-    help::THelpWindow again(dialogs, {ShippedManuals}, {}, help::ConfigurationPlace(config));
+    help::THelpWindow again(dialogs, {ShippedManuals}, {},
+                            ConfigurationPlace(config, u"HelpWindow"_s));
     QVERIFY(again.ShowTopic(captionsFor(u"English"_s), u"English"_s, help::TTopic::BasicPage));
     QCOMPARE(again.geometry(), saved);
 }

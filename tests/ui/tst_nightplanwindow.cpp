@@ -156,6 +156,7 @@ void TestNightPlanWindow::keepsThePlace()
         part<QLineEdit>(window, "planLongitude")->setText(u"10.752"_s);
         part<QComboBox>(window, "planZone")->setCurrentText(u"Europe/Oslo"_s);
         part<QSpinBox>(window, "planOnOffset")->setValue(12);
+        window->setGeometry(120, 80, 950, 860);
         window->close();
     }
     const QByteArray ini = windowtest::readFile(m_config);
@@ -170,6 +171,9 @@ void TestNightPlanWindow::keepsThePlace()
     QVERIFY(std::abs(place->Place.Latitude - 59.9133) < 1e-3);
     QCOMPARE(place->OnOffsetMin, 12);
     QCOMPARE(QString::fromUtf8(place->Place.Zone.id()), u"Europe/Oslo"_s);
+    // And where the window was, as large as it was.
+    QVERIFY(ini.contains("[NightPlanWindow]"));
+    QCOMPARE(window->geometry(), QRect(120, 80, 950, 860));
 }
 
 void TestNightPlanWindow::playsTheNight()

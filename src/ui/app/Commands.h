@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/captions/Captions.h"
+#include "ui/common/PlaceKeeper.h"
 #include "ui/sequences/SceneCommands.h"
 
 #include <QKeySequence>
@@ -122,6 +123,8 @@ public:
     virtual bool showScene(int sequence, int scene) = 0;
     // The manual inside the editor.
     virtual help::THelpDesk &helpDesk() = 0;
+    // Where the window of a feature is kept in the configuration, in its section.
+    virtual TWindowPlace windowPlace(const QString &section) = 0;
 
 protected:
     ~TCommandContext() = default;

@@ -4,13 +4,13 @@
 #include "ui/app/ChoiceMenus.h"
 #include "ui/app/Commands.h"
 #include "ui/app/FrameKeeper.h"
-#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Question.h"
 #include "ui/app/Splashsceen.h"
 #include "ui/app/WidgetDialogs.h"
 #include "ui/app/WindowLayout.h"
+#include "ui/app/WindowPlace.h"
 #include "ui/basic/Basic_frm.h"
 #include "ui/common/Keyboard.h"
 #include "ui/common/PageLayout.h"
@@ -448,12 +448,17 @@ void TFrm_VX_Lum::updateTitle()
     setWindowTitle(title);
 }
 
+TWindowPlace TFrm_VX_Lum::windowPlace(const QString &section)
+{
+    return ConfigurationPlace(m_config, section);
+}
+
 help::THelpDesk &TFrm_VX_Lum::helpDesk()
 {
     if (!m_help)
         m_help = std::make_unique<help::THelpDesk>(
             *m_dialogs, help::ManualFolderPlaces(QCoreApplication::applicationDirPath()),
-            [this] { Bedienungsanleitung1Click(); }, help::ConfigurationPlace(m_config),
+            [this] { Bedienungsanleitung1Click(); }, windowPlace(QStringLiteral("HelpWindow")),
             help::THelpDesk::TSource{[this]() -> const TCaptions & { return m_captions; },
                                      [this] { return Language(); }},
             this);

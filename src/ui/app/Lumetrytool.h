@@ -187,6 +187,7 @@ private:
     scenecommands::TAsk ask() override { return {this, *m_dialogs, m_captions}; }
     bool showScene(int sequence, int scene) override;
     help::THelpDesk &helpDesk() override;
+    TWindowPlace windowPlace(const QString &section) override;
 
     QMenu *menu(const char *name) const;
     QAction *entry(const char *name) const;

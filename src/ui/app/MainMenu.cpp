@@ -4,9 +4,9 @@
 #include "core/history/WorkHistory.h"
 #include "core/plan/KeptPlace.h"
 #include "ui/app/Commands.h"
-#include "ui/app/HelpPlace.h"
 #include "ui/app/Info.h"
 #include "ui/app/Lumetrytool.h"
+#include "ui/app/WindowPlace.h"
 #include "ui/files/CompareWindow.h"
 #include "ui/help/HelpDesk.h"
 #include "ui/help/ManualText.h"
@@ -177,7 +177,8 @@ const std::vector<TCommand> &MainMenu()
         {"mnuNightPlan", "mnuPlayback", Entry, &C::MenuNightPlan, NoKeys, None, Nothing,
          [](TCommandContext &c) {
              const scenecommands::TAsk ask = c.ask();
-             ShowNightPlan(c.document(), ask.Parent, ask.Captions);
+             ShowNightPlan(c.document(), ask.Parent, ask.Captions,
+                           c.windowPlace(QStringLiteral("NightPlanWindow")));
          }},
 
         {"mniDevice", nullptr, Menu, &C::MenuDevice},
@@ -271,6 +272,10 @@ public:
     scenecommands::TAsk ask() override { return m_base.ask(); }
     bool showScene(int sequence, int scene) override { return m_base.showScene(sequence, scene); }
     help::THelpDesk &helpDesk() override { return m_base.helpDesk(); }
+    TWindowPlace windowPlace(const QString &section) override
+    {
+        return m_base.windowPlace(section);
+    }
 
 private:
     TCommandContext &m_base;

@@ -76,7 +76,7 @@ QVariant TManualBrowser::loadResource(int type, const QUrl &name)
 THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<void()> openPdf,
                          TPlace place, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_folders(std::move(folders)),
-      m_openPdf(std::move(openPdf)), m_place(std::move(place))
+      m_openPdf(std::move(openPdf))
 {
     setObjectName(u"HelpWindow"_s);
     resize(960, 720);
@@ -190,10 +190,7 @@ THelpWindow::THelpWindow(TDialogs &dialogs, QStringList folders, std::function<v
     previous->setContext(Qt::WidgetShortcut);
     connect(previous, &QShortcut::activated, this, &THelpWindow::FindPrevious);
 
-    m_keepPlace = new QTimer(this);
-    m_keepPlace->setSingleShot(true);
-    m_keepPlace->setInterval(500);
-    connect(m_keepPlace, &QTimer::timeout, this, &THelpWindow::keepPlace);
+    m_placeKeeper = new TPlaceKeeper(*this, std::move(place));
 }
 
 void THelpWindow::ApplyCaptions(const TCaptions &captions, const QString &language)
@@ -306,7 +303,7 @@ bool THelpWindow::ShowAnchor(const TCaptions &captions, const QString &language,
     ApplyCaptions(captions, language);
     if (!load(language))
         return false;
-    placeOnce();
+    m_placeKeeper->PlaceOnce();
 
     // A modal dialog blocks every other window but its own: while one is open, the help window
     // belongs to it, and goes back to its owner when the dialog closes.
@@ -435,56 +432,6 @@ void THelpWindow::followView()
             break;
         }
     }
-}
-
-void THelpWindow::placeOnce()
-{
-    if (m_placed)
-        return;
-    m_placed = true;
-    const std::optional<QRect> saved = m_place.Load ? m_place.Load() : std::nullopt;
-    if (saved && saved->width() >= 200 && saved->height() >= 150) {
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().intersects(*saved)) {
-                setGeometry(*saved);
-                return;
-            }
-        }
-    }
-    const QScreen *screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        resize(size().boundedTo(room.size() * 9 / 10));
-        move(room.center() - rect().center());
-    }
-}
-
-void THelpWindow::keepPlace()
-{
-    if (m_placed && m_place.Store)
-        m_place.Store(geometry());
-}
-
-void THelpWindow::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (isVisible())
-        m_keepPlace->start();
-}
-
-void THelpWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (isVisible())
-        m_keepPlace->start();
-}
-
-void THelpWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_keepPlace->stop();
-    keepPlace();
 }
 
 } // namespace help

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/PlaceKeeper.h"
+
 #include "core/captions/Captions.h"
 #include "ui/help/HelpTopics.h"
 
@@ -42,11 +44,7 @@ class THelpWindow : public QWidget
     Q_OBJECT
 
 public:
-    struct TPlace
-    {
-        std::function<std::optional<QRect>()> Load; // the saved place, if any
-        std::function<void(const QRect &)> Store;
-    };
+    using TPlace = TWindowPlace;
 
     // folders: where the shipped manual is looked for (ManualFolderPlaces). openPdf opens the
     // PDF of the language as Help › User manual does.
@@ -85,9 +83,6 @@ public:
     QPushButton *btnOpenPdf = nullptr;
 
 protected:
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -98,19 +93,15 @@ private:
     void linkClicked(const QUrl &url);
     void contentsChosen(QTreeWidgetItem *item);
     void followView();
-    void placeOnce();
-    void keepPlace();
 
     TDialogs &m_dialogs;
     QStringList m_folders;
     std::function<void()> m_openPdf;
-    TPlace m_place;
     TCaptions m_captions;
     QString m_loadedLanguage;
     QString m_loadedFolder;
     QStringList m_anchors;
-    bool m_placed = false;
-    QTimer *m_keepPlace = nullptr;
+    TPlaceKeeper *m_placeKeeper = nullptr;
     QPointer<QWidget> m_owner; // while a modal dialog holds the window: whose it is
 };
 

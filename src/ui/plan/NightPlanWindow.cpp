@@ -536,7 +536,8 @@ void TNightPlanWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions)
+TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions,
+                                TWindowPlace where)
 {
     auto *window = owner->findChild<TNightPlanWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
@@ -550,6 +551,7 @@ TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCapt
         window->PlaceChosen = [&document](const plan::TSunSwitch &place) {
             document.keepPlace(place);
         };
+        (new TPlaceKeeper(*window, std::move(where)))->PlaceOnce();
     }
     window->SetCaptions(captions);
     window->SetWork(document.work());

@@ -5,6 +5,7 @@
 #include "core/plan/YearPlan.h"
 #include "core/sequences/Playback.h"
 #include "core/work/Work.h"
+#include "ui/common/PlaceKeeper.h"
 
 #include <QImage>
 #include <QWidget>
@@ -131,4 +132,6 @@ class TDocument;
 // Playback › Night plan: owner's one night plan window (made at the first use, then kept with
 // its place, size and source) shows the document's work, follows its every change, starts on
 // the place the configuration kept and keeps the place chosen when it closes.
-TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions);
+// place: where the window is kept between runs.
+TNightPlanWindow *ShowNightPlan(TDocument &document, QWidget *owner, const TCaptions &captions,
+                                TWindowPlace place = {});

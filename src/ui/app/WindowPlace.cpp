@@ -1,4 +1,4 @@
-#include "ui/app/HelpPlace.h"
+#include "ui/app/WindowPlace.h"
 
 #include "core/config/ConfigFile.h"
 #include "core/config/IniFile.h"
@@ -8,19 +8,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace help {
-
 namespace {
 
-const QString Section = u"HelpWindow"_s;
 const std::array<QString, 4> Keys{u"PosX"_s, u"PosY"_s, u"Width"_s, u"Height"_s};
 
 } // namespace
 
-THelpWindow::TPlace ConfigurationPlace(TConfigKeeper &config)
+TWindowPlace ConfigurationPlace(TConfigKeeper &config, const QString &section)
 {
-    THelpWindow::TPlace place;
-    place.Load = [&config]() -> std::optional<QRect> {
+    TWindowPlace place;
+    place.Load = [&config, section]() -> std::optional<QRect> {
         IniFile ini;
         if (config.state().Unreadable)
             ini = config.state().Shadow;
@@ -29,22 +26,20 @@ THelpWindow::TPlace ConfigurationPlace(TConfigKeeper &config)
         std::array<int, 4> values{};
         for (size_t i = 0; i < Keys.size(); ++i) {
             bool ok = false;
-            values[i] = ini.readString(Section, Keys[i], QString()).toInt(&ok);
+            values[i] = ini.readString(section, Keys[i], QString()).toInt(&ok);
             if (!ok)
                 return std::nullopt;
         }
         return QRect(values[0], values[1], values[2], values[3]);
     };
-    place.Store = [&config](const QRect &rect) {
+    place.Store = [&config, section](const QRect &rect) {
         // Not worth a message when the file cannot take it: the window is where the user put
         // it for this run, and the next writing of the configuration reports the file.
-        changeConfiguration(config.path(), config.state(), [&rect](IniFile &ini) {
+        changeConfiguration(config.path(), config.state(), [&rect, &section](IniFile &ini) {
             const std::array<int, 4> values{rect.x(), rect.y(), rect.width(), rect.height()};
             for (size_t i = 0; i < Keys.size(); ++i)
-                ini.writeString(Section, Keys[i], QString::number(values[i]));
+                ini.writeString(section, Keys[i], QString::number(values[i]));
         });
     };
     return place;
 }
-
-} // namespace help
